@@ -1,0 +1,231 @@
+// Patient lookup and patient export against 10,000 cards (about 460 MB of "Pazienti.qrv").
+// Prints the lookup time over a plain sequential read of the file, the peak memory the lookup adds,
+// and the export time over reading the archive plus writing a file of the export's size.
+//
+// Usage: bench_patients [records]   (default 10000)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/ExportWindow.h"
+#include "app/ListWindow.h"
+#include "patients/PatientRecord.h"
+#include "patients/TfrmExpPazienti.h"
+#include "patients/TfrmTrovaPazienti.h"
+#include "storage/ProgramFolder.h"
+#include "storage/RecordFile.h"
+
+namespace {
+
+const char* const kSurnames[] = {"Rossi", "Bianchi", "Esposito", "Romano", "Colombo", "Ricci", "Marino",
+                                 "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Mancini", "Costa",
+                                 "Giordano", "Rizzo", "Lombardi", "Moretti", "Barbieri", "Fontana"};
+const char* const kNames[] = {"Mario", "Anna", "Giuseppe", "Maria", "Luca", "Francesca", "Marco",
+                              "Giulia", "Andrea", "Chiara", "Niccolò", "Lucrezia"};
+
+QString filler(int room, int seed)
+{
+    QString s;
+    s.reserve(room);
+    const QString words = QStringLiteral("terapia controllo visita esame pulizia otturazione ");
+    for (int i = 0; s.size() < room; ++i)
+        s += words.at((seed + i * 7) % words.size());
+    return s.left(room - (seed % 17));
+}
+
+void writeArchive(const QString& path, int count)
+{
+    const RecordLayout& layout = SchedaPazienteLayout();
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    QByteArray buf(layout.Size(), '\0');
+    Record r(layout, buf);
+    for (int i = 0; i < count; ++i) {
+        r.Clear();
+        // Long texts everywhere, so the record is as full as a well-kept card.
+        for (int k = 0; k < layout.FieldCount(); ++k)
+            r.Set(k, filler(layout.Field(k).room, i + k));
+        r.Set(QStringLiteral("Cognome"), QString::fromUtf8(kSurnames[i % 20]) + QString::number(i));
+        r.Set(QStringLiteral("Nome"), QString::fromUtf8(kNames[i % 12]));
+        r.Set(QStringLiteral("CodFisc"), QStringLiteral("RSSMRA70A01H%1").arg(i % 1000, 3, 10, QLatin1Char('0')) + QLatin1Char('U'));
+        r.Set(QStringLiteral("Recapito"), QStringLiteral("333 %1").arg(i, 7, 10, QLatin1Char('0')));
+        r.Set(QStringLiteral("ProvNasc"), QStringLiteral("RM"));
+        r.Set(QStringLiteral("ProvRes"), QStringLiteral("MI"));
+        if (f.write(buf) != buf.size()) {
+            std::fprintf(stderr, "short write\n");
+            std::exit(1);
+        }
+    }
+    f.close();
+}
+
+qint64 plainRead(const QString& path, int chunk)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    std::vector<char> buf(static_cast<size_t>(chunk));
+    qint64 total = 0;
+    ssize_t n;
+    while ((n = ::read(fd, buf.data(), buf.size())) > 0)
+        total += n;
+    ::close(fd);
+    return total;
+}
+
+void plainWrite(const QString& path, qint64 size)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char> buf(65536, 'x');
+    for (qint64 done = 0; done < size;) {
+        const size_t n = size_t(std::min<qint64>(qint64(buf.size()), size - done));
+        if (::write(fd, buf.data(), n) != ssize_t(n))
+            break;
+        done += qint64(n);
+    }
+    ::close(fd);
+}
+
+// Peak resident memory since the last reset, in kB (Linux).
+long peakKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+long currentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+template <class F> double bestOf(int runs, F&& f)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    SetProgramFolder(dir.path() + QLatin1Char('/'));
+    const QString archive = PazientiFile();
+    std::printf("writing %d patient cards...\n", count);
+    writeArchive(archive, count);
+    const qint64 size = QFile(archive).size();
+    std::printf("archive: %.1f MB (%d bytes a card)\n", size / 1e6, SchedaPazienteLayout().Size());
+    plainRead(archive, 1 << 20); // into the page cache
+
+    const int runs = 5;
+    const double readMs = bestOf(runs, [&] { plainRead(archive, SchedaPazienteLayout().Size()); });
+
+    // Lookup with one filter: the surname.
+    const TListSpec spec = PazientiLookupSpec();
+    QStringList filters(int(spec.filters.size()));
+    filters[0] = QStringLiteral("ross");
+    size_t listed = 0;
+    qint64 lineBytes = 0;
+    const double lookupMs = bestOf(runs, [&] {
+        const auto lines = ScanList(spec, archive, filters);
+        listed = lines.size();
+    });
+    resetPeak();
+    const long before = currentKb();
+    {
+        const auto lines = ScanList(spec, archive, filters);
+        for (const TListLine& l : lines)
+            lineBytes += l.text.size() * 2 + qint64(sizeof(TListLine));
+    }
+    const long peakGrowth = peakKb() - before;
+
+    // Export of the whole archive: grid filled from the file, then the spreadsheet file.
+    const TExportSpec exportSpec = PazientiExportSpec();
+    const QString xls = dir.path() + QStringLiteral("/Pazienti.xls");
+    qint64 xlsSize = 0;
+    const double exportMs = bestOf(runs, [&] {
+        TExportGrid grid(exportSpec);
+        FillExportGrid(exportSpec, grid);
+        WriteExportFile(exportSpec, grid, xls);
+    });
+    xlsSize = QFile(xls).size();
+    const QString plain = dir.path() + QStringLiteral("/plain.bin");
+    const double readWriteMs = bestOf(runs, [&] {
+        plainRead(archive, SchedaPazienteLayout().Size());
+        plainWrite(plain, xlsSize);
+    });
+
+    std::printf("plain sequential read: %8.1f ms\n", readMs);
+    if (qEnvironmentVariableIsSet("BENCH_DETAIL")) {
+        const double rawMs = bestOf(runs, [&] {
+            TRecordFile f(SchedaPazienteLayout().Size());
+            f.OpenOrCreate(archive);
+            const qint64 n = f.RecordCount();
+            for (qint64 p = 0; p < n; ++p)
+                f.ReadAt(p);
+            f.Close();
+        });
+        std::printf("record file read only: %8.1f ms\n", rawMs);
+        const double decMs = bestOf(runs, [&] {
+            TRecordFile f(SchedaPazienteLayout().Size());
+            f.OpenOrCreate(archive);
+            const qint64 n = f.RecordCount();
+            Record r(SchedaPazienteLayout(), f.Buffer());
+            int hits = 0;
+            for (qint64 p = 0; p < n; ++p) {
+                f.ReadAt(p);
+                hits += r.Get(0).size();
+            }
+            f.Close();
+        });
+        std::printf("read + decode one field: %8.1f ms\n", decMs);
+        const TExportSpec es = PazientiExportSpec();
+        TExportGrid grid(es);
+        const double fillMs = bestOf(runs, [&] { FillExportGrid(es, grid); });
+        const double writeMs = bestOf(runs, [&] { WriteExportFile(es, grid, dir.path() + QStringLiteral("/w.xls")); });
+        std::printf("export: grid fill %8.1f ms, file write %8.1f ms\n", fillMs, writeMs);
+    }
+    std::printf("lookup (1 filter, %zu of %d listed): %8.1f ms   ratio %.2f (limit 1.30)\n", listed, count, lookupMs,
+                lookupMs / readMs);
+    std::printf("lookup peak memory growth: %ld kB (result lines about %lld kB)\n", peakGrowth,
+                static_cast<long long>(lineBytes / 1024));
+    std::printf("export (%.1f MB written): %8.1f ms; read + plain write: %8.1f ms   ratio %.2f (limit 2.00)\n",
+                xlsSize / 1e6, exportMs, readWriteMs, exportMs / readWriteMs);
+    return 0;
+}

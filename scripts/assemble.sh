@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Assembles a program folder: the executable and the files it needs beside it. Existing data
+# (archives, settings, password store, logo) are never touched.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR="$1"
+APP_DIR="$2"
+mkdir -p "$APP_DIR"
+cp -f "$BUILD_DIR/Varnholt" "$APP_DIR/Varnholt"
+[ -f "$APP_DIR/Installazione.ini" ] || cp config/Installazione.ini "$APP_DIR/Installazione.ini"
+"$BUILD_DIR/tools/varnholt_store" "$APP_DIR/unins000.dll" "$APP_DIR/Installazione.ini"
+if [ -x "$BUILD_DIR/tools/varnholt_guide" ]; then
+  QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/varnholt_guide" "$APP_DIR/Guida.pdf"
+fi
+if [ -f resources/Avviso.mp3 ] && [ ! -f "$APP_DIR/Avviso.mp3" ]; then
+  cp resources/Avviso.mp3 "$APP_DIR/Avviso.mp3"
+fi
+echo "Program folder: $APP_DIR"

@@ -1,0 +1,14 @@
+#pragma once
+#include "app/Form.h"
+
+// The clinical-analysis card: a working window of the main menu; closing it returns to the menu.
+class TfrmAnalisi : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmAnalisi(QWidget* owner = nullptr);
+
+protected:
+    void FormClose() override;
+};
+
+extern TfrmAnalisi* frmAnalisi;

@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmMutuabili : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmMutuabili(QWidget* owner = nullptr);
+};
+
+extern TfrmMutuabili* frmMutuabili;

@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmStampaAnalisi : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmStampaAnalisi(QWidget* owner = nullptr);
+};
+
+extern TfrmStampaAnalisi* frmStampaAnalisi;

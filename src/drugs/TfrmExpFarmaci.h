@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmExpFarmaci : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmExpFarmaci(QWidget* owner = nullptr);
+};
+
+extern TfrmExpFarmaci* frmExpFarmaci;

@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmStampaFarmaco : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmStampaFarmaco(QWidget* owner = nullptr);
+};
+
+extern TfrmStampaFarmaco* frmStampaFarmaco;

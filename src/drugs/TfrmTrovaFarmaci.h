@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmTrovaFarmaci : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaFarmaci(QWidget* owner = nullptr);
+};
+
+extern TfrmTrovaFarmaci* frmTrovaFarmaci;

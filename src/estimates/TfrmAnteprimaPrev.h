@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmAnteprimaPrev : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmAnteprimaPrev(QWidget* owner = nullptr);
+};
+
+extern TfrmAnteprimaPrev* frmAnteprimaPrev;

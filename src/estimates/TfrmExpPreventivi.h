@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmExpPreventivi : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmExpPreventivi(QWidget* owner = nullptr);
+};
+
+extern TfrmExpPreventivi* frmExpPreventivi;

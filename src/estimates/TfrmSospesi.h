@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmSospesi : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmSospesi(QWidget* owner = nullptr);
+};
+
+extern TfrmSospesi* frmSospesi;

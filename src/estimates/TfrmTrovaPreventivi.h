@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmTrovaPreventivi : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaPreventivi(QWidget* owner = nullptr);
+};
+
+extern TfrmTrovaPreventivi* frmTrovaPreventivi;

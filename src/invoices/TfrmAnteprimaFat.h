@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmAnteprimaFat : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmAnteprimaFat(QWidget* owner = nullptr);
+};
+
+extern TfrmAnteprimaFat* frmAnteprimaFat;

@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmExpFatture : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmExpFatture(QWidget* owner = nullptr);
+};
+
+extern TfrmExpFatture* frmExpFatture;

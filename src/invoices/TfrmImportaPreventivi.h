@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmImportaPreventivi : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmImportaPreventivi(QWidget* owner = nullptr);
+};
+
+extern TfrmImportaPreventivi* frmImportaPreventivi;

@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmRiepAnnuale : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmRiepAnnuale(QWidget* owner = nullptr);
+};
+
+extern TfrmRiepAnnuale* frmRiepAnnuale;

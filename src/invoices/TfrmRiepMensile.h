@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmRiepMensile : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmRiepMensile(QWidget* owner = nullptr);
+};
+
+extern TfrmRiepMensile* frmRiepMensile;

@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmRiepTrimestrale : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmRiepTrimestrale(QWidget* owner = nullptr);
+};
+
+extern TfrmRiepTrimestrale* frmRiepTrimestrale;

@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmSospese : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmSospese(QWidget* owner = nullptr);
+};
+
+extern TfrmSospese* frmSospese;

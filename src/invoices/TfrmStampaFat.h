@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmStampaFat : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmStampaFat(QWidget* owner = nullptr);
+};
+
+extern TfrmStampaFat* frmStampaFat;

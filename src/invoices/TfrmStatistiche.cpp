@@ -1,0 +1,17 @@
+#include "invoices/TfrmStatistiche.h"
+
+#include "app/Startup.h"
+
+TfrmStatistiche* frmStatistiche = nullptr;
+
+TfrmStatistiche::TfrmStatistiche(QWidget* owner) : TForm(QStringLiteral("TfrmStatistiche"), owner)
+{
+    setWindowTitle(QStringLiteral(" Varnholt 3.0 - Statistiche fatture emesse"));
+    SetMaximised(true);
+}
+
+void TfrmStatistiche::FormClose()
+{
+    ShowMainMenu();
+    hide();
+}

@@ -1,0 +1,8 @@
+#include "invoices/TfrmTrovaFatture.h"
+
+TfrmTrovaFatture* frmTrovaFatture = nullptr;
+
+TfrmTrovaFatture::TfrmTrovaFatture(QWidget* owner) : TForm(QStringLiteral("TfrmTrovaFatture"), owner)
+{
+    setWindowTitle(QStringLiteral(" Trova fatture in archivio"));
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmTrovaFatture : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaFatture(QWidget* owner = nullptr);
+};
+
+extern TfrmTrovaFatture* frmTrovaFatture;

@@ -1,0 +1,465 @@
+#include "patients/PatientCardPrint.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "app/Logo.h"
+#include "platform/Clock.h"
+#include "platform/Report.h"
+#include "storage/Text.h"
+
+namespace {
+
+const QColor kDarkOrange(255, 140, 0);
+const QColor kTeal(0, 128, 128);
+const QColor kGold(255, 215, 0);
+const QColor kShade(217, 217, 217);
+
+QString Num2(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
+
+QString PrintedAt()
+{
+    const QDateTime now = Now();
+    return QStringLiteral("Stampa eseguita in data ") + DateToStr(Today()) + QStringLiteral(" alle ore ") +
+           TimeToStr(now.time());
+}
+
+// A single-line text box, vertically centred, cut at its edges.
+TReportText* Line(TReportContainer* c, const QString& name, double x, double y, double w, double h,
+                  double size, const QString& text = QString())
+{
+    TReportText* t = c->AddText(name, x, y, w, h, text);
+    t->font.family = QStringLiteral("Arial");
+    t->font.size = size;
+    t->wordWrap = false;
+    t->vAlign = TVAlign::Center;
+    return t;
+}
+
+TReportText* Bar(TReportContainer* c, const QString& name, double x, double y, double w, double h,
+                 double size, const QColor& fill, const QColor& ink, const QString& text = QString())
+{
+    TReportText* t = Line(c, name, x, y, w, h, size, text);
+    t->fill = fill;
+    t->font.color = ink;
+    t->hAlign = THAlign::Center;
+    return t;
+}
+
+void Set(TReport& report, const QString& name, const QString& text)
+{
+    if (TReportText* t = report.FindText(name))
+        t->SetText(text);
+}
+
+} // namespace
+
+// ---- The card on screen -------------------------------------------------------------------------
+
+QWidget* PatientCard(QWidget* owner)
+{
+    for (QWidget* w = owner; w; w = w->parentWidget())
+        if (w->objectName() == QLatin1String("frmPazienti"))
+            return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmPazienti"))
+            return w;
+    return nullptr;
+}
+
+QString CardValue(QWidget* card, const QString& name)
+{
+    if (!card)
+        return QString();
+    // Only the card's own controls: a dialog the card owns may hold controls of the same name.
+    for (QWidget* w : card->findChildren<QWidget*>(name)) {
+        if (w->window() != card)
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            return Trim(e->text());
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            return Trim(m->toPlainText());
+        if (auto* m = qobject_cast<QTextEdit*>(w))
+            return Trim(m->toPlainText());
+        if (auto* cb = qobject_cast<QComboBox*>(w))
+            return Trim(cb->currentText());
+        if (auto* ch = qobject_cast<QCheckBox*>(w))
+            return ch->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
+        if (auto* l = qobject_cast<QLabel*>(w))
+            return Trim(l->text());
+    }
+    return QString();
+}
+
+// ---- Card report ------------------------------------------------------------------------------
+
+namespace {
+
+struct CardRow {
+    const char* caption;
+    const char* field;
+    const char* separator;   // joins a second field, or nullptr
+    const char* second;
+};
+
+const CardRow kCardRows[24] = {
+    {"Cognome Paziente:", "txtCognome", nullptr, nullptr},
+    {"Nome Paziente:", "txtNome", nullptr, nullptr},
+    {"Codice fiscale:", "txtCodFisc", "  -  Sesso: ", "txtSesso"},
+    {"Data di nascita:", "txtDataNasc", nullptr, nullptr},
+    {"Comune di nascita:", "txtComuneNasc", "  -  Prov. ", "txtProvNasc"},
+    {"Partita IVA:", "txtIva", nullptr, nullptr},
+    {"Via e numero civico:", "txtIndirizzo", nullptr, nullptr},
+    {"CAP:", "txtCap", nullptr, nullptr},
+    {"Comune di residenza:", "txtComuneRes", "  -  Prov. ", "txtProvRes"},
+    {"Tel. casa:", "txtTelCasa", nullptr, nullptr},
+    {"Tel. ufficio:", "txtTelUff", nullptr, nullptr},
+    {"Tel. cellulare:", "txtTelCel", nullptr, nullptr},
+    {"Fax:", "txtFax", nullptr, nullptr},
+    {"Recapito preferenziale:", "txtRecapito", nullptr, nullptr},
+    {"E-mail:", "txtEmail", nullptr, nullptr},
+    {"Giorni e orari preferiti:", "txtOrari", nullptr, nullptr},
+    {"Tessera sanitaria n.", "txtTessera", nullptr, nullptr},
+    {"Modalità di pagamento:", "txtPagamento", nullptr, nullptr},
+    {"Note:", "txtNote", nullptr, nullptr},
+    {"Professione:", "txtProfessione", nullptr, nullptr},
+    {"IBAN:", "txtIban", nullptr, nullptr},
+    {"Intestatario C/C:", "txtIntestatario", nullptr, nullptr},
+    {"Medico:", "txtMedico", nullptr, nullptr},
+    {"Raccomandazioni mediche:", "txtRaccomandazioni", nullptr, nullptr},
+};
+
+} // namespace
+
+void BuildCardReport(TReport& report)
+{
+    report.reportName = QStringLiteral("Scheda informativa");
+    TReportPage* page = report.Page(0);
+    page->paperWidth = 210;
+    page->paperHeight = 297;
+    page->margins = QMarginsF(10, 10, 10, 10);
+    page->SetOrientation(TPageOrientation::Portrait);
+
+    TReportPicture* logo = page->AddPicture(QStringLiteral("imgLogo"), 3, 3, 17, 13);
+    logo->SetImage(BuiltInLogo());
+    Bar(page, QStringLiteral("txtTitolo"), 23, 5, 165, 9, 16, kDarkOrange, Qt::white);
+    page->AddLine(QStringLiteral("linTitolo"), 3, 16, 188, 16);
+    for (int k = 1; k <= 24; ++k) {
+        const double y = 24 + (k - 1) * 10;
+        TReportText* cap = Line(page, QStringLiteral("titCampo") + Num2(k), 3, y, 52, 6, 9);
+        cap->fill = kTeal;
+        cap->font.color = Qt::white;
+        cap->gapX = 1.5;
+        TReportText* val = Line(page, QStringLiteral("txtCampo") + Num2(k), 60, y, 128, 6, 10);
+        val->gapX = 1;
+    }
+    page->AddLine(QStringLiteral("linCalce"), 0, 265, 190, 265);
+    Bar(page, QStringLiteral("txtCalce"), 2.5, 269, 185, 6, 10, kDarkOrange, Qt::white);
+}
+
+void FillCardReport(TReport& report, QWidget* card)
+{
+    report.Page(0)->SetOrientation(TPageOrientation::Portrait);
+    Set(report, QStringLiteral("txtTitolo"), QStringLiteral("SCHEDA ANAGRAFICA PAZIENTE"));
+    for (int k = 1; k <= 24; ++k) {
+        const CardRow& row = kCardRows[k - 1];
+        QString value = CardValue(card, QString::fromLatin1(row.field));
+        if (row.separator)
+            value += QString::fromUtf8(row.separator) + CardValue(card, QString::fromLatin1(row.second));
+        Set(report, QStringLiteral("titCampo") + Num2(k), QString::fromUtf8(row.caption));
+        Set(report, QStringLiteral("txtCampo") + Num2(k), value);
+    }
+    Set(report, QStringLiteral("txtCalce"), PrintedAt());
+}
+
+void PrintPatientCard(QWidget* card, bool preview)
+{
+    TReport repScheda;
+    repScheda.setObjectName(QStringLiteral("repScheda"));
+    BuildCardReport(repScheda);
+    FillCardReport(repScheda, card);
+    repScheda.Prepare();
+    if (preview)
+        repScheda.ShowPreview(card);
+    else
+        repScheda.Print(card);
+}
+
+// ---- Therapy and analysis sheets --------------------------------------------------------------
+
+namespace {
+
+// Labelled lines of the two-column blocks: report object, label, card control.
+struct Labelled {
+    const char* object;
+    const char* label;
+    const char* field;
+};
+
+const Labelled kContacts[] = {
+    {"txtTelCasa", "Tel. casa:  ", "txtTelCasa"},
+    {"txtTelUff", "Tel. ufficio:  ", "txtTelUff"},
+    {"txtTelCel", "Tel. cellulare:  ", "txtTelCel"},
+    {"txtFax", "Fax:  ", "txtFax"},
+    {"txtEmail", "E-mail:  ", "txtEmail"},
+    {"txtIva", "Partita IVA:  ", "txtIva"},
+    {"txtTessera", "Tessera sanitaria n.  ", "txtTessera"},
+    {"txtPagamento", "Modalità di pagamento:  ", "txtPagamento"},
+    {"txtGiorni", "Giorni e orari preferiti:  ", "txtOrari"},
+};
+
+const Labelled kHistory[] = {
+    {"txtMedico", "Medico:  ", "txtMedico"},
+    {"txtPeso", "Peso:  ", "txtPeso"},
+    {"txtAltezza", "Altezza:  ", "txtAltezza"},
+    {"txtGruppo", "Gruppo sanguigno:  ", "txtGruppo"},
+    {"txtAsl", "ASL:  ", "txtAsl"},
+    {"txtDisfunzioni", "Disfunzioni articolari:  ", "txtDisfunzioni"},
+    {"txtProtesi", "Protesi:  ", "txtProtesi"},
+    {"txtHandicap", "Handicap psicomotori:  ", "txtHandicap"},
+    {"txtInterventi", "Interventi subiti:  ", "txtInterventi"},
+    {"txtVaccinazioni", "Vaccinazioni:  ", "txtVaccinazioni"},
+    {"txtMalattie", "Malattie infettive:  ", "txtMalattie"},
+    {"txtPatologie", "Altre patologie:  ", "txtPatologie"},
+    {"txtTerapie", "Terapie seguite:  ", "txtTerapie"},
+    {"txtFarmaci", "Farmaci assunti:  ", "txtFarmaci"},
+    {"txtAllergie", "Allergie accertate:  ", "txtAllergie"},
+};
+
+const char* const kPrivacyNote =
+    "I dati personali del Paziente saranno trattati in base al D.Lgs. 196/2003 esclusivamente per "
+    "l'erogazione del servizio e non saranno forniti a terzi o utilizzati per l'invio di pubblicità.";
+
+// A section title: bold, ruled underneath.
+void SectionTitle(TReportPage* page, const QString& name, double y, const QString& text)
+{
+    TReportText* t = Line(page, name, 0, y, 190, 6, 10, text);
+    t->font.bold = true;
+    t->frame.bottom = true;
+}
+
+// Places the labelled lines in two columns, filling the left column first.
+void TwoColumns(TReportPage* page, const std::vector<Labelled>& lines, double top, double pitch)
+{
+    const int perColumn = int(lines.size() + 1) / 2;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const double x = i < perColumn ? 0 : 96;
+        const double y = top + (i % perColumn) * pitch;
+        Line(page, QString::fromLatin1(lines[size_t(i)].object), x, y, 94, pitch, 8);
+    }
+}
+
+std::vector<Labelled> SheetLines(TPatientSheet sheet)
+{
+    std::vector<Labelled> v(std::begin(kContacts), std::end(kContacts));
+    if (sheet == TPatientSheet::Therapy)
+        v.insert(v.end(), std::begin(kHistory), std::end(kHistory));
+    return v;
+}
+
+} // namespace
+
+void BuildSheetReport(TReport& report, TPatientSheet sheet)
+{
+    const bool therapy = sheet == TPatientSheet::Therapy;
+    report.reportName = therapy ? QStringLiteral("Storico terapie") : QStringLiteral("Analisi cliniche");
+    TReportPage* page = report.Page(0);
+    page->paperWidth = 210;
+    page->paperHeight = 297;
+    page->margins = QMarginsF(10, 10, 10, 10);
+    page->SetOrientation(TPageOrientation::Portrait);
+
+    // Frame: logo, patient block, privacy note, footer.
+    TReportPicture* logo = page->AddPicture(QStringLiteral("imgLogo"), 0, 0, 79, 39);
+    logo->SetImage(BuiltInLogo());
+    TReportText* paziente = Line(page, QStringLiteral("txtPaziente"), 85, 2, 105, 6, 11);
+    paziente->font.bold = true;
+    Line(page, QStringLiteral("txtCodFisc"), 85, 9, 105, 5, 9);
+    Line(page, QStringLiteral("titIndirizzo"), 85, 16, 105, 5, 8, QStringLiteral("Indirizzo di residenza:"))
+        ->font.italic = true;
+    Line(page, QStringLiteral("txtIndirizzo"), 85, 21, 105, 5, 9);
+    Line(page, QStringLiteral("titRecapito"), 85, 28, 105, 5, 8,
+         QStringLiteral("Recapito telefonico preferenziale:"))
+        ->font.italic = true;
+    Line(page, QStringLiteral("txtRecapito"), 85, 33, 105, 5, 9);
+
+    TReportText* note = page->AddText(QStringLiteral("txtInformativa"), 0, 262, 190, 7,
+                                      QString::fromUtf8(kPrivacyNote));
+    note->font.size = 6.5;
+    note->wordWrap = true;
+    note->hAlign = THAlign::Justify;
+    Bar(page, QStringLiteral("txtCalce"), 0, 271, 190, 6, 9, kGold, Qt::black);
+
+    TReportText* title = Bar(page, QStringLiteral("titTitolo"), 0, 42, 190, 8, 12, kShade, Qt::black,
+                             therapy ? QStringLiteral("STORICO TERAPIE")
+                                     : QStringLiteral("ANALISI CLINICHE ED ESITI"));
+    title->font.bold = true;
+
+    if (therapy) {
+        // The ruled table of the 18 therapies.
+        const struct { const char* name; const char* caption; double x, w; } cols[] = {
+            {"InizioTerap", "Data inizio:", 0, 22},
+            {"FineTerap", "Data fine:", 22, 22},
+            {"Terapia", "Terapia:", 44, 121},
+            {"Costo", "Costo:", 165, 25},
+        };
+        for (const auto& c : cols) {
+            TReportText* head = Line(page, QStringLiteral("tit") + QLatin1String(c.name), c.x, 52, c.w, 5, 8,
+                                     QString::fromUtf8(c.caption));
+            head->font.bold = true;
+            head->fill = kShade;
+            head->frame.SetAll(true);
+            for (int k = 1; k <= 18; ++k) {
+                TReportText* cell = Line(page, QStringLiteral("txt") + QLatin1String(c.name) + Num2(k), c.x,
+                                         57 + (k - 1) * 5, c.w, 5, 8);
+                cell->frame.SetAll(true);
+                if (c.x == 0 || c.x == 22)
+                    cell->hAlign = THAlign::Center;
+                if (c.x == 165)
+                    cell->hAlign = THAlign::Right;
+            }
+        }
+        SectionTitle(page, QStringLiteral("titAltre"), 150, QStringLiteral("ALTRE INFORMAZIONI"));
+        TwoColumns(page, SheetLines(sheet), 157, 4.5);
+        SectionTitle(page, QStringLiteral("titRaccomandazioni"), 212, QStringLiteral("RACCOMANDAZIONI MEDICHE"));
+        TReportText* racc = page->AddText(QStringLiteral("txtRaccomandazioni"), 0, 219, 190, 40);
+        racc->font.size = 9;
+        racc->wordWrap = true;
+    } else {
+        for (int k = 1; k <= 32; ++k) {
+            TReportText* line = Line(page, QStringLiteral("txtDente") + Num2(k), 0, 52 + (k - 1) * 5, 190, 5, 9);
+            line->frame.bottom = true;
+            line->frame.color = QColor(160, 160, 160);
+        }
+        SectionTitle(page, QStringLiteral("titAltre"), 213, QStringLiteral("ALTRE INFO PAZIENTE"));
+        TwoColumns(page, SheetLines(sheet), 220, 4.5);
+        SectionTitle(page, QStringLiteral("titAnnotazioni"), 243, QStringLiteral("ANNOTAZIONI"));
+        TReportText* txtNote = page->AddText(QStringLiteral("txtNote"), 0, 249.5, 190, 12);
+        txtNote->font.size = 8;
+        txtNote->wordWrap = true;
+    }
+}
+
+void FillSheetReport(TReport& report, TPatientSheet sheet, QWidget* card, const QImage& logo)
+{
+    const bool therapy = sheet == TPatientSheet::Therapy;
+    auto v = [card](const QString& name) { return CardValue(card, name); };
+
+    report.Page(0)->SetOrientation(TPageOrientation::Portrait);
+    if (TReportPicture* pic = report.FindPicture(QStringLiteral("imgLogo")))
+        pic->SetImage(logo);
+
+    Set(report, QStringLiteral("txtPaziente"),
+        QStringLiteral("Paziente:  ") + v(QStringLiteral("txtCognome")) + QLatin1Char(' ') + v(QStringLiteral("txtNome")));
+    Set(report, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:  ") + v(QStringLiteral("txtCodFisc")));
+    Set(report, QStringLiteral("txtIndirizzo"),
+        v(QStringLiteral("txtIndirizzo")) + QStringLiteral(" - ") + v(QStringLiteral("txtComuneRes")) +
+            QLatin1Char(' ') + v(QStringLiteral("txtProvRes")));
+    Set(report, QStringLiteral("txtRecapito"), v(QStringLiteral("txtRecapito")));
+
+    if (therapy) {
+        for (const char* column : {"txtInizioTerap", "txtFineTerap", "txtTerapia", "txtCosto"})
+            for (int k = 1; k <= 18; ++k) {
+                const QString name = QLatin1String(column) + Num2(k);
+                Set(report, name, v(name));
+            }
+    } else {
+        for (int k = 1; k <= 32; ++k) {
+            const QString name = QStringLiteral("txtDente") + Num2(k);
+            Set(report, name, QString::number(k) + QStringLiteral(") ") + v(name));
+        }
+    }
+
+    for (const Labelled& l : SheetLines(sheet))
+        Set(report, QString::fromLatin1(l.object), QString::fromUtf8(l.label) + v(QString::fromLatin1(l.field)));
+
+    if (therapy)
+        Set(report, QStringLiteral("txtRaccomandazioni"), v(QStringLiteral("txtRaccomandazioni")));
+    else
+        Set(report, QStringLiteral("txtNote"), v(QStringLiteral("txtNote")));
+    Set(report, QStringLiteral("txtCalce"), PrintedAt());
+}
+
+// ---- Sheet window ----------------------------------------------------------------------------
+
+TSheetWindow::TSheetWindow(const QString& className, const Design& design, QWidget* owner)
+    : TForm(className, owner), m_design(design)
+{
+    setWindowTitle(design.caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(22, 16, 22, 16);
+    lay->setSpacing(2);
+    auto* title = new QLabel(design.title, this);
+    title->setObjectName(QStringLiteral("titTitolo"));
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    title->setFont(f);
+    lay->addWidget(title);
+    lay->addSpacing(10);
+    for (const QString& line : design.about)
+        lay->addWidget(new QLabel(line, this));
+    lay->addSpacing(10);
+    for (const QString& line : design.howTo)
+        lay->addWidget(new QLabel(line, this));
+    lay->addStretch();
+
+    auto* buttons = new QHBoxLayout();
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    btnStampa = new QPushButton(design.actionText, this);
+    btnStampa->setObjectName(QStringLiteral("btnStampa"));
+    btnAnnulla->setAutoDefault(false);
+    btnStampa->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(btnAnnulla);
+    buttons->addWidget(btnStampa);
+    lay->addLayout(buttons);
+
+    imgTemp = new QLabel(this);
+    imgTemp->setObjectName(QStringLiteral("imgTemp"));
+    imgTemp->setPixmap(QPixmap::fromImage(BuiltInLogo()));
+    imgTemp->hide();
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->hide();
+
+    repDocumento = new TReport(this);
+    repDocumento->setObjectName(QStringLiteral("repDocumento"));
+    BuildSheetReport(*repDocumento, design.sheet);
+
+    connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+    SetFixedClientSize(364, 287);
+}
+
+void TSheetWindow::FormShow()
+{
+    m_logo = LoadLogo();
+    imgLogo->setPixmap(QPixmap::fromImage(m_logo));
+}
+
+void TSheetWindow::btnStampaClick()
+{
+    if (m_logo.isNull())
+        m_logo = LoadLogo();
+    FillSheetReport(*repDocumento, m_design.sheet, PatientCard(parentWidget()), m_logo);
+    repDocumento->Prepare();
+    if (m_design.preview)
+        repDocumento->ShowPreview(this);
+    else
+        repDocumento->Print(this);
+    close();
+}
+
+void TSheetWindow::btnAnnullaClick() { close(); }

@@ -1,0 +1,71 @@
+#pragma once
+// The patient documents printed from the patient card on screen: the card itself (print and
+// preview) and the therapy and analysis sheets with the windows that print or preview them.
+// Every value is read from the card's controls as shown, saved or not; no file is read.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include "app/Form.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+class TReport;
+
+// Fills the card report from the controls of card (the patient card window) and prints it,
+// or shows it in the preview when preview is true.
+void PrintPatientCard(QWidget* card, bool preview);
+
+// The patient card on screen: owner when it is the card, otherwise the start-up instance
+// "frmPazienti"; nullptr when there is none.
+QWidget* PatientCard(QWidget* owner = nullptr);
+// The trimmed text of the card control of that name (edit, memo, combo edit, label; a check box
+// gives "Sì" or "No"); empty when the card has no such control.
+QString CardValue(QWidget* card, const QString& name);
+
+// The card report "Scheda informativa": one A4 portrait page, the logo of the template, the
+// title, 24 caption/value rows (titCampo01.., txtCampo01..) and the footer txtCalce.
+void BuildCardReport(TReport& report);
+void FillCardReport(TReport& report, QWidget* card);
+
+enum class TPatientSheet { Therapy, Analysis };
+// The sheet templates: logo, patient block, the sheet's body and the footer.
+void BuildSheetReport(TReport& report, TPatientSheet sheet);
+// Portrait orientation, the logo picture and every value of the sheet from the card.
+void FillSheetReport(TReport& report, TPatientSheet sheet, QWidget* card, const QImage& logo);
+
+// The small window that prints (or previews) one sheet: title, instructions, "Annulla" and the
+// action button btnStampa, the hidden pictures imgLogo and imgTemp and the report repDocumento.
+class TSheetWindow : public TForm {
+    Q_OBJECT
+public:
+    struct Design {
+        QString caption;
+        QString title;
+        QStringList about;       // first instruction lines
+        QStringList howTo;       // second instruction lines
+        QString actionText;
+        TPatientSheet sheet;
+        bool preview;
+    };
+    TSheetWindow(const QString& className, const Design& design, QWidget* owner);
+
+    TReport* Report() const { return repDocumento; }
+    const QImage& Logo() const { return m_logo; }
+
+    void btnStampaClick();
+    void btnAnnullaClick();
+
+protected:
+    void FormShow() override;
+
+private:
+    Design m_design;
+    QImage m_logo;
+    QLabel* imgLogo;
+    QLabel* imgTemp;
+    QPushButton* btnStampa;
+    QPushButton* btnAnnulla;
+    TReport* repDocumento;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The patient archive in a grid and its export to "Pazienti.xls".
+#include "app/ExportWindow.h"
+
+// The export's member table, also used without the window.
+TExportSpec PazientiExportSpec();
+
+class TfrmExpPazienti : public TExportWindow {
+    Q_OBJECT
+public:
+    explicit TfrmExpPazienti(QWidget* owner = nullptr);
+};
+
+extern TfrmExpPazienti* frmExpPazienti;

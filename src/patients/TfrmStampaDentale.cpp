@@ -1,0 +1,22 @@
+#include "patients/TfrmStampaDentale.h"
+
+TfrmStampaDentale* frmStampaDentale = nullptr;
+
+namespace {
+TSheetWindow::Design design()
+{
+    TSheetWindow::Design d;
+    d.caption = QStringLiteral(" Stampa analisi cliniche");
+    d.title = QStringLiteral("Stampa analisi cliniche");
+    d.about = {QStringLiteral("Questa operazione provvederà a"), QStringLiteral("stampare su carta le analisi cliniche"),
+               QStringLiteral("con i dati immessi nei campi di testo.")};
+    d.howTo = {QStringLiteral("Premere il pulsante Stampa per"), QStringLiteral("dare avvio alla stampa su carta"),
+               QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")};
+    d.actionText = QStringLiteral("Stampa");
+    d.sheet = TPatientSheet::Analysis;
+    d.preview = false;
+    return d;
+}
+} // namespace
+
+TfrmStampaDentale::TfrmStampaDentale(QWidget* owner) : TSheetWindow(QStringLiteral("TfrmStampaDentale"), design(), owner) {}

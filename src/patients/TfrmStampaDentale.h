@@ -1,0 +1,10 @@
+#pragma once
+#include "patients/PatientCardPrint.h"
+
+class TfrmStampaDentale : public TSheetWindow {
+    Q_OBJECT
+public:
+    explicit TfrmStampaDentale(QWidget* owner = nullptr);
+};
+
+extern TfrmStampaDentale* frmStampaDentale;

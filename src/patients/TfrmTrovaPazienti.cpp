@@ -1,0 +1,154 @@
+#include "patients/TfrmTrovaPazienti.h"
+
+#include <QMetaMethod>
+#include <QMetaObject>
+
+#include "patients/PatientRecord.h"
+#include "storage/Text.h"
+
+TfrmTrovaPazienti* frmTrovaPazienti = nullptr;
+
+namespace {
+
+QString field(const Record& r, const char* name) { return FieldText(r, QLatin1String(name)); }
+
+QString surnameAndName(const Record& r)
+{
+    return field(r, "Cognome") + QLatin1Char(' ') + field(r, "Nome");
+}
+
+// The whole card: through the card's own load when it offers one, else field by field into the
+// controls of the same name, then the position label.
+void loadCard(const Record& r, qint64 position)
+{
+    QWidget* card = StartupWindow(QStringLiteral("frmPazienti"));
+    if (!card)
+        return;
+    const QMetaObject* meta = card->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.name() == "LoadRecordAt" && m.parameterCount() == 1) {
+            // The card reads the record itself and reports its own failures.
+            if (m.returnType() == QMetaType::Bool) {
+                bool loaded = false;
+                m.invoke(card, Qt::DirectConnection, Q_RETURN_ARG(bool, loaded), Q_ARG(qint64, position));
+            } else {
+                m.invoke(card, Qt::DirectConnection, Q_ARG(qint64, position));
+            }
+            return;
+        }
+    }
+    const RecordLayout& layout = r.Layout();
+    for (int i = 0; i < layout.FieldCount(); ++i) {
+        const QString name = layout.Field(i).name;
+        const bool attachment = name.startsWith(QLatin1String("File")) || name.startsWith(QLatin1String("Desc"));
+        const QString control = (attachment ? QStringLiteral("lbl") : QStringLiteral("txt")) + name;
+        SetControlText(card, control, Trim(r.Get(i)));
+    }
+    SetControlText(card, QStringLiteral("lblPosizione"), QString::number(position + 1));
+}
+
+struct Assign {
+    const char* control;
+    QString value;
+};
+
+void write(const QString& window, const std::vector<Assign>& values)
+{
+    QWidget* w = StartupWindow(window);
+    if (!w)
+        return;
+    for (const Assign& a : values)
+        SetControlText(w, QLatin1String(a.control), a.value);
+}
+
+} // namespace
+
+QString PazienteLine(const Record& r)
+{
+    return PadCut(surnameAndName(r), 30) + QStringLiteral("  Tel. ") + FixedCol(field(r, "Recapito"), 15) +
+           QStringLiteral("  C.F. ") + FixedCol(field(r, "CodFisc"), 16) + QStringLiteral("  Note: ") +
+           field(r, "Note");
+}
+
+void PickPaziente(const Record& r, qint64 position, const QString& tag)
+{
+    if (tag == QLatin1String("pazienti")) {
+        loadCard(r, position);
+    } else if (tag == QLatin1String("scadenzario")) {
+        write(QStringLiteral("frmScadenzario"), {
+            {"txtConducente", surnameAndName(r)},
+            {"txtCodFisc", field(r, "CodFisc")},
+            {"txtRecapito", field(r, "Recapito")},
+            {"txtVeicolo", field(r, "Email")},
+            {"txtMarca", field(r, "TelCasa")},
+            {"txtModello", field(r, "TelUff")},
+            {"txtColore", field(r, "TelCel")},
+            {"txtAlimentazione", field(r, "Fax")},
+            {"txtTarga", field(r, "Pagamento")},
+        });
+    } else if (tag == QLatin1String("referti") || tag == QLatin1String("prescrizioni")) {
+        std::vector<Assign> values = {
+            {"txtPaziente", surnameAndName(r)},
+            {"txtCodFisc", field(r, "CodFisc")},
+            {"txtSesso", field(r, "Sesso")},
+            {"txtDataNasc", field(r, "DataNasc")},
+            {"txtRecapito", field(r, "Recapito")},
+            {"txtTessera", field(r, "Tessera")},
+            {"txtAsl", field(r, "Asl")},
+        };
+        if (tag == QLatin1String("referti")) {
+            values.push_back({"txtPagamento", field(r, "Pagamento")});
+            write(QStringLiteral("frmReferti"), values);
+        } else {
+            values.push_back({"txtIndirizzo", field(r, "Indirizzo") + QLatin1Char(' ') + field(r, "Cap") +
+                                                  QLatin1Char(' ') + field(r, "ComuneRes") + QLatin1Char(' ') +
+                                                  field(r, "ProvRes")});
+            write(QStringLiteral("frmPrescrizioni"), values);
+        }
+    } else if (tag == QLatin1String("preventivi") || tag == QLatin1String("fatture")) {
+        write(tag == QLatin1String("preventivi") ? QStringLiteral("frmPreventivi") : QStringLiteral("frmFatture"), {
+            {"txtCliente", surnameAndName(r)},
+            {"txtCodFiscCliente", field(r, "CodFisc")},
+            {"txtIvaCliente", field(r, "Iva")},
+            {"txtViaCliente", field(r, "Indirizzo")},
+            {"txtCapCliente", field(r, "Cap")},
+            {"txtCittaCliente", field(r, "ComuneRes")},
+            {"txtProvCliente", field(r, "ProvRes")},
+            {"memVeicolo", field(r, "Tessera")},
+        });
+    }
+}
+
+TListSpec PazientiLookupSpec()
+{
+    TListSpec s;
+    s.kind = TListKind::Search;
+    s.caption = QStringLiteral(" Trova Pazienti in archivio");
+    s.layout = &SchedaPazienteLayout();
+    s.path = [] { return PazientiFile(); };
+    s.filters = {
+        {QStringLiteral("txtCognome"), QStringLiteral("Cognome:"), QStringLiteral("Cognome"), QStringLiteral("effCampo01")},
+        {QStringLiteral("txtNome"), QStringLiteral("Nome:"), QStringLiteral("Nome"), QStringLiteral("effCampo02")},
+        {QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), QStringLiteral("CodFisc"), QStringLiteral("effCampo09")},
+        {QStringLiteral("txtIva"), QStringLiteral("Partita IVA:"), QStringLiteral("Iva"), QStringLiteral("effCampo10")},
+        {QStringLiteral("txtDataNasc"), QStringLiteral("Data di nascita:"), QStringLiteral("DataNasc"), QStringLiteral("effCampo05")},
+        {QStringLiteral("txtComuneNasc"), QStringLiteral("Comune di nascita:"), QStringLiteral("ComuneNasc"), QStringLiteral("effCampo06")},
+        {QStringLiteral("txtComuneRes"), QStringLiteral("Comune di residenza:"), QStringLiteral("ComuneRes"), QStringLiteral("effCampo07")},
+        {QStringLiteral("txtTessera"), QStringLiteral("Tessera sanitaria n."), QStringLiteral("Tessera"), QStringLiteral("effCampo08")},
+        {QStringLiteral("txtOrari"), QStringLiteral("Giorni e orari preferiti per appuntamenti:"), QStringLiteral("Orari"), QStringLiteral("effCampo03")},
+        {QStringLiteral("txtNote"), QStringLiteral("Note:"), QStringLiteral("Note"), QStringLiteral("effCampo04")},
+    };
+    s.line = PazienteLine;
+    s.sorted = false;
+    s.itemWidth = 1600;
+    s.countText = QStringLiteral("Il presente riepilogo contiene ");
+    s.printTitle = QStringLiteral("Riepilogo Pazienti in archivio");
+    s.pick = PickPaziente;
+    return s;
+}
+
+TfrmTrovaPazienti::TfrmTrovaPazienti(QWidget* owner)
+    : TListWindow(QStringLiteral("TfrmTrovaPazienti"), PazientiLookupSpec(), owner)
+{
+}

@@ -1,0 +1,57 @@
+#include "platform/Opener.h"
+
+#include <QDesktopServices>
+#include <QUrlQuery>
+
+namespace {
+class DesktopOpener : public OpenerSeam {
+public:
+    void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+};
+DesktopOpener g_desktop;
+OpenerSeam* g_opener = nullptr;
+} // namespace
+
+OpenerSeam* CurrentOpenerSeam() { return g_opener ? g_opener : &g_desktop; }
+void SetOpenerSeam(OpenerSeam* seam) { g_opener = seam; }
+
+namespace TMisc {
+
+QUrl TargetUrl(const QString& target)
+{
+    QString t = target;
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+        t = t.mid(1, t.size() - 2);
+    const QString lower = t.left(8).toLower();
+    if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://")))
+        return QUrl(t, QUrl::TolerantMode);
+    if (lower.startsWith(QLatin1String("mailto:")))
+        return MailUrl(t.mid(7), QString(), QString());
+    return QUrl::fromLocalFile(t);
+}
+
+QUrl MailUrl(const QString& address, const QString& subject, const QString& body)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    // The address is one path: '?', '&', '#' and blanks inside it are encoded, never read as parameters.
+    QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(address, "@.+-_"));
+    url.setPath(encoded, QUrl::StrictMode);
+    QUrlQuery q;
+    if (!subject.isEmpty())
+        q.addQueryItem(QStringLiteral("subject"), QString::fromLatin1(QUrl::toPercentEncoding(subject)));
+    if (!body.isEmpty())
+        q.addQueryItem(QStringLiteral("body"), QString::fromLatin1(QUrl::toPercentEncoding(body)));
+    if (!q.isEmpty())
+        url.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return url;
+}
+
+void Open(const QString& target) { CurrentOpenerSeam()->openUrl(TargetUrl(target)); }
+
+void OpenMail(const QString& address, const QString& subject, const QString& body)
+{
+    CurrentOpenerSeam()->openUrl(MailUrl(address, subject, body));
+}
+
+} // namespace TMisc

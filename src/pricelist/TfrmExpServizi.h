@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmExpServizi : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmExpServizi(QWidget* owner = nullptr);
+};
+
+extern TfrmExpServizi* frmExpServizi;

@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmSottoscorta : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmSottoscorta(QWidget* owner = nullptr);
+};
+
+extern TfrmSottoscorta* frmSottoscorta;

@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmTrovaReferti : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaReferti(QWidget* owner = nullptr);
+};
+
+extern TfrmTrovaReferti* frmTrovaReferti;

@@ -1,0 +1,175 @@
+#include "storage/IniFile.h"
+
+#include "platform/Dialogs.h"
+#include "storage/Messages.h"
+#include "storage/ProgramFolder.h"
+#include "storage/Text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const char kBom[] = "\xEF\xBB\xBF";
+
+// A line break inside a value would split it into lines of their own.
+QString singleLine(const QString& s)
+{
+    QString out = s;
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (out.at(i) == u'\n' || out.at(i) == u'\r')
+            out[i] = QLatin1Char(' ');
+    return out;
+}
+
+} // namespace
+
+TIniFile::TIniFile(const QString& path) : m_path(path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly))
+        Parse(f.readAll());
+}
+
+void TIniFile::Parse(const QByteArray& bytes)
+{
+    m_sections.clear();
+    QByteArrayView data(bytes);
+    if (data.startsWith(QByteArrayView(kBom, 3)))
+        data = data.sliced(3);
+    const QString text = QString::fromUtf8(data);
+    Section* current = nullptr;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        const QString line = Trim(text.mid(start, end - start));
+        start = end + 1;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')) && line.size() >= 2) {
+            const QString name = Trim(line.mid(1, line.size() - 2));
+            current = findSection(name);
+            if (!current) {
+                m_sections.push_back(Section{name, {}});
+                current = &m_sections.back();
+            }
+            continue;
+        }
+        if (!current)
+            continue; // before the first section
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue; // not a key line
+        current->entries.push_back(Entry{Trim(line.left(eq)), Trim(line.mid(eq + 1))});
+    }
+}
+
+QByteArray TIniFile::Serialize() const
+{
+    QString text;
+    for (const Section& s : m_sections) {
+        text += QLatin1Char('[') + s.name + QStringLiteral("]\n");
+        for (const Entry& e : s.entries)
+            text += e.key + QLatin1Char('=') + e.value + QLatin1Char('\n');
+        text += QLatin1Char('\n');
+    }
+    return QByteArray(kBom, 3) + text.toUtf8();
+}
+
+TIniFile::Section* TIniFile::findSection(const QString& name)
+{
+    for (Section& s : m_sections)
+        if (SameTextAZ(s.name, name))
+            return &s;
+    return nullptr;
+}
+
+const TIniFile::Section* TIniFile::findSection(const QString& name) const
+{
+    for (const Section& s : m_sections)
+        if (SameTextAZ(s.name, name))
+            return &s;
+    return nullptr;
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
+{
+    const Section* s = findSection(section);
+    if (!s)
+        return def;
+    for (const Entry& e : s->entries)
+        if (SameTextAZ(e.key, key))
+            return e.value;
+    return def;
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    Section* s = findSection(section);
+    if (!s) {
+        m_sections.push_back(Section{singleLine(section), {}});
+        s = &m_sections.back();
+    }
+    for (Entry& e : s->entries)
+        if (SameTextAZ(e.key, key)) {
+            e.value = singleLine(value);
+            return;
+        }
+    s->entries.push_back(Entry{singleLine(key), singleLine(value)});
+}
+
+bool TIniFile::SectionExists(const QString& section) const
+{
+    return findSection(section) != nullptr;
+}
+
+bool TIniFile::UpdateFile()
+{
+    if (m_path.isEmpty())
+        return false;
+    // A file the user may not write is not replaced behind its back by the rename.
+    const QFileInfo info(m_path);
+    if (info.exists() && !info.isWritable())
+        return false;
+    QSaveFile f(m_path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = Serialize();
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+TSettings::TSettings() : m_ini(ProgramFolder() + QStringLiteral("Varnholt.ini")) {}
+
+TSettings::TSettings(const QString& path) : m_ini(path) {}
+
+TSettings::~TSettings()
+{
+    if (!m_released)
+        Release();
+}
+
+QString TSettings::Read(const QString& section, const QString& key) const
+{
+    return m_ini.ReadString(section, key, QString());
+}
+
+void TSettings::Write(const QString& section, const QString& key, const QString& value)
+{
+    m_ini.WriteString(section, key, Trim(value));
+}
+
+bool TSettings::Release()
+{
+    m_released = true;
+    if (m_ini.UpdateFile())
+        return true;
+    MessageDlg(ArchiveAccessMessage(), MsgType::Error);
+    return false;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// INI text files: UTF-8, written with a byte-order mark (read with or without), LF line ends,
+// sections and keys kept in the order first written, names compared without regard to a-z case.
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+class TIniFile {
+public:
+    TIniFile() = default;
+    // Reads and parses the whole file when it exists; a missing or unreadable file gives an empty object.
+    explicit TIniFile(const QString& path);
+
+    void Parse(const QByteArray& bytes);
+    QByteArray Serialize() const;
+
+    QString ReadString(const QString& section, const QString& key, const QString& def = QString()) const;
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    bool SectionExists(const QString& section) const;
+
+    // Writes the whole content back atomically (new file, then rename); false on failure.
+    bool UpdateFile();
+    QString Path() const { return m_path; }
+
+private:
+    struct Entry { QString key; QString value; };
+    struct Section { QString name; std::vector<Entry> entries; };
+    Section* findSection(const QString& name);
+    const Section* findSection(const QString& name) const;
+    QString m_path;
+    std::vector<Section> m_sections;
+};
+
+// The settings object of "Varnholt.ini": open, read, write, release. Release writes the whole
+// file back every time (so the first use creates it); a failed write shows the archive-access
+// message as an error box.
+class TSettings {
+public:
+    TSettings(); // opens ProgramFolder() + "Varnholt.ini"
+    explicit TSettings(const QString& path);
+    ~TSettings(); // releases if not yet released
+    QString Read(const QString& section, const QString& key) const;
+    void Write(const QString& section, const QString& key, const QString& value); // value trimmed
+    bool Release();
+
+private:
+    TIniFile m_ini;
+    bool m_released = false;
+};

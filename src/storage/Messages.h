@@ -1,0 +1,8 @@
+#pragma once
+// The message texts shared by every archive.
+#include <QString>
+
+// "Attenzione: il sistema non permette di accedere all'archivio." LF CR LF CR "Accertarsi ..."
+QString ArchiveAccessMessage();
+// "Attenzione: il sistema non permette di esportare i dati."
+QString ExportFailureMessage();

@@ -1,0 +1,7 @@
+#pragma once
+// The program folder: the folder of the executable, with its trailing separator.
+#include <QString>
+
+QString ProgramFolder();
+// Tests and tools point the program at another folder; an empty path restores the default.
+void SetProgramFolder(const QString& folder);

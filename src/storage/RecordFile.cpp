@@ -1,0 +1,238 @@
+#include "storage/RecordFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const QString& path, int err)
+{
+    std::string msg = what;
+    msg += ": ";
+    msg += path.toStdString();
+    if (err) {
+        msg += ": ";
+        msg += std::strerror(err);
+    }
+    throw EArchiveError(msg);
+}
+
+int openFile(const QByteArray& name, int flags, mode_t mode = 0)
+{
+    int fd;
+    do
+        fd = ::open(name.constData(), flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// A short exclusive advisory lock on the open file, released when the scope ends.
+class FileLock {
+public:
+    FileLock(int fd, const QString& path) : m_fd(fd)
+    {
+        int rc;
+        do
+            rc = ::flock(fd, LOCK_EX);
+        while (rc < 0 && errno == EINTR);
+        if (rc < 0)
+            fail("lock failed", path, errno);
+    }
+    ~FileLock() { ::flock(m_fd, LOCK_UN); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+TRecordFile::TRecordFile(int recordSize)
+    : m_recordSize(recordSize), m_buffer(recordSize > 0 ? recordSize : 0, '\0')
+{
+}
+
+TRecordFile::~TRecordFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void TRecordFile::OpenOrCreate(const QString& path)
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    m_path = path;
+    m_position = 0;
+    m_count = -1;
+    m_readOnly = false;
+    if (m_recordSize <= 0)
+        fail("invalid record size", path, 0);
+
+    const QByteArray name = QFile::encodeName(path);
+    int fd = openFile(name, O_RDWR);
+    if (fd < 0 && errno == ENOENT) {
+        // Only a missing file is created; O_EXCL never touches one that appeared meanwhile.
+        fd = openFile(name, O_RDWR | O_CREAT | O_EXCL, 0666);
+        if (fd < 0 && errno == EEXIST)
+            fd = openFile(name, O_RDWR);
+        else if (fd < 0)
+            fail("cannot create", path, errno);
+    }
+    if (fd < 0) {
+        const int rwError = errno;
+        fd = openFile(name, O_RDONLY);
+        if (fd < 0)
+            fail("cannot open", path, rwError);
+        m_readOnly = true;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) < 0) {
+        const int err = errno;
+        ::close(fd);
+        fail("cannot read the size", path, err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fail("not a regular file", path, 0);
+    }
+    m_fd = fd;
+}
+
+void TRecordFile::requireOpen() const
+{
+    if (m_fd < 0)
+        fail("file not open", m_path, 0);
+}
+
+qint64 TRecordFile::countNow()
+{
+    struct stat st;
+    if (::fstat(m_fd, &st) < 0)
+        fail("cannot read the size", m_path, errno);
+    m_count = qint64(st.st_size) / m_recordSize;
+    return m_count;
+}
+
+qint64 TRecordFile::RecordCount()
+{
+    requireOpen();
+    return countNow();
+}
+
+void TRecordFile::readRecord(qint64 position)
+{
+    requireOpen();
+    if (position < 0)
+        fail("invalid position", m_path, 0);
+    if (m_buffer.size() != m_recordSize)
+        m_buffer.resize(m_recordSize, '\0');
+    char* p = m_buffer.data();
+    const size_t want = size_t(m_recordSize);
+    size_t got = 0;
+    off_t at = off_t(position) * m_recordSize;
+    while (got < want) {
+        const ssize_t n = ::pread(m_fd, p + got, want - got, at + off_t(got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail("read failed", m_path, errno);
+        }
+        if (n == 0)
+            fail("read beyond the last record", m_path, 0);
+        got += size_t(n);
+    }
+    m_position = position + 1;
+}
+
+void TRecordFile::writeRecord(qint64 position)
+{
+    if (m_buffer.size() != m_recordSize)
+        m_buffer.resize(m_recordSize, '\0');
+    const char* p = m_buffer.constData();
+    const size_t want = size_t(m_recordSize);
+    size_t done = 0;
+    const off_t at = off_t(position) * m_recordSize;
+    while (done < want) {
+        const ssize_t n = ::pwrite(m_fd, p + done, want - done, at + off_t(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail("write failed", m_path, errno);
+        }
+        if (n == 0)
+            fail("write failed", m_path, 0);
+        done += size_t(n);
+    }
+}
+
+void TRecordFile::ReadAt(qint64 position)
+{
+    readRecord(position);
+}
+
+void TRecordFile::WriteAt(qint64 position)
+{
+    requireOpen();
+    if (m_readOnly)
+        fail("file is read-only", m_path, EACCES);
+    if (position < 0)
+        fail("invalid position", m_path, 0);
+    FileLock lock(m_fd, m_path);
+    if (position >= countNow())
+        fail("rewrite beyond the last record", m_path, 0);
+    writeRecord(position);
+    m_position = position + 1;
+}
+
+void TRecordFile::Append()
+{
+    requireOpen();
+    if (m_readOnly)
+        fail("file is read-only", m_path, EACCES);
+    FileLock lock(m_fd, m_path);
+    const qint64 count = countNow(); // an incomplete tail is not counted and gets overwritten
+    writeRecord(count);
+    m_count = count + 1;
+    m_position = m_count;
+}
+
+void TRecordFile::ReadNext()
+{
+    readRecord(m_position);
+}
+
+bool TRecordFile::AtEnd()
+{
+    requireOpen();
+    if (m_count < 0)
+        countNow();
+    return m_position >= m_count;
+}
+
+void TRecordFile::Close()
+{
+    if (m_fd < 0)
+        return;
+    const int fd = m_fd;
+    m_fd = -1;
+    m_count = -1;
+    if (::close(fd) < 0 && errno != EINTR)
+        fail("close failed", m_path, errno);
+}
+
+void TRecordFile::ClearBuffer()
+{
+    if (m_buffer.size() != m_recordSize)
+        m_buffer.resize(m_recordSize, '\0');
+    std::memset(m_buffer.data(), 0, size_t(m_buffer.size()));
+}

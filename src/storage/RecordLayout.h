@@ -1,0 +1,71 @@
+#pragma once
+// Record layouts as tables: field name, room in characters, row count; offsets and sizes
+// are computed. Repeated rows are stored column by column (all rows of one field together).
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+enum class FieldKind {
+    ShortString, // one length byte, then room bytes
+    NulString    // room bytes then a NUL: room + 1 bytes, text ends at the first NUL
+};
+
+struct FieldDef {
+    QString name;
+    int room;      // characters
+    int rows = 1;  // > 1 for repeated rows
+};
+
+class RecordLayout {
+public:
+    RecordLayout(FieldKind kind, std::initializer_list<FieldDef> fields);
+    RecordLayout(FieldKind kind, const std::vector<FieldDef>& fields);
+
+    FieldKind Kind() const { return m_kind; }
+    int Size() const { return m_size; }
+    int FieldCount() const { return int(m_fields.size()); }
+    const FieldDef& Field(int index) const { return m_fields[size_t(index)]; }
+    // -1 when unknown.
+    int IndexOf(const QString& name) const;
+    // Byte offset of a field's row (rows are 1-based).
+    int Offset(int index, int row = 1) const;
+    int Offset(const QString& name, int row = 1) const;
+    int Room(const QString& name) const;
+
+private:
+    void build();
+    FieldKind m_kind;
+    std::vector<FieldDef> m_fields;
+    std::vector<int> m_offsets;
+    QHash<QString, int> m_index;
+    int m_size = 0;
+};
+
+// Field codecs. A length byte beyond the room is clamped to it.
+QString DecodeShortString(const char* p, int room);
+void EncodeShortString(char* p, int room, const QString& text);  // cut to room
+QString DecodeNulString(const char* p, int room);
+void EncodeNulString(char* p, int room, const QString& text);    // cut to room
+
+// The yes/no flag: "Sì" / "No".
+QString FlagText(bool ticked);
+// Applies a stored flag to a check box state: only "Sì" ticks; anything else unticks.
+bool FlagTicked(const QString& stored);
+
+// A record buffer read and written by field name.
+class Record {
+public:
+    Record(const RecordLayout& layout, QByteArray& buffer);
+    const RecordLayout& Layout() const { return m_layout; }
+    void Clear(); // zero-fill the whole buffer
+    QString Get(int index, int row = 1) const;
+    QString Get(const QString& name, int row = 1) const;
+    void Set(int index, const QString& value, int row = 1);
+    void Set(const QString& name, const QString& value, int row = 1);
+
+private:
+    const RecordLayout& m_layout;
+    QByteArray& m_buffer;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmExpFornitori : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmExpFornitori(QWidget* owner = nullptr);
+};
+
+extern TfrmExpFornitori* frmExpFornitori;

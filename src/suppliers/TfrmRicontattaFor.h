@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmRicontattaFor : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmRicontattaFor(QWidget* owner = nullptr);
+};
+
+extern TfrmRicontattaFor* frmRicontattaFor;

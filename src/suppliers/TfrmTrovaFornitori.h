@@ -1,0 +1,10 @@
+#pragma once
+#include "app/Form.h"
+
+class TfrmTrovaFornitori : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaFornitori(QWidget* owner = nullptr);
+};
+
+extern TfrmTrovaFornitori* frmTrovaFornitori;

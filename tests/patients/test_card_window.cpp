@@ -1,0 +1,774 @@
+// The patient card window driven through its controls: navigation, save, duplicate, checks,
+// failures, the keyboard behaviour of the fields, the buttons that open other windows, the
+// clinical folder and the data controller kept in the settings.
+#include "TestSupport.h"
+#include "../storage/Unprivileged.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/CardScheme.h"
+#include "app/Startup.h"
+#include "app/TfrmAvvio.h"
+#include "patients/PatientRecord.h"
+#include "patients/TfrmPazienti.h"
+#include "storage/Messages.h"
+#include "storage/Text.h"
+
+#include <sys/stat.h>
+
+void EnsureWindows(); // tests/support: creates the start-up windows once per process
+
+namespace {
+
+const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kNoSurname = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del Paziente.");
+const QString kDupUnsaved = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
+const QString kDuplicated = QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                                           "Al termine premere Salva per inserire la scheda in archivio.");
+constexpr int kSize = 46020;
+
+using Values = std::vector<std::pair<QString, QString>>;
+
+// A record as another workstation would have written it.
+QByteArray patient(const Values& values)
+{
+    QByteArray b(kSize, '\0');
+    Record r(SchedaPazienteLayout(), b);
+    for (const auto& v : values)
+        r.Set(v.first, v.second);
+    return b;
+}
+
+QString fieldOf(const QByteArray& archive, int number, const QString& field)
+{
+    QByteArray rec = archive.mid((number - 1) * kSize, kSize);
+    Record r(SchedaPazienteLayout(), rec);
+    return r.Get(field);
+}
+
+// What a new card stores when only the given fields were typed.
+QByteArray newCardRecord(const Values& typed)
+{
+    Values v = typed;
+    for (int k = 1; k <= PazientiTherapyRows; ++k)
+        v.push_back({RowField(QStringLiteral("Costo"), k), QStringLiteral("0,00")});
+    for (int k = 1; k <= PazientiServiceRows; ++k)
+        v.push_back({RowField(QStringLiteral("ImpPrest"), k), QStringLiteral("0,00")});
+    return patient(v);
+}
+
+class CardTest : public VarnholtTest {
+protected:
+    void SetUp() override
+    {
+        VarnholtTest::SetUp();
+        card = std::make_unique<TfrmPazienti>();
+        card->Show();
+        Process();
+        dialogs.clear();
+    }
+    void TearDown() override
+    {
+        card.reset();
+        VarnholtTest::TearDown();
+    }
+
+    QWidget* ctl(const QString& name) { return Ctl<QWidget>(card.get(), name); }
+    QLineEdit* ed(const QString& name) { return Ctl<QLineEdit>(card.get(), name); }
+    QString text(const QString& name) { return TCardScheme::ControlText(ctl(name)); }
+    QString pos() { return Ctl<QLabel>(card.get(), QStringLiteral("lblPosizione"))->text(); }
+    void setPos(const QString& p) { Ctl<QLabel>(card.get(), QStringLiteral("lblPosizione"))->setText(p); }
+    void click(const QString& name) { Click(ctl(name)); }
+    QByteArray archive() const { return readFile(QStringLiteral("Pazienti.qrv")); }
+    void setArchive(const QList<QByteArray>& records) const
+    {
+        QByteArray all;
+        for (const QByteArray& r : records)
+            all += r;
+        writeFile(QStringLiteral("Pazienti.qrv"), all);
+    }
+    void threeRecords()
+    {
+        setArchive({patient({{"Cognome", "ALFA"}, {"Nome", "Uno"}}), patient({{"Cognome", "BETA"}, {"Nome", "Due"}}),
+                    patient({{"Cognome", "GAMMA"}, {"Nome", "Tre"}})});
+    }
+    bool visible(const QString& name) { return ctl(name)->isVisible(); }
+    // Chooses a section from the menu (the entry of the section shown is hidden behind its twin).
+    void section(const QString& entry)
+    {
+        if (visible(entry))
+            click(entry);
+    }
+
+    std::unique_ptr<TfrmPazienti> card;
+};
+
+// ---------------------------------------------------------------- navigation
+
+struct NavCase {
+    int records;        // in the archive
+    const char* label;  // position label before the click
+    const char* button;
+    const char* after;  // label after the click
+    bool message;       // the empty-archive message
+    bool loads;         // a record is read into the card
+};
+
+TEST_F(CardTest, NavigationFollowsTheSchemeOnEmptyOneAndThreeRecordArchives)
+{
+    const char* surnames[] = {"ALFA", "BETA", "GAMMA"};
+    const NavCase cases[] = {
+        {0, "", "cmdPrimo", "", true, false},       {0, "", "cmdUltimo", "", true, false},
+        {0, "", "cmdIndietro", "", true, false},    {0, "", "cmdAvanti", "", true, false},
+        {0, "3", "cmdAvanti", "", true, false},     {0, "1", "cmdIndietro", "1", false, false},
+        {0, "2", "cmdPrimo", "2", true, false},     {0, "2", "cmdIndietro", "2", true, false},
+        {1, "", "cmdPrimo", "1", false, true},      {1, "", "cmdUltimo", "1", false, true},
+        {1, "", "cmdAvanti", "1", false, true},     {1, "", "cmdIndietro", "1", false, true},
+        {1, "1", "cmdAvanti", "1", false, false},   {1, "1", "cmdIndietro", "1", false, false},
+        {1, "1", "cmdPrimo", "1", false, true},
+        {3, "", "cmdAvanti", "1", false, true},     {3, "", "cmdIndietro", "1", false, true},
+        {3, "", "cmdUltimo", "3", false, true},     {3, "2", "cmdAvanti", "3", false, true},
+        {3, "3", "cmdAvanti", "3", false, false},   {3, "3", "cmdIndietro", "2", false, true},
+        {3, "2", "cmdIndietro", "1", false, true},  {3, "1", "cmdIndietro", "1", false, false},
+        {3, "2", "cmdPrimo", "1", false, true},     {3, "1", "cmdUltimo", "3", false, true},
+        {3, "3", "cmdUltimo", "3", false, true},
+    };
+    for (const NavCase& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 records, label '%2', %3").arg(c.records).arg(QLatin1String(c.label), QLatin1String(c.button)).toStdString());
+        QList<QByteArray> records;
+        for (int i = 0; i < c.records; ++i)
+            records << patient({{"Cognome", surnames[i]}});
+        if (c.records == 0)
+            QFile::remove(path(QStringLiteral("Pazienti.qrv")));
+        else
+            setArchive(records);
+        ed("txtCognome")->setText(QStringLiteral("TYPED"));
+        setPos(QLatin1String(c.label));
+        dialogs.clear();
+
+        click(QLatin1String(c.button));
+
+        EXPECT_EQ(pos(), QLatin1String(c.after));
+        if (c.message) {
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.lastText(), kEmpty);
+            EXPECT_EQ(dialogs.lastType(), MsgType::Information);
+        } else {
+            EXPECT_TRUE(dialogs.messages.empty());
+        }
+        if (c.loads)
+            EXPECT_EQ(text("txtCognome"), QLatin1String(surnames[QString::fromLatin1(c.after).toInt() - 1]));
+        else
+            EXPECT_EQ(text("txtCognome"), QStringLiteral("TYPED"));
+        // A missing archive is created empty by the first click; nothing is written.
+        EXPECT_TRUE(QFile::exists(path(QStringLiteral("Pazienti.qrv"))));
+        EXPECT_EQ(archive().size(), c.records * kSize);
+    }
+}
+
+TEST_F(CardTest, LoadingKeepsSectionAndPageAndPutsTrimmedTextsIntoEveryControl)
+{
+    setArchive({patient({{"Cognome", "ROSSI"}, {"Nome", "Mario"}, {"ProvNasc", "MI"}, {"Peso", "  80 kg "},
+                         {"TipoPrest20", "Visita"}, {"File02", "/tmp/x.pdf"}, {"Desc02", "Lastra"},
+                         {"Privacy", "Dott. Neri"}, {"Dente32", "Esito"}})});
+    click(QStringLiteral("cmdAnamnesi"));
+    click(QStringLiteral("cmdPrestazioni"));
+    click(QStringLiteral("btnAvantiPrest"));
+    click(QStringLiteral("cmdAnamnesi"));
+    click(QStringLiteral("cmdPrimo"));
+
+    EXPECT_EQ(pos(), QStringLiteral("1"));
+    EXPECT_TRUE(visible(QStringLiteral("panSezione02")));
+    EXPECT_FALSE(visible(QStringLiteral("panSezione01")));
+    EXPECT_EQ(text("txtPeso"), QStringLiteral("80 kg"));
+    EXPECT_EQ(text("txtProvNasc"), QStringLiteral("MI"));
+    EXPECT_EQ(text("txtTipoPrest20"), QStringLiteral("Visita"));
+    EXPECT_EQ(text("lblFile02"), QStringLiteral("/tmp/x.pdf"));
+    EXPECT_EQ(text("lblDesc02"), QStringLiteral("Lastra"));
+    EXPECT_EQ(text("txtPrivacy"), QStringLiteral("Dott. Neri"));
+    EXPECT_EQ(text("txtDente32"), QStringLiteral("Esito"));
+    EXPECT_EQ(text("txtImpPrest01"), QString()); // stored empty, shown empty
+    EXPECT_EQ(text("lblPagPrest"), QStringLiteral("pag. 2 / 6"));
+    // The section titles follow the loaded name.
+    EXPECT_EQ(text("lblTitoloSez02"), QStringLiteral("ANAMNESI MEDICA - ROSSI Mario"));
+    EXPECT_EQ(text("lblTitoloSez06"), QStringLiteral("CARTELLA CLINICA - ROSSI Mario"));
+}
+
+TEST_F(CardTest, ARecordWithGarbageLengthBytesLoadsWithinTheFieldRoom)
+{
+    QByteArray rec = patient({{"Nome", "Anna"}});
+    const RecordLayout& l = SchedaPazienteLayout();
+    std::fill(rec.begin(), rec.end(), 'Z');  // every byte is text, every length byte 0x5A (90)
+    rec[l.Offset(QStringLiteral("Cognome"))] = char(0xFF);
+    rec[l.Offset(QStringLiteral("Sesso"))] = char(0xC8);
+    rec[l.Offset(QStringLiteral("Desc03"))] = char(0xFF);
+    setArchive({rec});
+
+    click(QStringLiteral("cmdPrimo"));
+
+    EXPECT_EQ(pos(), QStringLiteral("1"));
+    EXPECT_EQ(text("txtCognome"), QString(50, QLatin1Char('Z')));
+    EXPECT_EQ(text("txtSesso"), QStringLiteral("Z"));
+    EXPECT_EQ(text("txtProvNasc"), QStringLiteral("ZZ"));
+    EXPECT_EQ(text("txtOraPrest96"), QStringLiteral("ZZZZZ"));
+    EXPECT_EQ(text("lblDesc03").size(), 250);
+}
+
+// ---------------------------------------------------------------- save
+
+TEST_F(CardTest, SavingANewCardAppendsAZeroFilledRecordAndASecondSaveRewritesIt)
+{
+    TypeText(ed("txtCognome"), QStringLiteral("  Rossi "));
+    TypeText(ed("txtNome"), QStringLiteral("Mario"));
+    ed("txtPrivacy")->setText(QStringLiteral("Dott. Neri  "));
+    click(QStringLiteral("cmdSalva"));
+
+    EXPECT_EQ(dialogs.lastText(), kAppended);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Information);
+    EXPECT_EQ(pos(), QStringLiteral("1"));
+    const QByteArray expected =
+        newCardRecord({{"Cognome", "Rossi"}, {"Nome", "Mario"}, {"Privacy", "Dott. Neri"}});
+    EXPECT_EQ(archive(), expected);
+    EXPECT_EQ(QByteArray(archive().constData(), 6), QByteArray("\x05Rossi"));
+
+    ed("txtNome")->setText(QStringLiteral("Luigi"));
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(dialogs.lastText(), kUpdated);
+    EXPECT_EQ(pos(), QStringLiteral("1"));
+    EXPECT_EQ(archive(), newCardRecord({{"Cognome", "Rossi"}, {"Nome", "Luigi"}, {"Privacy", "Dott. Neri"}}));
+}
+
+TEST_F(CardTest, SavingABrowsedRecordRewritesOnlyThatRecordAndANewCardGoesAfterTheLast)
+{
+    threeRecords();
+    const QByteArray before = archive();
+    click(QStringLiteral("cmdPrimo"));
+    click(QStringLiteral("cmdAvanti"));
+    ASSERT_EQ(pos(), QStringLiteral("2"));
+    ed("txtTipoPrest40")->setText(QStringLiteral("Controllo"));
+    click(QStringLiteral("cmdSalva"));
+
+    EXPECT_EQ(dialogs.lastText(), kUpdated);
+    EXPECT_EQ(pos(), QStringLiteral("2"));
+    const QByteArray after = archive();
+    ASSERT_EQ(after.size(), 3 * kSize);
+    EXPECT_EQ(after.left(kSize), before.left(kSize));
+    EXPECT_EQ(after.mid(2 * kSize), before.mid(2 * kSize));
+    EXPECT_EQ(fieldOf(after, 2, QStringLiteral("TipoPrest40")), QStringLiteral("Controllo"));
+    EXPECT_EQ(fieldOf(after, 2, QStringLiteral("Cognome")), QStringLiteral("BETA"));
+
+    click(QStringLiteral("cmdNuovo"));
+    TypeText(ed("txtCognome"), QStringLiteral("DELTA"));
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(dialogs.lastText(), kAppended);
+    EXPECT_EQ(pos(), QStringLiteral("4"));
+    EXPECT_EQ(archive().left(3 * kSize), after);
+    EXPECT_EQ(fieldOf(archive(), 4, QStringLiteral("Cognome")), QStringLiteral("DELTA"));
+}
+
+TEST_F(CardTest, ASurnameOfBlanksIsRefusedBeforeTheArchiveIsTouched)
+{
+    click(QStringLiteral("cmdPrestazioni"));
+    click(QStringLiteral("btnAvantiPrest"));
+    click(QStringLiteral("btnAvantiPrest"));
+    ed("txtCognome")->setText(QStringLiteral("   "));
+    ed("txtNome")->setText(QStringLiteral("Mario"));
+    click(QStringLiteral("cmdSalva"));
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastText(), kNoSurname);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Pazienti.qrv"))));
+    EXPECT_TRUE(visible(QStringLiteral("panSezione01")));
+    EXPECT_FALSE(visible(QStringLiteral("panSezione04")));
+    EXPECT_EQ(text("lblPagPrest"), QStringLiteral("pag. 1 / 6"));
+    EXPECT_FALSE(Ctl<QWidget>(card.get(), QStringLiteral("panPrestazioni01"))->isHidden());
+    EXPECT_EQ(card->focusWidget(), ctl("txtCognome"));
+    EXPECT_EQ(pos(), QString());
+}
+
+TEST_F(CardTest, AnArchiveThatCannotBeOpenedGivesTheAccessErrorAndTheCardKeepsItsText)
+{
+    // A folder in place of the archive cannot be opened by anybody and must not be replaced.
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Pazienti.qrv")));
+    ed("txtCognome")->setText(QStringLiteral("ROSSI"));
+    ed("txtTipoPrest01")->setText(QStringLiteral("Visita"));
+    setPos(QStringLiteral("2"));
+    for (const char* button : {"cmdSalva", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdDuplica"}) {
+        SCOPED_TRACE(button);
+        dialogs.clear();
+        click(QLatin1String(button));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.lastText(), ArchiveAccessMessage());
+        EXPECT_EQ(dialogs.lastType(), MsgType::Error);
+        EXPECT_EQ(text("txtCognome"), QStringLiteral("ROSSI"));
+        EXPECT_EQ(text("txtTipoPrest01"), QStringLiteral("Visita"));
+        EXPECT_EQ(pos(), QStringLiteral("2"));
+    }
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("Pazienti.qrv"))).isDir());
+}
+
+TEST_F(CardTest, AReadOnlyArchiveCanBeBrowsedButASaveReportsTheAccessError)
+{
+    setArchive({patient({{"Cognome", "ALFA"}})});
+    const QByteArray before = archive();
+    ::chmod(QFile::encodeName(path(QStringLiteral("Pazienti.qrv"))).constData(), 0444);
+    ::chmod(QFile::encodeName(folder()).constData(), 0755);
+    TfrmPazienti* window = card.get();
+    FakeDialogs* seam = &dialogs;
+    EXPECT_AS_UNPRIVILEGED(folder(), ([window, seam] {
+        auto value = [window](const char* name) {
+            return TCardScheme::ControlText(window->findChild<QWidget*>(QLatin1String(name)));
+        };
+        auto label = window->findChild<QLabel*>(QStringLiteral("lblPosizione"));
+        window->findChild<QAbstractButton*>(QStringLiteral("cmdPrimo"))->click();
+        CHECK_THAT(seam->messages.empty());
+        CHECK_THAT(value("txtCognome") == QStringLiteral("ALFA"));
+        window->findChild<QLineEdit*>(QStringLiteral("txtNome"))->setText(QStringLiteral("Typed"));
+        window->findChild<QAbstractButton*>(QStringLiteral("cmdSalva"))->click();
+        CHECK_THAT(seam->messages.size() == 1);
+        CHECK_THAT(seam->lastText() == ArchiveAccessMessage());
+        CHECK_THAT(seam->lastType() == MsgType::Error);
+        CHECK_THAT(value("txtNome") == QStringLiteral("Typed"));
+        CHECK_THAT(label->text() == QStringLiteral("1"));
+        // A new card cannot be appended either.
+        window->findChild<QAbstractButton*>(QStringLiteral("cmdNuovo"))->click();
+        window->findChild<QLineEdit*>(QStringLiteral("txtCognome"))->setText(QStringLiteral("BETA"));
+        window->findChild<QAbstractButton*>(QStringLiteral("cmdSalva"))->click();
+        CHECK_THAT(seam->messages.size() == 2);
+        CHECK_THAT(seam->lastText() == ArchiveAccessMessage());
+        CHECK_THAT(label->text().isEmpty());
+        return true;
+    }));
+    EXPECT_EQ(archive(), before);
+}
+
+// ---------------------------------------------------------------- new card and duplicate
+
+TEST_F(CardTest, NewCardClearsEverythingButTheDataControllerAndProposesZeroAmounts)
+{
+    setArchive({patient({{"Cognome", "ROSSI"}, {"ProvRes", "MI"}, {"Costo05", "12,00"}, {"ImpPrest96", "5,00"},
+                         {"File01", "/a"}, {"Privacy", "Dott. Neri"}, {"Raccomandazioni", "Riposo"}})});
+    click(QStringLiteral("cmdPrimo"));
+    click(QStringLiteral("cmdTerapie"));
+    click(QStringLiteral("cmdNuovo"));
+
+    EXPECT_EQ(pos(), QString());
+    EXPECT_EQ(text("txtCognome"), QString());
+    EXPECT_EQ(text("txtRaccomandazioni"), QString());
+    EXPECT_EQ(text("txtProvRes"), QString());
+    EXPECT_EQ(Ctl<QComboBox>(card.get(), QStringLiteral("txtProvRes"))->currentIndex(), -1);
+    EXPECT_EQ(text("txtCosto05"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("txtImpPrest96"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("lblFile01"), QString());
+    EXPECT_EQ(text("txtPrivacy"), QStringLiteral("Dott. Neri"));
+    EXPECT_TRUE(visible(QStringLiteral("panSezione01")));
+    EXPECT_EQ(text("lblTitoloSez01"), QStringLiteral("INFORMAZIONI ANAGRAFICHE"));
+    EXPECT_EQ(text("lblTitoloSez05"), QStringLiteral("STORICO TERAPIE"));
+    EXPECT_EQ(card->focusWidget(), ctl("txtCognome"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(CardTest, DuplicateKeepsTheCardLessServicesAndAttachmentsAndTheSaveAppendsACopy)
+{
+    threeRecords();
+    QByteArray second = patient({{"Cognome", "BETA"}, {"Nome", "Due"}, {"Peso", "70"}, {"Terapia03", "Aspirina"},
+                                 {"Costo03", "4,50"}, {"DataPrest17", "01/02/2024"}, {"OraPrest17", "09:30"},
+                                 {"TipoPrest17", "Visita"}, {"ImpPrest17", "50,00"}, {"File01", "/doc.pdf"},
+                                 {"Desc01", "Referto"}, {"Dente05", "Glicemia 90"}, {"Privacy", "Dott. Neri"}});
+    QByteArray all = archive();
+    all.replace(kSize, kSize, second);
+    writeFile(QStringLiteral("Pazienti.qrv"), all);
+
+    click(QStringLiteral("cmdUltimo"));
+    click(QStringLiteral("cmdIndietro"));
+    ASSERT_EQ(pos(), QStringLiteral("2"));
+    click(QStringLiteral("cmdPrestazioni"));
+    click(QStringLiteral("btnAvantiPrest"));
+    click(QStringLiteral("cmdDuplica"));
+
+    EXPECT_EQ(dialogs.lastText(), kDuplicated);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Information);
+    EXPECT_EQ(pos(), QString());
+    EXPECT_EQ(text("txtDataPrest17"), QString());
+    EXPECT_EQ(text("txtImpPrest17"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("lblFile01"), QString());
+    EXPECT_EQ(text("txtTerapia03"), QStringLiteral("Aspirina"));
+    EXPECT_TRUE(visible(QStringLiteral("panSezione01")));
+    EXPECT_EQ(text("lblPagPrest"), QStringLiteral("pag. 2 / 6")); // the services keep their page
+    EXPECT_EQ(card->focusWidget(), ctl("txtCognome"));
+
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(dialogs.lastText(), kAppended);
+    EXPECT_EQ(pos(), QStringLiteral("4"));
+    const QByteArray after = archive();
+    EXPECT_EQ(after.mid(kSize, kSize), second); // the original stays as it was
+    Values copy = {{"Cognome", "BETA"}, {"Nome", "Due"}, {"Peso", "70"}, {"Terapia03", "Aspirina"},
+                   {"Costo03", "4,50"}, {"Dente05", "Glicemia 90"}, {"Privacy", "Dott. Neri"}};
+    for (int k = 1; k <= PazientiServiceRows; ++k)
+        copy.push_back({RowField(QStringLiteral("ImpPrest"), k), QStringLiteral("0,00")});
+    EXPECT_EQ(after.mid(3 * kSize), patient(copy)); // therapies kept as stored: only Costo03 had a value
+}
+
+TEST_F(CardTest, DuplicateOfAnUnsavedCardWarnsAndAFailedDuplicateLeavesTheCardAsItWas)
+{
+    ed("txtCognome")->setText(QStringLiteral("ROSSI"));
+    click(QStringLiteral("cmdDuplica"));
+    EXPECT_EQ(dialogs.lastText(), kDupUnsaved);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Pazienti.qrv"))));
+
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Pazienti.qrv")));
+    setPos(QStringLiteral("3"));
+    Ctl<QLabel>(card.get(), QStringLiteral("lblFile02"))->setText(QStringLiteral("/doc.pdf"));
+    ed("txtTipoPrest05")->setText(QStringLiteral("Visita"));
+    dialogs.clear();
+    click(QStringLiteral("cmdDuplica"));
+    EXPECT_EQ(dialogs.lastText(), ArchiveAccessMessage());
+    EXPECT_EQ(dialogs.lastType(), MsgType::Error);
+    EXPECT_EQ(pos(), QStringLiteral("3"));
+    EXPECT_EQ(text("lblFile02"), QStringLiteral("/doc.pdf"));
+    EXPECT_EQ(text("txtTipoPrest05"), QStringLiteral("Visita"));
+}
+
+// ---------------------------------------------------------------- fields
+
+TEST_F(CardTest, EveryEditorIsLimitedToTheRoomOfItsField)
+{
+    const struct { const char* control; int room; } rooms[] = {
+        {"txtCognome", 50}, {"txtCodFisc", 16}, {"txtSesso", 1}, {"txtIban", 27}, {"txtNote", 250},
+        {"txtOrari", 250}, {"txtPagamento", 120}, {"txtDente07", 250}, {"txtOraPrest33", 5},
+        {"txtImpPrest96", 12}, {"txtCosto18", 12}, {"txtInizioTerap01", 10}, {"txtAsl", 30},
+    };
+    for (const auto& r : rooms)
+        EXPECT_EQ(ed(QLatin1String(r.control))->maxLength(), r.room) << r.control;
+    EXPECT_EQ(Ctl<QComboBox>(card.get(), QStringLiteral("txtProvNasc"))->lineEdit()->maxLength(), 2);
+    // Every record field has its editor (or hidden label) and every editor its limit.
+    const RecordLayout& l = SchedaPazienteLayout();
+    for (int i = 0; i < l.FieldCount(); ++i) {
+        const QString f = l.Field(i).name;
+        QWidget* w = card->Scheme().ControlOf(f);
+        ASSERT_NE(w, nullptr) << f.toStdString();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_EQ(e->maxLength(), l.Field(i).room) << f.toStdString();
+        }
+    }
+}
+
+TEST_F(CardTest, EnterMovesAroundTheRingOfEachSectionAndNotOutOfTheRows)
+{
+    const struct { const char* from; const char* to; } ring[] = {
+        {"txtCognome", "txtNome"},     {"txtNome", "txtCodFisc"},     {"txtComuneNasc", "txtProvNasc"},
+        {"txtProvNasc", "txtIva"},     {"txtIva", "txtIndirizzo"},    {"txtProvRes", "txtTelCasa"},
+        {"txtEmail", "txtOrari"},      {"txtNote", "txtPrivacy"},     {"txtPrivacy", "txtCognome"},
+        {"txtAsl", "txtDisfunzioni"},  {"txtRaccomandazioni", "txtPeso"}, {"txtDente16", "txtDente17"},
+        {"txtDente32", "txtDente01"},
+    };
+    for (const auto& r : ring) {
+        const QString from = QLatin1String(r.from);
+        section(from == QLatin1String("txtAsl") || from == QLatin1String("txtRaccomandazioni") ? QStringLiteral("cmdAnamnesi")
+                : from.startsWith(QLatin1String("txtDente"))                                ? QStringLiteral("cmdDentale")
+                                                                                             : QStringLiteral("cmdAnagrafe"));
+        PressKey(ctl(QLatin1String(r.from)), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), ctl(QLatin1String(r.to))) << r.from;
+    }
+    click(QStringLiteral("cmdPrestazioni"));
+    PressKey(ctl(QStringLiteral("txtTipoPrest01")), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), ctl(QStringLiteral("txtTipoPrest01")));
+    EXPECT_EQ(text("txtTipoPrest01"), QString());
+    EXPECT_TRUE(dialogs.modalClasses.isEmpty()); // Enter pressed no button of the window
+}
+
+TEST_F(CardTest, FocusShowsTheYellowHighlightOfSectionFieldsOnly)
+{
+    Focus(ctl(QStringLiteral("txtNote")));
+    EXPECT_TRUE(visible(QStringLiteral("effNote")));
+    PressKey(ctl(QStringLiteral("txtNote")), Qt::Key_Return);
+    EXPECT_FALSE(visible(QStringLiteral("effNote")));
+    EXPECT_TRUE(visible(QStringLiteral("effPrivacy")));
+    EXPECT_EQ(card->findChild<QWidget*>(QStringLiteral("effDente01")), nullptr);
+    EXPECT_EQ(card->findChild<QWidget*>(QStringLiteral("effTipoPrest01")), nullptr);
+}
+
+TEST_F(CardTest, KeyFiltersAndUpperCasingWhileTyping)
+{
+    TypeText(ed("txtIva"), QStringLiteral("12a 3."));
+    EXPECT_EQ(text("txtIva"), QStringLiteral("123"));
+    PressKey(ctl(QStringLiteral("txtIva")), Qt::Key_Backspace);
+    EXPECT_EQ(text("txtIva"), QStringLiteral("12"));
+    TypeText(ed("txtCarta"), QStringLiteral("4111-x1"));
+    EXPECT_EQ(text("txtCarta"), QStringLiteral("41111"));
+    TypeText(ed("txtCodFisc"), QStringLiteral("rssmra80a01h501u and more"));
+    EXPECT_EQ(text("txtCodFisc"), QStringLiteral("RSSMRA80A01H501U"));
+    TypeText(ed("txtIban"), QStringLiteral("it60 x054"));
+    EXPECT_EQ(text("txtIban"), QStringLiteral("IT60X054"));
+    TypeText(ctl(QStringLiteral("txtProvNasc")), QStringLiteral(" mi"));
+    EXPECT_EQ(text("txtProvNasc"), QStringLiteral("MI"));
+    TypeText(ctl(QStringLiteral("txtProvRes")), QStringLiteral("zz"));
+    PressKey(ctl(QStringLiteral("txtProvRes")), Qt::Key_Return);
+    EXPECT_EQ(text("txtProvRes"), QStringLiteral("ZZ"));
+    TypeText(ed("txtEmail"), QStringLiteral(" Mario.Rossi@Esempio.it "));
+    EXPECT_EQ(text("txtEmail"), QStringLiteral("Mario.Rossi@Esempio.it"));
+    TypeText(ed("txtCognome"), QStringLiteral("rossi "));
+    EXPECT_EQ(text("txtCognome"), QStringLiteral("rossi ")); // no rule of its own
+}
+
+TEST_F(CardTest, SectionTitlesCarryTheNameWhileTyping)
+{
+    TypeText(ed("txtCognome"), QStringLiteral("ROSSI"));
+    TypeText(ed("txtNome"), QStringLiteral("Mario"));
+    const char* plain[] = {"INFORMAZIONI ANAGRAFICHE", "ANAMNESI MEDICA", "ANALISI CLINICHE",
+                           "PRESTAZIONI ESEGUITE", "STORICO TERAPIE", "CARTELLA CLINICA"};
+    for (int s = 1; s <= 6; ++s)
+        EXPECT_EQ(text(QStringLiteral("lblTitoloSez%1").arg(s, 2, 10, QLatin1Char('0'))),
+                  QString::fromLatin1(plain[s - 1]) + QStringLiteral(" - ROSSI Mario"));
+    ed("txtCognome")->clear();
+    ed("txtNome")->clear();
+    EXPECT_EQ(text("lblTitoloSez03"), QStringLiteral("ANALISI CLINICHE -  "));
+}
+
+TEST_F(CardTest, SectionMenuAndServicePages)
+{
+    const struct { const char* entry; const char* twin; const char* panel; const char* focus; } menu[] = {
+        {"cmdAnamnesi", "tmpAnamnesi", "panSezione02", "txtPeso"},
+        {"cmdDentale", "tmpDentale", "panSezione03", "txtDente01"},
+        {"cmdPrestazioni", "tmpPrestazioni", "panSezione04", "txtDataPrest01"},
+        {"cmdTerapie", "tmpTerapie", "panSezione05", "txtInizioTerap01"},
+        {"cmdLastre", "tmpLastre", "panSezione06", "btnCartella"},
+        {"cmdAnagrafe", "tmpAnagrafe", "panSezione01", "txtCognome"},
+    };
+    for (const auto& m : menu) {
+        click(QLatin1String(m.entry));
+        EXPECT_TRUE(visible(QLatin1String(m.panel))) << m.entry;
+        EXPECT_TRUE(visible(QLatin1String(m.twin))) << m.entry;
+        EXPECT_FALSE(visible(QLatin1String(m.entry))) << m.entry;
+        EXPECT_EQ(card->focusWidget(), ctl(QLatin1String(m.focus))) << m.entry;
+        int shown = 0;
+        for (int s = 1; s <= 6; ++s)
+            shown += visible(QStringLiteral("panSezione%1").arg(s, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(shown, 1);
+    }
+    click(QStringLiteral("cmdPrestazioni"));
+    click(QStringLiteral("btnIndietroPrest"));
+    EXPECT_EQ(text("lblPagPrest"), QStringLiteral("pag. 1 / 6"));
+    for (int p = 2; p <= 7; ++p)
+        click(QStringLiteral("btnAvantiPrest"));
+    EXPECT_EQ(text("lblPagPrest"), QStringLiteral("pag. 6 / 6"));
+    EXPECT_TRUE(visible(QStringLiteral("panPrestazioni06")));
+    EXPECT_TRUE(visible(QStringLiteral("txtTipoPrest96")));
+    EXPECT_FALSE(visible(QStringLiteral("panPrestazioni05")));
+    click(QStringLiteral("btnIndietroPrest"));
+    EXPECT_EQ(text("lblPagPrest"), QStringLiteral("pag. 5 / 6"));
+    EXPECT_TRUE(visible(QStringLiteral("txtDataPrest65")));
+    click(QStringLiteral("cmdAnagrafe"));
+    click(QStringLiteral("cmdPrestazioni"));
+    EXPECT_EQ(text("lblPagPrest"), QStringLiteral("pag. 1 / 6"));
+}
+
+// ---------------------------------------------------------------- buttons and other windows
+
+TEST_F(CardTest, CheckButtonsOpenTheDialogThatFitsTheTrimmedText)
+{
+    const struct { const char* field; const char* text; const char* button; const char* dialog; const char* edit; } cases[] = {
+        {"txtCodFisc", "RSSMRA80A01H501U", "btnCodFisc", "TfrmCodFisc", "txtCodFisc"},
+        {"txtCodFisc", "", "btnCodFisc", "TfrmCodFisc", "txtCodFisc"},
+        {"txtCodFisc", " 12345678901 ", "btnCodFisc", "TfrmPartitaIva", "txtPartitaIva"},
+        {"txtIva", "12345678901", "btnIva", "TfrmPartitaIva", "txtPartitaIva"},
+        {"txtIban", "IT60X0542811101000000123456", "btnIvaMan", "TfrmIban", "txtIban"},
+        {"txtCarta", "4111111111111111", "btnCarta", "TfrmCarta", "txtNumero"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        ed(QLatin1String(c.field))->setText(QString::fromLatin1(c.text));
+        dialogs.clear();
+        QString got = QStringLiteral("<not shown>");
+        const QString editName = QLatin1String(c.edit);
+        dialogs.modalHandlers.push_back([&got, editName](QDialog* dlg) {
+            if (auto* e = dlg->findChild<QLineEdit*>(editName))
+                got = e->text();
+            return int(mrNone);
+        });
+        click(QLatin1String(c.button));
+        ASSERT_EQ(dialogs.modalClasses.size(), 1);
+        EXPECT_EQ(dialogs.modalClasses.first(), QLatin1String(c.dialog));
+        EXPECT_EQ(got, Trim(QString::fromLatin1(c.text)));
+        dialogs.modalHandlers.clear();
+    }
+}
+
+TEST_F(CardTest, ToolbarAndSectionButtonsOpenTheirWindowsOwnedByTheCard)
+{
+    const struct { const char* button; const char* dialog; } cases[] = {
+        {"cmdTrova", "TfrmTrovaPazienti"},         {"cmdFile", "TfrmAllegaCartella"},
+        {"cmdEsporta", "TfrmExpPazienti"},         {"btnEsportaPrest", "TfrmExpPrestazioni"},
+        {"btnStampaTerapie", "TfrmStampaTerapia"}, {"btnAnteprimaDentale", "TfrmAnteprimaDentale"},
+        {"btnStampaDentale", "TfrmStampaDentale"}, {"btnPrivacy", "TfrmPrivacy"},
+        {"cmdGuida", "TfrmGuida"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        dialogs.clear();
+        QWidget* owner = nullptr;
+        QString tag = QStringLiteral("<none>");
+        dialogs.modalHandlers.push_back([&owner, &tag](QDialog* dlg) {
+            owner = dlg->parentWidget();
+            if (auto* l = dlg->findChild<QLabel*>(QStringLiteral("lblMemory")))
+                tag = l->text();
+            return int(mrNone);
+        });
+        const QString name = QLatin1String(c.button);
+        section(name.startsWith(QLatin1String("btnEsporta")) ? QStringLiteral("cmdPrestazioni")
+              : name == QLatin1String("btnStampaTerapie")  ? QStringLiteral("cmdTerapie")
+              : name.endsWith(QLatin1String("Dentale"))    ? QStringLiteral("cmdDentale")
+                                                           : QStringLiteral("cmdAnagrafe"));
+        click(name);
+        ASSERT_EQ(dialogs.modalClasses.size(), 1);
+        EXPECT_EQ(dialogs.modalClasses.first(), QLatin1String(c.dialog));
+        EXPECT_EQ(owner, card.get());
+        if (name == QLatin1String("cmdTrova")) {
+            EXPECT_EQ(tag, QStringLiteral("pazienti"));
+        }
+        dialogs.modalHandlers.clear();
+    }
+}
+
+TEST_F(CardTest, AttachmentsGoToTheDialogTrimmedAndComeBackIntoTheHiddenLabels)
+{
+    Ctl<QLabel>(card.get(), QStringLiteral("lblFile01"))->setText(QStringLiteral(" /dati/lastra.jpg "));
+    Ctl<QLabel>(card.get(), QStringLiteral("lblDesc01"))->setText(QStringLiteral("Lastra  "));
+    QStringList seen;
+    dialogs.modalHandlers.push_back([&seen](QDialog* dlg) {
+        seen << dlg->findChild<QLabel*>(QStringLiteral("lblMemory"))->text();
+        for (const char* name : {"txtFile01", "txtDesc01", "txtFile02"})
+            seen << dlg->findChild<QLineEdit*>(QLatin1String(name))->text();
+        dlg->findChild<QLineEdit*>(QStringLiteral("txtDesc02"))->setText(QStringLiteral(" Referto "));
+        Click(dlg->findChild<QWidget*>(QStringLiteral("btnApplica")));
+        return int(mrOk);
+    });
+    click(QStringLiteral("cmdFile"));
+    EXPECT_EQ(dialogs.modalClasses, QStringList{QStringLiteral("TfrmAllegaCartella")});
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("pazienti"), QStringLiteral("/dati/lastra.jpg"), QStringLiteral("Lastra"),
+                                 QString()}));
+    EXPECT_EQ(text("lblDesc02"), QStringLiteral("Referto"));
+    EXPECT_EQ(text("lblFile01"), QStringLiteral("/dati/lastra.jpg"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Pazienti.qrv")))); // stored only by the next save
+}
+
+TEST_F(CardTest, EmailButtonHandsTheTrimmedAddressToTheMailProgram)
+{
+    ed("txtEmail")->setText(QStringLiteral("  mario.rossi@esempio.it "));
+    click(QStringLiteral("btnEmail"));
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened.back(), TMisc::MailUrl(QStringLiteral("mario.rossi@esempio.it"), QString(), QString()));
+    EXPECT_EQ(opener.opened.back().toString(), QStringLiteral("mailto:mario.rossi@esempio.it"));
+
+    ed("txtEmail")->clear();
+    click(QStringLiteral("btnEmail"));
+    ASSERT_EQ(opener.opened.size(), 2u);
+    EXPECT_EQ(opener.opened.back().scheme(), QStringLiteral("mailto"));
+    EXPECT_TRUE(opener.opened.back().path().isEmpty());
+}
+
+TEST_F(CardTest, ClinicalFolderNeedsASavedCardAndIsCreatedOnceInTheProgramFolder)
+{
+    click(QStringLiteral("cmdLastre"));
+    click(QStringLiteral("btnCartella"));
+    EXPECT_EQ(dialogs.lastText(),
+              QStringLiteral("Attenzione: l'abbinamento di una cartella ad un Paziente può avvenire soltanto dopo che "
+                             "la scheda è stata inserita in archivio."));
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_TRUE(opener.opened.empty());
+
+    threeRecords();
+    click(QStringLiteral("cmdUltimo"));
+    const QString dir = folder() + QStringLiteral("Paziente_3");
+    click(QStringLiteral("btnCartella"));
+    ASSERT_TRUE(QFileInfo(dir).isDir());
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened.back(), QUrl::fromLocalFile(dir));
+
+    writeFile(QStringLiteral("Paziente_3/lastra.jpg"), "x");
+    Click(ctl(QStringLiteral("icoCartella")));
+    EXPECT_EQ(opener.opened.size(), 2u);
+    EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/lastra.jpg")));
+}
+
+TEST_F(CardTest, HoverHintsWriteIntoTheStatusLine)
+{
+    {
+        TfrmPazienti fresh;
+        EXPECT_EQ(Ctl<QLabel>(&fresh, QStringLiteral("panInfo"))->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    }
+    QLabel* info = Ctl<QLabel>(card.get(), QStringLiteral("panInfo"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(ctl(QStringLiteral("cmdSalva")), &enter);
+    EXPECT_EQ(info->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    QApplication::sendEvent(ctl(QStringLiteral("btnIvaMan")), &enter);
+    EXPECT_EQ(info->text(), QStringLiteral("Controlla l'IBAN."));
+    QApplication::sendEvent(card.get(), &enter);
+    EXPECT_EQ(info->text(), QString());
+}
+
+// ---------------------------------------------------------------- data controller
+
+TEST_F(CardTest, TheDataControllerComesFromTheSettingsAndGoesBackOnClose)
+{
+    card->close();
+    writeFile(QStringLiteral("Varnholt.ini"), QByteArray("[Modulo Privacy]\nTitolare=Dott. Bianchi\n"));
+    card->Show();
+    Process();
+    EXPECT_EQ(text("txtPrivacy"), QStringLiteral("Dott. Bianchi"));
+    EXPECT_EQ(text("txtCognome"), QString());
+
+    ed("txtPrivacy")->setText(QStringLiteral("  Dott.ssa Verdi "));
+    card->close();
+    EXPECT_FALSE(card->isVisible());
+    const QByteArray ini = readFile(QStringLiteral("Varnholt.ini"));
+    EXPECT_TRUE(ini.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(ini.contains("[Modulo Privacy]\nTitolare=Dott.ssa Verdi\n")) << ini.toStdString();
+}
+
+TEST_F(VarnholtTest, TheStartUpCardReturnsToTheMainMenuWhenClosed)
+{
+    EnsureWindows();
+    ASSERT_NE(frmPazienti, nullptr);
+    ASSERT_NE(frmAvvio, nullptr);
+    EXPECT_GE(frmPazienti->metaObject()->indexOfMethod("LoadRecordAt(qint64)"), 0);
+    frmAvvio->hide();
+    frmPazienti->Show();
+    Process();
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Varnholt.ini"))));
+    Click(Ctl<QWidget>(frmPazienti, QStringLiteral("cmdEsci")));
+    EXPECT_FALSE(frmPazienti->isVisible());
+    EXPECT_TRUE(frmAvvio->isVisible());
+    EXPECT_TRUE(readFile(QStringLiteral("Varnholt.ini")).contains("[Modulo Privacy]\nTitolare=\n"));
+    frmAvvio->hide();
+}
+
+TEST_F(VarnholtTest, ThePatientLookupLoadsARecordIntoTheStartUpCard)
+{
+    EnsureWindows();
+    QByteArray all = patient({{"Cognome", "ALFA"}}) + patient({{"Cognome", "BETA"}, {"Nome", "Due"}});
+    writeFile(QStringLiteral("Pazienti.qrv"), all);
+    frmPazienti->Show();
+    Process();
+    ASSERT_TRUE(QMetaObject::invokeMethod(frmPazienti, "LoadRecordAt", Qt::DirectConnection, Q_ARG(qint64, 1)));
+    EXPECT_EQ(TCardScheme::ControlText(Ctl<QWidget>(frmPazienti, QStringLiteral("txtCognome"))), QStringLiteral("BETA"));
+    EXPECT_EQ(Ctl<QLabel>(frmPazienti, QStringLiteral("lblPosizione"))->text(), QStringLiteral("2"));
+    // A position beyond the archive reports the access error and changes nothing.
+    EXPECT_FALSE(frmPazienti->LoadRecordAt(5));
+    EXPECT_EQ(dialogs.lastText(), ArchiveAccessMessage());
+    EXPECT_EQ(Ctl<QLabel>(frmPazienti, QStringLiteral("lblPosizione"))->text(), QStringLiteral("2"));
+    frmPazienti->hide();
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// "Varnholt.ini" and its INI format: byte images of written files, reading rules, failed writes.
+#include "TestSupport.h"
+#include "Unprivileged.h"
+
+#include "storage/IniFile.h"
+#include "storage/Messages.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+class SettingsTest : public VarnholtTest {
+protected:
+    QByteArray ini() const { return readFile(QStringLiteral("Varnholt.ini")); }
+    void setIni(const QByteArray& b) const { writeFile(QStringLiteral("Varnholt.ini"), b); }
+};
+
+TEST_F(SettingsTest, FirstUseCreatesAFileHoldingOnlyTheMark)
+{
+    {
+        TSettings s;
+        EXPECT_EQ(s.Read(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare")), QString());
+        EXPECT_TRUE(s.Release());
+    }
+    EXPECT_EQ(ini(), kBom);
+    EXPECT_EQ(TIniFile().Serialize(), kBom);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(SettingsTest, WrittenFileByteForByte)
+{
+    {
+        TSettings s;
+        s.Write(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare"), QString());
+        EXPECT_TRUE(s.Release());
+    }
+    EXPECT_EQ(ini(), kBom + "[Modulo Privacy]\nTitolare=\n\n");
+
+    {
+        TSettings s;
+        s.Write(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral(" 12 "));
+        s.Write(QStringLiteral("Numerazione Fatture"), QStringLiteral("Indicazione Anno Solare"),
+                QStringLiteral("Sì"));
+        s.Write(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare"), QStringLiteral("Dott. Rossi"));
+        s.Write(QStringLiteral("Modulo Privacy"), QStringLiteral("Luogo"), QStringLiteral("\tForlì  "));
+        s.Write(QStringLiteral("Ditta Emittente"), QStringLiteral("Iban"), QStringLiteral("IT60=X"));
+        EXPECT_TRUE(s.Release());
+    }
+    // Keys in the order first written, new keys at the end of their section, new sections at the
+    // end, values trimmed, "ì" as C3 AC.
+    EXPECT_EQ(ini(), kBom +
+                         "[Modulo Privacy]\nTitolare=Dott. Rossi\nLuogo=Forl\xC3\xAC\n\n"
+                         "[Numerazione Fatture]\nInizio=12\nIndicazione Anno Solare=S\xC3\xAC\n\n"
+                         "[Ditta Emittente]\nIban=IT60=X\n\n");
+    TSettings again;
+    EXPECT_EQ(again.Read(QStringLiteral("Ditta Emittente"), QStringLiteral("Iban")), QStringLiteral("IT60=X"));
+    EXPECT_EQ(again.Read(QStringLiteral("Numerazione Fatture"), QStringLiteral("Indicazione Anno Solare")),
+              QStringLiteral("Sì"));
+    EXPECT_EQ(again.Read(QStringLiteral("Numerazione Fatture"), QStringLiteral("Manca")), QString());
+    EXPECT_EQ(again.Read(QStringLiteral("Manca"), QStringLiteral("Inizio")), QString());
+}
+
+TEST_F(SettingsTest, HandEditedFileIsReadByTheRulesAndWrittenBackClean)
+{
+    // No mark, CR LF line ends, comments, lines before the first section, blanks around "=",
+    // names in other letter case, a line that is no key.
+    setIni("; settings\r\norfano=1\r\n\r\n  [ DITTA EMITTENTE ]  \r\n"
+           "  iban   =   IT60 X  \r\n;Nome=commento\r\nnome=Studio Rossi\r\nsenza uguale\r\n"
+           "[Numerazione Fatture]\r\nInizio=5\r\n");
+    {
+        TSettings s;
+        EXPECT_EQ(s.Read(QStringLiteral("Ditta Emittente"), QStringLiteral("Iban")), QStringLiteral("IT60 X"));
+        EXPECT_EQ(s.Read(QStringLiteral("ditta emittente"), QStringLiteral("NOME")), QStringLiteral("Studio Rossi"));
+        EXPECT_EQ(s.Read(QStringLiteral("Ditta Emittente"), QStringLiteral("orfano")), QString());
+        s.Write(QStringLiteral("Ditta Emittente"), QStringLiteral("Iban"), QStringLiteral("IT99"));
+        s.Write(QStringLiteral("Ditta Emittente"), QStringLiteral("CAP"), QStringLiteral("47121"));
+        EXPECT_TRUE(s.Release());
+    }
+    // The first-seen spelling of names is kept.
+    EXPECT_EQ(ini(), kBom +
+                         "[DITTA EMITTENTE]\niban=IT99\nnome=Studio Rossi\nCAP=47121\n\n"
+                         "[Numerazione Fatture]\nInizio=5\n\n");
+}
+
+TEST_F(SettingsTest, MarkIsOptionalOnRead)
+{
+    const QByteArray body("[Intestazione Studio]\nLuogo=Forl\xC3\xAC\n\n");
+    for (const QByteArray& file : {body, kBom + body}) {
+        setIni(file);
+        TSettings s;
+        EXPECT_EQ(s.Read(QStringLiteral("Intestazione Studio"), QStringLiteral("Luogo")), QStringLiteral("Forlì"));
+        EXPECT_TRUE(s.Release());
+        EXPECT_EQ(ini(), kBom + body);
+    }
+}
+
+TEST_F(SettingsTest, ReleaseRunsOnceAndOnDestruction)
+{
+    {
+        TSettings s;
+        s.Write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("1"));
+    } // not released explicitly
+    EXPECT_EQ(ini(), kBom + "[A]\nk=1\n\n");
+    {
+        TSettings s;
+        EXPECT_TRUE(s.Release());
+        setIni("changed");
+    } // released already: the destructor writes nothing
+    EXPECT_EQ(ini(), QByteArray("changed"));
+}
+
+TEST_F(SettingsTest, WriteIntoReadOnlyFolderReportsTheArchiveError)
+{
+    setIni(kBom + "[A]\nk=1\n\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0555), 0);
+    FakeDialogs* seam = &dialogs;
+    EXPECT_AS_UNPRIVILEGED(folder(), [seam] {
+        seam->clear();
+        TSettings s;
+        CHECK_THAT(s.Read(QStringLiteral("A"), QStringLiteral("k")) == QStringLiteral("1"));
+        s.Write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2"));
+        CHECK_THAT(!s.Release());
+        CHECK_THAT(seam->messages.size() == 1);
+        CHECK_THAT(seam->lastType() == MsgType::Error);
+        CHECK_THAT(seam->lastText() == ArchiveAccessMessage());
+        return true;
+    });
+    EXPECT_EQ(ini(), kBom + "[A]\nk=1\n\n");
+}
+
+TEST_F(SettingsTest, ReadOnlyFileIsNotReplaced)
+{
+    setIni(kBom + "[A]\nk=1\n\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), 0444), 0);
+    FakeDialogs* seam = &dialogs;
+    EXPECT_AS_UNPRIVILEGED(folder(), [seam] {
+        seam->clear();
+        TSettings s;
+        s.Write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2"));
+        CHECK_THAT(!s.Release());
+        CHECK_THAT(seam->lastType() == MsgType::Error && seam->lastText() == ArchiveAccessMessage());
+        return true;
+    });
+    EXPECT_EQ(ini(), kBom + "[A]\nk=1\n\n");
+}
+
+TEST(IniFile, LineBreaksInValuesCannotSplitTheFile)
+{
+    TIniFile f;
+    f.WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("a\nb\r\n[X]"));
+    EXPECT_EQ(f.Serialize(), kBom + "[S]\nk=a b  [X]\n\n");
+    TIniFile g;
+    g.Parse(f.Serialize());
+    EXPECT_FALSE(g.SectionExists(QStringLiteral("X")));
+    EXPECT_TRUE(g.SectionExists(QStringLiteral("s")));
+}
+
+} // namespace

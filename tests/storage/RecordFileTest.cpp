@@ -1,0 +1,290 @@
+// Record files: creation, positions, whole-record counting, locked appends, refused writes.
+#include "TestSupport.h"
+#include "Unprivileged.h"
+
+#include "storage/RecordFile.h"
+#include "storage/RecordLayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSize = 8;
+
+QByteArray recordBytes(char fill) { return QByteArray(kSize, fill); }
+
+class RecordFileTest : public VarnholtTest {
+protected:
+    QString file() const { return path(QStringLiteral("Prova.qrv")); }
+    QByteArray bytes() const { return readFile(QStringLiteral("Prova.qrv")); }
+    void setBytes(const QByteArray& b) const { writeFile(QStringLiteral("Prova.qrv"), b); }
+
+    void appendRecord(TRecordFile& f, char fill)
+    {
+        f.ClearBuffer();
+        f.Buffer() = recordBytes(fill);
+        f.Append();
+    }
+};
+
+TEST_F(RecordFileTest, MissingFileIsCreatedEmpty)
+{
+    TRecordFile f(kSize);
+    f.OpenOrCreate(file());
+    EXPECT_TRUE(QFile::exists(file()));
+    EXPECT_EQ(f.RecordCount(), 0);
+    EXPECT_TRUE(f.AtEnd());
+    EXPECT_EQ(f.Position(), 0);
+    EXPECT_FALSE(f.IsReadOnly());
+    EXPECT_THROW(f.ReadAt(0), EArchiveError);
+    f.Close();
+    EXPECT_EQ(QFileInfo(file()).size(), 0);
+}
+
+TEST_F(RecordFileTest, ExistingFileIsOpenedUntouched)
+{
+    const QByteArray content = recordBytes('a') + recordBytes('b');
+    setBytes(content);
+    TRecordFile f(kSize);
+    f.OpenOrCreate(file());
+    EXPECT_EQ(f.RecordCount(), 2);
+    f.Close();
+    EXPECT_EQ(bytes(), content);
+}
+
+TEST_F(RecordFileTest, PositionsFollowEachOperation)
+{
+    TRecordFile f(kSize);
+    f.OpenOrCreate(file());
+    appendRecord(f, 'a');
+    EXPECT_EQ(f.Position(), 1); // 1-based number of the new record
+    appendRecord(f, 'b');
+    EXPECT_EQ(f.Position(), 2);
+    appendRecord(f, 'c');
+    EXPECT_EQ(f.Position(), 3);
+    EXPECT_TRUE(f.AtEnd());
+
+    f.ReadAt(1);
+    EXPECT_EQ(f.Position(), 2);
+    EXPECT_EQ(f.Buffer(), recordBytes('b'));
+
+    f.Buffer() = recordBytes('B');
+    f.WriteAt(1);
+    EXPECT_EQ(f.Position(), 2);
+    EXPECT_EQ(f.RecordCount(), 3);
+    f.Close();
+    EXPECT_EQ(bytes(), recordBytes('a') + recordBytes('B') + recordBytes('c'));
+
+    // A scan from the start sees every record once, in order.
+    f.OpenOrCreate(file());
+    EXPECT_EQ(f.Position(), 0);
+    QByteArray seen;
+    while (!f.AtEnd()) {
+        f.ReadNext();
+        seen += f.Buffer();
+    }
+    EXPECT_EQ(seen, bytes());
+    EXPECT_EQ(f.Position(), 3);
+    EXPECT_THROW(f.ReadNext(), EArchiveError);
+    f.Close();
+}
+
+TEST_F(RecordFileTest, IncompleteTailIsNotCountedAndIsOverwritten)
+{
+    setBytes(recordBytes('a') + recordBytes('b') + QByteArray("xyz"));
+    TRecordFile f(kSize);
+    f.OpenOrCreate(file());
+    EXPECT_EQ(f.RecordCount(), 2);
+    EXPECT_THROW(f.ReadAt(2), EArchiveError);
+    EXPECT_THROW(f.WriteAt(2), EArchiveError);
+    appendRecord(f, 'c');
+    EXPECT_EQ(f.Position(), 3);
+    EXPECT_EQ(f.RecordCount(), 3);
+    f.Close();
+    EXPECT_EQ(bytes(), recordBytes('a') + recordBytes('b') + recordBytes('c'));
+}
+
+TEST_F(RecordFileTest, ReadsAndRewritesOutsideTheRecordsAreRefused)
+{
+    setBytes(recordBytes('a') + recordBytes('b'));
+    TRecordFile f(kSize);
+    f.OpenOrCreate(file());
+    EXPECT_THROW(f.ReadAt(2), EArchiveError);
+    EXPECT_THROW(f.ReadAt(-1), EArchiveError);
+    f.Buffer() = recordBytes('z');
+    EXPECT_THROW(f.WriteAt(2), EArchiveError);
+    EXPECT_THROW(f.WriteAt(5), EArchiveError);
+    EXPECT_THROW(f.WriteAt(-1), EArchiveError);
+    f.Close();
+    EXPECT_EQ(bytes(), recordBytes('a') + recordBytes('b'));
+}
+
+TEST_F(RecordFileTest, ClosedFileRefusesEveryOperation)
+{
+    TRecordFile f(kSize);
+    EXPECT_THROW(f.RecordCount(), EArchiveError);
+    EXPECT_THROW(f.ReadAt(0), EArchiveError);
+    EXPECT_THROW(f.ReadNext(), EArchiveError);
+    EXPECT_THROW(f.Append(), EArchiveError);
+    EXPECT_THROW(f.AtEnd(), EArchiveError);
+    EXPECT_NO_THROW(f.Close());
+}
+
+TEST_F(RecordFileTest, FolderInPlaceOfFileIsAnError)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Prova.qrv")));
+    TRecordFile f(kSize);
+    EXPECT_THROW(f.OpenOrCreate(file()), EArchiveError);
+    EXPECT_FALSE(f.IsOpen());
+}
+
+TEST_F(RecordFileTest, CountSeesRecordsAppendedByAnotherHandle)
+{
+    TRecordFile scan(kSize), writer(kSize);
+    scan.OpenOrCreate(file());
+    writer.OpenOrCreate(file());
+    appendRecord(writer, 'a');
+    EXPECT_EQ(scan.RecordCount(), 1);
+    appendRecord(writer, 'b');
+    EXPECT_EQ(scan.RecordCount(), 2);
+    // A rewrite checks the count at the time of the write, not a remembered one.
+    scan.Buffer() = recordBytes('B');
+    EXPECT_NO_THROW(scan.WriteAt(1));
+    scan.Close();
+    writer.Close();
+    EXPECT_EQ(bytes(), recordBytes('a') + recordBytes('B'));
+}
+
+TEST_F(RecordFileTest, ClearBufferZeroFills)
+{
+    TRecordFile f(kSize);
+    EXPECT_EQ(f.Buffer(), QByteArray(kSize, '\0'));
+    f.Buffer().fill('x');
+    f.ClearBuffer();
+    EXPECT_EQ(f.Buffer(), QByteArray(kSize, '\0'));
+}
+
+TEST_F(RecordFileTest, MissingFileInReadOnlyFolderIsAnError)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0555), 0);
+    const QString name = file();
+    EXPECT_AS_UNPRIVILEGED(folder(), [&] {
+        TRecordFile f(kSize);
+        bool raised = false;
+        try {
+            f.OpenOrCreate(name);
+        } catch (const EArchiveError&) {
+            raised = true;
+        }
+        CHECK_THAT(raised);
+        CHECK_THAT(!QFile::exists(name));
+        return true;
+    });
+}
+
+TEST_F(RecordFileTest, UnreadableFileIsAnErrorAndIsNeverRecreated)
+{
+    const QByteArray content = recordBytes('a') + recordBytes('b');
+    setBytes(content);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file()).constData(), 0000), 0);
+    const QString name = file();
+    EXPECT_AS_UNPRIVILEGED(folder(), [&] {
+        TRecordFile f(kSize);
+        bool raised = false;
+        try {
+            f.OpenOrCreate(name);
+        } catch (const EArchiveError&) {
+            raised = true;
+        }
+        CHECK_THAT(raised);
+        CHECK_THAT(!f.IsOpen());
+        return true;
+    });
+    ::chmod(QFile::encodeName(file()).constData(), 0644);
+    EXPECT_EQ(bytes(), content);
+}
+
+TEST_F(RecordFileTest, ReadOnlyFileIsReadableButRefusesWrites)
+{
+    const QByteArray content = recordBytes('a') + recordBytes('b');
+    setBytes(content);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file()).constData(), 0444), 0);
+    const QString name = file();
+    EXPECT_AS_UNPRIVILEGED(folder(), [&] {
+        TRecordFile f(kSize);
+        f.OpenOrCreate(name);
+        CHECK_THAT(f.IsReadOnly());
+        CHECK_THAT(f.RecordCount() == 2);
+        f.ReadAt(1);
+        CHECK_THAT(f.Buffer() == recordBytes('b'));
+        int refused = 0;
+        try { f.Append(); } catch (const EArchiveError&) { ++refused; }
+        try { f.WriteAt(0); } catch (const EArchiveError&) { ++refused; }
+        CHECK_THAT(refused == 2);
+        f.Close();
+        return true;
+    });
+    EXPECT_EQ(bytes(), content);
+}
+
+TEST_F(RecordFileTest, TwoProcessesAppendingLoseNoRecord)
+{
+    const RecordLayout layout(FieldKind::ShortString, {{QStringLiteral("Chiave"), 15}});
+    const QString name = file();
+    constexpr int kEach = 1000;
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < 2; ++writer) {
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int rc = 0;
+            try {
+                TRecordFile f(layout.Size());
+                Record r(layout, f.Buffer());
+                for (int i = 0; i < kEach; ++i) {
+                    // Every save opens, appends and closes, as the windows do.
+                    f.OpenOrCreate(name);
+                    f.ClearBuffer();
+                    r.Set(0, QStringLiteral("%1-%2").arg(writer).arg(i));
+                    f.Append();
+                    f.Close();
+                }
+            } catch (const EArchiveError&) {
+                rc = 1;
+            }
+            ::_exit(rc);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    TRecordFile f(layout.Size());
+    Record r(layout, f.Buffer());
+    f.OpenOrCreate(name);
+    EXPECT_EQ(f.RecordCount(), 2 * kEach);
+    EXPECT_EQ(QFileInfo(name).size(), qint64(2 * kEach) * layout.Size());
+    QSet<QString> keys;
+    while (!f.AtEnd()) {
+        f.ReadNext();
+        keys.insert(r.Get(0));
+    }
+    f.Close();
+    EXPECT_EQ(keys.size(), 2 * kEach);
+    EXPECT_TRUE(keys.contains(QStringLiteral("0-999")));
+    EXPECT_TRUE(keys.contains(QStringLiteral("1-0")));
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// Record layouts and field codecs: offsets from the table, byte images of stored texts.
+#include "TestSupport.h"
+
+#include "storage/Cp1252.h"
+#include "storage/RecordLayout.h"
+
+#include <stdexcept>
+
+namespace {
+
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+
+TEST(RecordLayout, OffsetsAndSizeFollowTheTable)
+{
+    // Repeated rows lie column by column: all rows of one field, then the next field.
+    const RecordLayout l(FieldKind::ShortString, {{QStringLiteral("Cognome"), 30},
+                                                  {QStringLiteral("Quant"), 5, 3},
+                                                  {QStringLiteral("Prezzo"), 10, 3},
+                                                  {QStringLiteral("Esente"), 2}});
+    EXPECT_EQ(l.Size(), 31 + 3 * 6 + 3 * 11 + 3);
+    EXPECT_EQ(l.Offset(QStringLiteral("Cognome")), 0);
+    EXPECT_EQ(l.Offset(QStringLiteral("Quant")), 31);
+    EXPECT_EQ(l.Offset(QStringLiteral("Quant"), 2), 37);
+    EXPECT_EQ(l.Offset(QStringLiteral("Quant"), 3), 43);
+    EXPECT_EQ(l.Offset(QStringLiteral("Prezzo")), 49);
+    EXPECT_EQ(l.Offset(QStringLiteral("Prezzo"), 3), 71);
+    EXPECT_EQ(l.Offset(QStringLiteral("Esente")), 82);
+    EXPECT_EQ(l.IndexOf(QStringLiteral("Prezzo")), 2);
+    EXPECT_EQ(l.IndexOf(QStringLiteral("prezzo")), -1);
+    EXPECT_EQ(l.Room(QStringLiteral("Quant")), 5);
+    EXPECT_EQ(l.Room(QStringLiteral("Nessuno")), -1);
+    EXPECT_THROW(l.Offset(QStringLiteral("Quant"), 4), std::logic_error);
+    EXPECT_THROW(l.Offset(QStringLiteral("Nessuno")), std::logic_error);
+
+    const RecordLayout nul(FieldKind::NulString, {{QStringLiteral("Testo"), 4, 2}, {QStringLiteral("Urgente"), 2}});
+    EXPECT_EQ(nul.Size(), 2 * 5 + 3);
+    EXPECT_EQ(nul.Offset(QStringLiteral("Urgente")), 10);
+}
+
+TEST(RecordLayout, BadTablesAreRefused)
+{
+    EXPECT_THROW(RecordLayout(FieldKind::ShortString, {{QStringLiteral("A"), 256}}), std::logic_error);
+    EXPECT_THROW(RecordLayout(FieldKind::ShortString, {{QStringLiteral("A"), 3}, {QStringLiteral("A"), 3}}),
+                 std::logic_error);
+    EXPECT_THROW(RecordLayout(FieldKind::NulString, {{QStringLiteral("A"), 3, 0}}), std::logic_error);
+    EXPECT_NO_THROW(RecordLayout(FieldKind::NulString, {{QStringLiteral("A"), 1000}}));
+}
+
+TEST(RecordLayout, StoredBytesOfBothKinds)
+{
+    const RecordLayout sl(FieldKind::ShortString, {{QStringLiteral("Flag"), 2}, {QStringLiteral("Nome"), 6, 2}});
+    QByteArray sb;
+    Record s(sl, sb);
+    ASSERT_EQ(sb.size(), sl.Size());
+    s.Set(QStringLiteral("Flag"), FlagText(true));
+    s.Set(QStringLiteral("Nome"), QStringLiteral("€àèéìò|ù"), 1); // cut to the room
+    s.Set(QStringLiteral("Nome"), QString(), 2);
+    EXPECT_EQ(sb, hex("0253EC" "0680E0E8E9ECF2" "00000000000000"));
+    s.Set(QStringLiteral("Flag"), FlagText(false));
+    s.Set(QStringLiteral("Nome"), QStringLiteral("ab"), 1); // the rest of the field is zeroed
+    EXPECT_EQ(sb, hex("024E6F" "02616200000000" "00000000000000"));
+    EXPECT_EQ(s.Get(QStringLiteral("Nome")), QStringLiteral("ab"));
+    EXPECT_EQ(s.Get(QStringLiteral("Nome"), 2), QString());
+    EXPECT_EQ(s.Get(0), QStringLiteral("No"));
+
+    const RecordLayout nl(FieldKind::NulString, {{QStringLiteral("Flag"), 2}, {QStringLiteral("Testo"), 4}});
+    QByteArray nb;
+    Record n(nl, nb);
+    n.Set(QStringLiteral("Flag"), FlagText(true));
+    n.Set(QStringLiteral("Testo"), QStringLiteral("città"));
+    EXPECT_EQ(nb, hex("53EC00" "6369747400"));
+    EXPECT_EQ(n.Get(QStringLiteral("Testo")), QStringLiteral("citt"));
+    n.Set(QStringLiteral("Testo"), QString());
+    EXPECT_EQ(nb, hex("53EC00" "0000000000"));
+    EXPECT_EQ(n.Get(QStringLiteral("Flag")), QStringLiteral("Sì"));
+}
+
+TEST(RecordLayout, ForeignBytesAreReadWithinTheField)
+{
+    // Length byte beyond the room: clamped, never reading into the next field.
+    EXPECT_EQ(DecodeShortString(hex("FF41424344").constData(), 3), QStringLiteral("ABC"));
+    EXPECT_EQ(DecodeShortString(hex("0241424344").constData(), 3), QStringLiteral("AB"));
+    // Stale bytes after the length are ignored.
+    EXPECT_EQ(DecodeShortString(hex("0053EC").constData(), 2), QString());
+    // NUL-terminated: first NUL ends the text; none within the field takes the whole room.
+    EXPECT_EQ(DecodeNulString(hex("41004344").constData(), 3), QStringLiteral("A"));
+    EXPECT_EQ(DecodeNulString(hex("41424344").constData(), 3), QStringLiteral("ABC"));
+    EXPECT_EQ(DecodeNulString(hex("00").constData(), 0), QString());
+
+    const RecordLayout l(FieldKind::ShortString, {{QStringLiteral("A"), 2}, {QStringLiteral("B"), 2}});
+    QByteArray b = hex("09585903595A");
+    Record r(l, b);
+    EXPECT_EQ(r.Get(QStringLiteral("A")), QStringLiteral("XY"));
+    EXPECT_EQ(r.Get(QStringLiteral("B")), QStringLiteral("YZ"));
+}
+
+TEST(RecordLayout, FlagsTickOnlyOnSi)
+{
+    EXPECT_TRUE(FlagTicked(QStringLiteral("Sì")));
+    EXPECT_TRUE(FlagTicked(QStringLiteral(" Sì ")));
+    for (const char* other : {"No", "", "SI", "Si", "sì", "S"})
+        EXPECT_FALSE(FlagTicked(QString::fromUtf8(other))) << other;
+}
+
+TEST(Cp1252, EveryByteSurvivesARoundTrip)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = FromCp1252(all);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(ToCp1252(text), all);
+    EXPECT_TRUE(FitsCp1252(text));
+}
+
+TEST(Cp1252, CharactersAndTheirBytes)
+{
+    struct Case { const char* utf8; const char* hex; };
+    const Case cases[] = {
+        {"Sì", "53EC"},
+        {"€", "80"},
+        {"àèéìòù", "E0E8E9ECF2F9"},
+        {"‚ƒ„…†‡ˆ‰Š‹Œ", "82838485868788898A8B8C"},
+        {"Ž‘’“”•–—˜™š›œžŸ", "8E9192939495969798999A9B9C9E9F"},
+        {"\u00A0ÿ", "A0FF"},
+        {"ł", "3F"},           // not in the code page
+        {"\u0080", "3F"},      // byte 0x80 is the euro, not this control character
+        {"a😀b", "613F62"},     // one character outside 16 bits: one '?'
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.utf8);
+        EXPECT_EQ(ToCp1252(text).toHex().toUpper(), QByteArray(c.hex)) << c.utf8;
+    }
+    EXPECT_EQ(FromCp1252(hex("80E0")), QStringLiteral("€à"));
+    EXPECT_EQ(FromCp1252(hex("81")), QString(QChar(0x81)));
+    EXPECT_EQ(ToCp1252Char(QChar(0x20AC)), '\x80');
+    EXPECT_EQ(ToCp1252Char(QChar(0x0142)), '?');
+    EXPECT_FALSE(FitsCp1252(QStringLiteral("ał")));
+}
+
+} // namespace

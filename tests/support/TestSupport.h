@@ -1,0 +1,84 @@
+#pragma once
+// Shared test harness: a QApplication for every test program, a fresh temporary program folder
+// per test, and fakes for the dialog seam, the opener and the clock.
+#include <QByteArray>
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "platform/Dialogs.h"
+#include "platform/Opener.h"
+#include "platform/Report.h"
+
+// Every message box, input query and file dialog is recorded; answers come from a script.
+class FakeDialogs : public DialogSeam {
+public:
+    struct Message { MsgType type; QString text; };
+    std::vector<Message> messages;
+    std::deque<int> answers;              // for MessageDlg; default: mrYes for confirmations, mrOk otherwise
+    std::deque<QString> inputAnswers;     // for InputQuery; empty queue -> cancelled
+    std::deque<QString> fileAnswers;      // for open/save file dialogs; empty -> cancelled
+    // Modal windows: handlers run in order, each gets the dialog (shown) and returns its result.
+    // With no handler left the dialog is shown, left as it is and closed (result mrNone).
+    std::deque<std::function<int(QDialog*)>> modalHandlers;
+    QStringList modalClasses;             // class names of every modal window shown
+
+    int messageDlg(const QString& text, MsgType type) override;
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
+    QString openFile(QWidget* owner, const QString& title, const QString& filter) override;
+    QString saveFile(QWidget* owner, const QString& title, const QString& filter) override;
+    int showModal(QDialog* dlg) override;
+
+    QString lastText() const { return messages.empty() ? QString() : messages.back().text; }
+    MsgType lastType() const { return messages.empty() ? MsgType::Plain : messages.back().type; }
+    void clear() { messages.clear(); modalClasses.clear(); }
+};
+
+class FakeOpener : public OpenerSeam {
+public:
+    std::vector<QUrl> opened;
+    void openUrl(const QUrl& url) override { opened.push_back(url); }
+};
+
+// Per-test environment: temp program folder, fakes installed. Derive fixtures from it.
+class VarnholtTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString folder() const;                 // the program folder, with trailing '/'
+    QString path(const QString& name) const { return folder() + name; }
+    QByteArray readFile(const QString& name) const;
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+
+    FakeDialogs dialogs;
+    FakeOpener opener;
+    RecordingReportSeam reports;
+private:
+    QString m_folder;
+};
+
+// Creates the program's window set once per test program (the windows are program-wide).
+void EnsureWindows();
+
+// Finds a visible or hidden top-level window by objectName (start-up instances: "frmPazienti").
+QWidget* Form(const QString& name);
+template <class T> T* Ctl(QWidget* form, const QString& name)
+{
+    T* w = form ? form->findChild<T*>(name) : nullptr;
+    if (!w)
+        ADD_FAILURE() << "control not found: " << name.toStdString();
+    return w;
+}
+// Typing and clicking as a user does (key events through the focused widget's handlers).
+void TypeText(QWidget* field, const QString& text);   // focuses field, then types
+void PressKey(QWidget* field, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void Click(QWidget* control);                           // mouse click at its centre
+void Focus(QWidget* field);
+void Process();                                         // processes pending events
