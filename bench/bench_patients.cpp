@@ -1,6 +1,7 @@
 // Patient lookup and patient export against 10,000 cards (about 460 MB of "Pazienti.qrv").
 // Prints the lookup time over a plain sequential read of the file, the peak memory the lookup adds,
-// and the export time over reading the archive plus writing a file of the export's size.
+// and the export time over reading the archive plus writing a file of the export's size. Times are
+// the best of five runs with the archive in the page cache.
 //
 // Usage: bench_patients [records]   (default 10000)
 #include <QCoreApplication>
@@ -20,7 +21,6 @@
 #include "patients/TfrmExpPazienti.h"
 #include "patients/TfrmTrovaPazienti.h"
 #include "storage/ProgramFolder.h"
-#include "storage/RecordFile.h"
 
 namespace {
 
@@ -152,7 +152,6 @@ int main(int argc, char** argv)
     const qint64 size = QFile(archive).size();
     std::printf("archive: %.1f MB (%d bytes a card)\n", size / 1e6, SchedaPazienteLayout().Size());
     plainRead(archive, 1 << 20); // into the page cache
-
     const int runs = 5;
     const double readMs = bestOf(runs, [&] { plainRead(archive, SchedaPazienteLayout().Size()); });
 
@@ -179,11 +178,22 @@ int main(int argc, char** argv)
     const TExportSpec exportSpec = PazientiExportSpec();
     const QString xls = dir.path() + QStringLiteral("/Pazienti.xls");
     qint64 xlsSize = 0;
+    double firstExportMs = -1;
     const double exportMs = bestOf(runs, [&] {
+        QElapsedTimer t;
+        t.start();
         TExportGrid grid(exportSpec);
         FillExportGrid(exportSpec, grid);
         WriteExportFile(exportSpec, grid, xls);
+        if (firstExportMs < 0)
+            firstExportMs = double(t.nsecsElapsed()) / 1e6;
     });
+    double fillMs = 0, writeMs = 0;
+    {
+        TExportGrid grid(exportSpec);
+        fillMs = bestOf(runs, [&] { FillExportGrid(exportSpec, grid); });
+        writeMs = bestOf(runs, [&] { WriteExportFile(exportSpec, grid, xls); });
+    }
     xlsSize = QFile(xls).size();
     const QString plain = dir.path() + QStringLiteral("/plain.bin");
     const double readWriteMs = bestOf(runs, [&] {
@@ -192,40 +202,12 @@ int main(int argc, char** argv)
     });
 
     std::printf("plain sequential read: %8.1f ms\n", readMs);
-    if (qEnvironmentVariableIsSet("BENCH_DETAIL")) {
-        const double rawMs = bestOf(runs, [&] {
-            TRecordFile f(SchedaPazienteLayout().Size());
-            f.OpenOrCreate(archive);
-            const qint64 n = f.RecordCount();
-            for (qint64 p = 0; p < n; ++p)
-                f.ReadAt(p);
-            f.Close();
-        });
-        std::printf("record file read only: %8.1f ms\n", rawMs);
-        const double decMs = bestOf(runs, [&] {
-            TRecordFile f(SchedaPazienteLayout().Size());
-            f.OpenOrCreate(archive);
-            const qint64 n = f.RecordCount();
-            Record r(SchedaPazienteLayout(), f.Buffer());
-            int hits = 0;
-            for (qint64 p = 0; p < n; ++p) {
-                f.ReadAt(p);
-                hits += r.Get(0).size();
-            }
-            f.Close();
-        });
-        std::printf("read + decode one field: %8.1f ms\n", decMs);
-        const TExportSpec es = PazientiExportSpec();
-        TExportGrid grid(es);
-        const double fillMs = bestOf(runs, [&] { FillExportGrid(es, grid); });
-        const double writeMs = bestOf(runs, [&] { WriteExportFile(es, grid, dir.path() + QStringLiteral("/w.xls")); });
-        std::printf("export: grid fill %8.1f ms, file write %8.1f ms\n", fillMs, writeMs);
-    }
     std::printf("lookup (1 filter, %zu of %d listed): %8.1f ms   ratio %.2f (limit 1.30)\n", listed, count, lookupMs,
                 lookupMs / readMs);
     std::printf("lookup peak memory growth: %ld kB (result lines about %lld kB)\n", peakGrowth,
                 static_cast<long long>(lineBytes / 1024));
-    std::printf("export (%.1f MB written): %8.1f ms; read + plain write: %8.1f ms   ratio %.2f (limit 2.00)\n",
-                xlsSize / 1e6, exportMs, readWriteMs, exportMs / readWriteMs);
+    std::printf("export (%.1f MB written): %8.1f ms (grid %.1f, file %.1f; first run %.1f); "
+                "read + plain write: %8.1f ms   ratio %.2f (limit 2.00)\n",
+                xlsSize / 1e6, exportMs, fillMs, writeMs, firstExportMs, readWriteMs, exportMs / readWriteMs);
     return 0;
 }

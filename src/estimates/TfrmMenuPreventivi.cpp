@@ -1,44 +1,31 @@
 #include "estimates/TfrmMenuPreventivi.h"
 
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-
-#include "app/Controls.h"
-#include "app/Startup.h"
 #include "estimates/TfrmPreventivi.h"
-#include "platform/Clock.h"
-#include "storage/Text.h"
 
 TfrmMenuPreventivi* frmMenuPreventivi = nullptr;
 
-TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget* owner) : TForm(QStringLiteral("TfrmMenuPreventivi"), owner)
-{
-    setWindowTitle(QStringLiteral(" Varnholt 3.0 - Emissione Preventivi"));
-    SetMaximised(true);
-    m_memory = MemoryLabel(QStringLiteral("lblMemory"), this);
-    m_memory->setText(QStringLiteral("avvio"));
+namespace {
 
-    auto* form = new QFormLayout(this);
-    m_anno = new QLineEdit(this);
-    m_anno->setObjectName(QStringLiteral("txtAnnoPreventivi"));
-    m_anno->setMaxLength(4);
-    form->addRow(QStringLiteral("Anno:"), m_anno);
+YearWindowTable MakeTable()
+{
+    YearWindowTable t;
+    t.className = QStringLiteral("TfrmMenuPreventivi");
+    t.caption = QStringLiteral(" Varnholt 3.0 - Emissione Preventivi");
+    t.yearEdit = QStringLiteral("txtAnnoPreventivi");
+    t.yearLabel = QStringLiteral("titAnnoPreventivi");
+    t.heading = QStringLiteral("intAnnoPreventivi");
+    t.headingText = QStringLiteral("Archivio preventivi:");
+    t.infoLabel = QStringLiteral("lblInfo");
+    t.infoText = QStringLiteral("In questo ambiente è possibile emettere preventivi per i propri Pazienti.");
+    t.helpTitle = QStringLiteral("Emissione Preventivi e Fatture.");
+    t.reg.tag = QStringLiteral("preventivi");
+    t.reg.window = [] { return static_cast<TForm*>(frmPreventivi); };
+    t.reg.button = QStringLiteral("btnApriPreventivi");
+    t.reg.fileExtension = QStringLiteral(".pre");
+    t.reg.captionPrefix = QStringLiteral(" Varnholt 3.0 - Archivio preventivi anno ");
+    return t;
 }
 
-void TfrmMenuPreventivi::FormShow()
-{
-    m_anno->setText(Today().toString(QStringLiteral("yyyy")));
-    m_memory->setText(QStringLiteral("avvio"));
-    m_anno->setFocus(Qt::OtherFocusReason);
-}
+} // namespace
 
-void TfrmMenuPreventivi::FormClose()
-{
-    const QString target = Trim(m_memory->text());
-    if (target == QLatin1String("avvio"))
-        ShowMainMenu();
-    else if (target == QLatin1String("preventivi"))
-        frmPreventivi->Show();
-    hide();
-}
+TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget* owner) : TYearWindow(MakeTable(), owner) {}

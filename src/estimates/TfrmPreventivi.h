@@ -1,14 +1,11 @@
 #pragma once
-#include "app/Form.h"
+#include "app/RegisterWindow.h"
 
 // The estimate window: shown by its year window; closing it returns to the main menu.
-class TfrmPreventivi : public TForm {
+class TfrmPreventivi : public TRegisterWindow {
     Q_OBJECT
 public:
     explicit TfrmPreventivi(QWidget* owner = nullptr);
-
-protected:
-    void FormClose() override;
 };
 
 extern TfrmPreventivi* frmPreventivi;

@@ -1,14 +1,11 @@
 #pragma once
-#include "app/Form.h"
+#include "app/RegisterWindow.h"
 
 // The invoice window: shown by its year window; closing it returns to the main menu.
-class TfrmFatture : public TForm {
+class TfrmFatture : public TRegisterWindow {
     Q_OBJECT
 public:
     explicit TfrmFatture(QWidget* owner = nullptr);
-
-protected:
-    void FormClose() override;
 };
 
 extern TfrmFatture* frmFatture;

@@ -1,47 +1,40 @@
 #include "invoices/TfrmMenuFatture.h"
 
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-
-#include "app/Controls.h"
-#include "app/Startup.h"
 #include "invoices/TfrmFatture.h"
 #include "invoices/TfrmStatistiche.h"
-#include "platform/Clock.h"
-#include "storage/Text.h"
 
 TfrmMenuFatture* frmMenuFatture = nullptr;
 
-TfrmMenuFatture::TfrmMenuFatture(QWidget* owner) : TForm(QStringLiteral("TfrmMenuFatture"), owner)
-{
-    setWindowTitle(QStringLiteral(" Varnholt 3.0 - Emissione Fatture"));
-    SetMaximised(true);
-    m_memory = MemoryLabel(QStringLiteral("lblMemory"), this);
-    m_memory->setText(QStringLiteral("avvio"));
+namespace {
 
-    auto* form = new QFormLayout(this);
-    m_anno = new QLineEdit(this);
-    m_anno->setObjectName(QStringLiteral("txtAnnoFatture"));
-    m_anno->setMaxLength(4);
-    form->addRow(QStringLiteral("Anno:"), m_anno);
+YearWindowTable MakeTable()
+{
+    YearWindowTable t;
+    t.className = QStringLiteral("TfrmMenuFatture");
+    t.caption = QStringLiteral(" Varnholt 3.0 - Emissione Fatture");
+    t.yearEdit = QStringLiteral("txtAnnoFatture");
+    t.yearLabel = QStringLiteral("titAnnoFatture");
+    t.heading = QStringLiteral("intAnnoFatture");
+    t.headingText = QStringLiteral("Archivio fatture:");
+    t.infoLabel = QStringLiteral("lblInformazioni");
+    t.infoText = QStringLiteral("In questo ambiente è possibile emettere fatture per i propri Pazienti e "
+                                "visualizzare grafici statistici degli incassi mensili.");
+    t.helpTitle = QStringLiteral("Emissione Preventivi e Fatture.");
+    t.reg.tag = QStringLiteral("fatture");
+    t.reg.window = [] { return static_cast<TForm*>(frmFatture); };
+    t.reg.button = QStringLiteral("btnApriFatture");
+    t.reg.fileExtension = QStringLiteral(".fat");
+    t.reg.captionPrefix = QStringLiteral(" Varnholt 3.0 - Archivio fatture anno ");
+    YearRoute charts;
+    charts.tag = QStringLiteral("statistiche_fat");
+    charts.window = [] { return static_cast<TForm*>(frmStatistiche); };
+    charts.button = QStringLiteral("btnApriRiepStats");
+    charts.heading = QStringLiteral("intAnnoRiepStats");
+    charts.headingText = QStringLiteral("Grafici statistici incassi mensili:");
+    t.otherRoutes.push_back(charts);
+    return t;
 }
 
-void TfrmMenuFatture::FormShow()
-{
-    m_anno->setText(Today().toString(QStringLiteral("yyyy")));
-    m_memory->setText(QStringLiteral("avvio"));
-    m_anno->setFocus(Qt::OtherFocusReason);
-}
+} // namespace
 
-void TfrmMenuFatture::FormClose()
-{
-    const QString target = Trim(m_memory->text());
-    if (target == QLatin1String("avvio"))
-        ShowMainMenu();
-    else if (target == QLatin1String("fatture"))
-        frmFatture->Show();
-    else if (target == QLatin1String("statistiche_fat"))
-        frmStatistiche->Show();
-    hide();
-}
+TfrmMenuFatture::TfrmMenuFatture(QWidget* owner) : TYearWindow(MakeTable(), owner) {}

@@ -12,6 +12,7 @@
 
 #include "app/CardScheme.h"
 #include "app/Controls.h"
+#include "app/Provinces.h"
 #include "app/Help.h"
 #include "app/Startup.h"
 #include "app/TfrmAllegaCartella.h"
@@ -92,16 +93,6 @@ const SideButton kSideButtons[] = {
     {"Email", "btnEmail", "\u2709", "Invia una e-mail all'indirizzo indicato."},
 };
 
-const char* const kProvinces[] = {
-    "AG", "AL", "AN", "AO", "AP", "AQ", "AR", "AT", "AV", "BA", "BG", "BI", "BL", "BN", "BO", "BR",
-    "BS", "BT", "BZ", "CA", "CB", "CE", "CH", "CI", "CL", "CN", "CO", "CR", "CS", "CT", "CZ", "EE",
-    "EN", "FC", "FE", "FG", "FI", "FM", "FO", "FR", "GE", "GO", "GR", "IM", "IS", "KR", "LC", "LE",
-    "LI", "LO", "LT", "LU", "MB", "MC", "MD", "ME", "MI", "MN", "MO", "MS", "MT", "NA", "NO", "NU",
-    "OG", "OR", "OT", "PA", "PC", "PD", "PE", "PG", "PI", "PN", "PO", "PR", "PT", "PU", "PV", "PZ",
-    "RA", "RC", "RE", "RG", "RI", "RM", "RN", "RO", "SA", "SI", "SO", "SP", "SR", "SS", "SV", "TA",
-    "TE", "TN", "TO", "TP", "TR", "TS", "TV", "UD", "VA", "VB", "VC", "VE", "VI", "VR", "VT", "VV",
-};
-
 struct Tool { const char* name; const char* caption; const char* hint; void (TfrmPazienti::*handler)(); };
 
 QString pageText(int page) { return QStringLiteral("pag. %1 / %2").arg(page).arg(kPages); }
@@ -139,16 +130,13 @@ TfrmPazienti::TfrmPazienti(QWidget* owner) : TForm(QStringLiteral("TfrmPazienti"
     setWindowTitle(QStringLiteral(" Varnholt 3.0 - Archivio Pazienti"));
     setWindowFlags(Qt::Window);
     SetMaximised(true);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral(
-        "TfrmPazienti { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2F6DB5, stop:1 #FFFFFF); }"));
+    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
 
     auto* outer = new QGridLayout(this);
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panContainer"));
     panel->setMinimumSize(995, 692);
-    panel->setAttribute(Qt::WA_StyledBackground, true);
-    panel->setStyleSheet(QStringLiteral("#panContainer { background: white; border-radius: 8px; }"));
+    SetFill(panel, Qt::white);
     outer->addWidget(panel, 0, 0, Qt::AlignCenter);
 
     auto* main = new QVBoxLayout(panel);
@@ -156,8 +144,9 @@ TfrmPazienti::TfrmPazienti(QWidget* owner) : TForm(QStringLiteral("TfrmPazienti"
 
     panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), panel);
     panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setAttribute(Qt::WA_StyledBackground, true);
-    panInfo->setStyleSheet(QStringLiteral("#panInfo { background: #1F4E99; color: white; padding: 3px; }"));
+    SetFill(panInfo, QColor(0x1F, 0x4E, 0x99));
+    SetTextColour(panInfo, Qt::white);
+    panInfo->setMargin(3);
     panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
 
     auto* toolbar = new QWidget(panel);
@@ -285,11 +274,13 @@ QWidget* TfrmPazienti::buildMenu(QWidget* parent)
         auto* entry = new TImage(QLatin1String(kMenu[s].entry), menu);
         entry->setText(QString::fromUtf8(kMenu[s].caption));
         entry->setMinimumHeight(34);
-        entry->setStyleSheet(QStringLiteral("background: #DDE7F5; border: 1px solid #9DB5DA; padding: 4px;"));
+        SetFill(entry, QColor(0xDD, 0xE7, 0xF5));
+        entry->setFrameShape(QFrame::Box);
+        entry->setMargin(4);
         auto* twin = new TImage(QLatin1String(kMenu[s].twin), menu);
         twin->setText(QString::fromUtf8(kMenu[s].caption));
         twin->setMinimumHeight(34);
-        twin->setStyleSheet(QStringLiteral("background: #1F4E99; color: white; font-weight: bold; padding: 4px;"));
+        SetBar(twin, QColor(0x1F, 0x4E, 0x99), Qt::white);
         twin->hide();
         const int section = s + 1;
         connect(entry, &TImage::clicked, this, [this, section] { ShowSection(section); });
@@ -311,8 +302,7 @@ QWidget* TfrmPazienti::sectionPanel(int section, QWidget** body)
     lay->setContentsMargins(0, 0, 0, 0);
     auto* title = new QLabel(QString::fromUtf8(kPlainTitles[section - 1]), panel);
     title->setObjectName(QStringLiteral("lblTitoloSez%1").arg(section, 2, 10, QLatin1Char('0')));
-    title->setAttribute(Qt::WA_StyledBackground, true);
-    title->setStyleSheet(QStringLiteral("background: #1F4E99; color: white; font-weight: bold; padding: 4px;"));
+    SetBar(title, QColor(0x1F, 0x4E, 0x99), Qt::white);
     lay->addWidget(title);
     *body = new QWidget(panel);
     lay->addWidget(*body, 1);
@@ -350,8 +340,7 @@ QWidget* TfrmPazienti::buildPersonal()
             cb->setObjectName(QStringLiteral("txt") + field);
             cb->setEditable(true);
             cb->setInsertPolicy(QComboBox::NoInsert);
-            for (const char* p : kProvinces)
-                cb->addItem(QLatin1String(p));
+            cb->addItems(ProvinceCodes());
             cb->setCurrentIndex(-1);
             cb->setFixedWidth(80);
             m_fields.insert(field, cb);

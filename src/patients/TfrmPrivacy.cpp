@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/Controls.h"
+#include "app/Provinces.h"
 #include "app/Rtf.h"
 #include "patients/PatientCardPrint.h"
 #include "platform/Clock.h"
@@ -38,16 +39,6 @@ const struct { const char* key; const char* edit; } kPracticeKeys[] = {
     {"Partita Iva Studio", "txtIvaDent"},
     {"Recapiti Studio", "txtTelDent"},
     {"Luogo", "txtLuogo"},
-};
-
-const char* const kProvinces[] = {
-    "AG", "AL", "AN", "AO", "AP", "AQ", "AR", "AT", "AV", "BA", "BG", "BI", "BL", "BN", "BO", "BR",
-    "BS", "BT", "BZ", "CA", "CB", "CE", "CH", "CI", "CL", "CN", "CO", "CR", "CS", "CT", "CZ", "EE",
-    "EN", "FC", "FE", "FG", "FI", "FM", "FO", "FR", "GE", "GO", "GR", "IM", "IS", "KR", "LC", "LE",
-    "LI", "LO", "LT", "LU", "MB", "MC", "MD", "ME", "MI", "MN", "MO", "MS", "MT", "NA", "NO", "NU",
-    "OG", "OR", "OT", "PA", "PC", "PD", "PE", "PG", "PI", "PN", "PO", "PR", "PT", "PU", "PV", "PZ",
-    "RA", "RC", "RE", "RG", "RI", "RM", "RN", "RO", "SA", "SI", "SO", "SP", "SR", "SS", "SV", "TA",
-    "TE", "TN", "TO", "TP", "TR", "TS", "TV", "UD", "VA", "VB", "VC", "VE", "VI", "VR", "VT", "VV",
 };
 
 // One row of a group: caption and edit, then optionally a second caption and edit beside them
@@ -184,8 +175,7 @@ QComboBox* TfrmPrivacy::addProvince(QWidget* parent, const QString& name)
     cb->setEditable(true);
     cb->setInsertPolicy(QComboBox::NoInsert);
     cb->setCompleter(nullptr);
-    for (const char* p : kProvinces)
-        cb->addItem(QString::fromLatin1(p));
+    cb->addItems(ProvinceCodes());
     cb->setCurrentIndex(-1);
     cb->lineEdit()->setMaxLength(2);
     cb->setFixedWidth(64);

@@ -1,44 +1,31 @@
 #include "prescriptions/TfrmMenuPrescrizioni.h"
 
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-
-#include "app/Controls.h"
-#include "app/Startup.h"
 #include "prescriptions/TfrmPrescrizioni.h"
-#include "platform/Clock.h"
-#include "storage/Text.h"
 
 TfrmMenuPrescrizioni* frmMenuPrescrizioni = nullptr;
 
-TfrmMenuPrescrizioni::TfrmMenuPrescrizioni(QWidget* owner) : TForm(QStringLiteral("TfrmMenuPrescrizioni"), owner)
-{
-    setWindowTitle(QStringLiteral(" Varnholt 3.0 - Emissione Prescrizioni"));
-    SetMaximised(true);
-    m_memory = MemoryLabel(QStringLiteral("lblMemory"), this);
-    m_memory->setText(QStringLiteral("avvio"));
+namespace {
 
-    auto* form = new QFormLayout(this);
-    m_anno = new QLineEdit(this);
-    m_anno->setObjectName(QStringLiteral("txtAnnoPreventivi"));
-    m_anno->setMaxLength(4);
-    form->addRow(QStringLiteral("Anno:"), m_anno);
+YearWindowTable MakeTable()
+{
+    YearWindowTable t;
+    t.className = QStringLiteral("TfrmMenuPrescrizioni");
+    t.caption = QStringLiteral(" Varnholt 3.0 - Emissione Prescrizioni");
+    t.yearEdit = QStringLiteral("txtAnnoPreventivi");
+    t.heading = QStringLiteral("intAnnoPreventivi");
+    t.headingText = QStringLiteral("Archivio prescrizioni:");
+    t.infoLabel = QStringLiteral("lblInfo");
+    t.infoText = QStringLiteral("In questo ambiente è possibile emettere prescrizioni di "
+                                "farmaci o analisi cliniche per i propri Pazienti.");
+    t.helpTitle = QStringLiteral("Emissione Prescrizioni.");
+    t.reg.tag = QStringLiteral("prescrizioni");
+    t.reg.window = [] { return static_cast<TForm*>(frmPrescrizioni); };
+    t.reg.button = QStringLiteral("btnApriPreventivi");
+    t.reg.fileExtension = QStringLiteral(".med");
+    t.reg.captionPrefix = QStringLiteral(" Varnholt 3.0 - Archivio prescrizioni anno ");
+    return t;
 }
 
-void TfrmMenuPrescrizioni::FormShow()
-{
-    m_anno->setText(Today().toString(QStringLiteral("yyyy")));
-    m_memory->setText(QStringLiteral("avvio"));
-    m_anno->setFocus(Qt::OtherFocusReason);
-}
+} // namespace
 
-void TfrmMenuPrescrizioni::FormClose()
-{
-    const QString target = Trim(m_memory->text());
-    if (target == QLatin1String("avvio"))
-        ShowMainMenu();
-    else if (target == QLatin1String("prescrizioni"))
-        frmPrescrizioni->Show();
-    hide();
-}
+TfrmMenuPrescrizioni::TfrmMenuPrescrizioni(QWidget* owner) : TYearWindow(MakeTable(), owner) {}

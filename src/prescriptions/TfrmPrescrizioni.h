@@ -1,14 +1,11 @@
 #pragma once
-#include "app/Form.h"
+#include "app/RegisterWindow.h"
 
 // The prescription register: shown by its year window; closing it returns to the main menu.
-class TfrmPrescrizioni : public TForm {
+class TfrmPrescrizioni : public TRegisterWindow {
     Q_OBJECT
 public:
     explicit TfrmPrescrizioni(QWidget* owner = nullptr);
-
-protected:
-    void FormClose() override;
 };
 
 extern TfrmPrescrizioni* frmPrescrizioni;

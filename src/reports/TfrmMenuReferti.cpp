@@ -1,44 +1,30 @@
 #include "reports/TfrmMenuReferti.h"
 
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-
-#include "app/Controls.h"
-#include "app/Startup.h"
 #include "reports/TfrmReferti.h"
-#include "platform/Clock.h"
-#include "storage/Text.h"
 
 TfrmMenuReferti* frmMenuReferti = nullptr;
 
-TfrmMenuReferti::TfrmMenuReferti(QWidget* owner) : TForm(QStringLiteral("TfrmMenuReferti"), owner)
-{
-    setWindowTitle(QStringLiteral(" Varnholt 3.0 - Emissione Referti"));
-    SetMaximised(true);
-    m_memory = MemoryLabel(QStringLiteral("lblMemory"), this);
-    m_memory->setText(QStringLiteral("avvio"));
+namespace {
 
-    auto* form = new QFormLayout(this);
-    m_anno = new QLineEdit(this);
-    m_anno->setObjectName(QStringLiteral("txtAnnoPreventivi"));
-    m_anno->setMaxLength(4);
-    form->addRow(QStringLiteral("Anno:"), m_anno);
+YearWindowTable MakeTable()
+{
+    YearWindowTable t;
+    t.className = QStringLiteral("TfrmMenuReferti");
+    t.caption = QStringLiteral(" Varnholt 3.0 - Emissione Referti");
+    t.yearEdit = QStringLiteral("txtAnnoPreventivi");
+    t.heading = QStringLiteral("intAnnoPreventivi");
+    t.headingText = QStringLiteral("Archivio referti:");
+    t.infoLabel = QStringLiteral("lblInfo");
+    t.infoText = QStringLiteral("In questo ambiente è possibile emettere referti per i propri Pazienti.");
+    t.helpTitle = QStringLiteral("Emissione Referti.");
+    t.reg.tag = QStringLiteral("referti");
+    t.reg.window = [] { return static_cast<TForm*>(frmReferti); };
+    t.reg.button = QStringLiteral("btnApriPreventivi");
+    t.reg.fileExtension = QStringLiteral(".ref");
+    t.reg.captionPrefix = QStringLiteral(" Varnholt 3.0 - Archivio referti anno ");
+    return t;
 }
 
-void TfrmMenuReferti::FormShow()
-{
-    m_anno->setText(Today().toString(QStringLiteral("yyyy")));
-    m_memory->setText(QStringLiteral("avvio"));
-    m_anno->setFocus(Qt::OtherFocusReason);
-}
+} // namespace
 
-void TfrmMenuReferti::FormClose()
-{
-    const QString target = Trim(m_memory->text());
-    if (target == QLatin1String("avvio"))
-        ShowMainMenu();
-    else if (target == QLatin1String("referti"))
-        frmReferti->Show();
-    hide();
-}
+TfrmMenuReferti::TfrmMenuReferti(QWidget* owner) : TYearWindow(MakeTable(), owner) {}

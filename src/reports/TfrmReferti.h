@@ -1,14 +1,11 @@
 #pragma once
-#include "app/Form.h"
+#include "app/RegisterWindow.h"
 
 // The medical-report register: shown by its year window; closing it returns to the main menu.
-class TfrmReferti : public TForm {
+class TfrmReferti : public TRegisterWindow {
     Q_OBJECT
 public:
     explicit TfrmReferti(QWidget* owner = nullptr);
-
-protected:
-    void FormClose() override;
 };
 
 extern TfrmReferti* frmReferti;

@@ -37,7 +37,7 @@ TEST(CodiceFiscale, RealCodesIncludingOmocodia)
         {"rssmra85t10a562s", false},  // small letters are not in the tables (the dialog upper-cases first)
         {"RSSMRA85T10A562s", false},
         {"RSSMRA85T10A56-S", false},  // character outside the tables
-        {"RSSMR\xc3\x8085T10A562S", false},
+        {"RSSMR\xc3\x80" "85T10A562S", false},
         // Length.
         {"RSSMRA85T10A562", false},
         {"RSSMRA85T10A562SS", false},

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/CardScheme.h"
 #include "app/Startup.h"
@@ -486,6 +487,11 @@ TEST_F(CardTest, EnterMovesAroundTheRingOfEachSectionAndNotOutOfTheRows)
     EXPECT_EQ(QApplication::focusWidget(), ctl(QStringLiteral("txtTipoPrest01")));
     EXPECT_EQ(text("txtTipoPrest01"), QString());
     EXPECT_TRUE(dialogs.modalClasses.isEmpty()); // Enter pressed no button of the window
+    // No push button may become the dialog's default, or Enter in a row would press it.
+    for (QPushButton* b : card->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
+        EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+    }
 }
 
 TEST_F(CardTest, FocusShowsTheYellowHighlightOfSectionFieldsOnly)

@@ -308,7 +308,7 @@ TEST_F(LookupPazientiTest, PickWritesTheTaggedWindowsControls)
 TEST_F(LookupPazientiTest, AnUnknownTagOrACaseVariantWritesNothing)
 {
     writeFile(QStringLiteral("Pazienti.qrv"), patientRecords({kRossi}));
-    for (const QString tag : {QStringLiteral("Fatture"), QStringLiteral("clienti"), QString()}) {
+    for (const QString& tag : {QStringLiteral("Fatture"), QStringLiteral("clienti"), QString()}) {
         FakeWindow target(QStringLiteral("frmFatture"), {QStringLiteral("txtCliente")});
         std::unique_ptr<TfrmTrovaPazienti> f(open(tag));
         search(f.get(), {});

@@ -1,0 +1,156 @@
+#pragma once
+// The card scheme shared by every card window: first, previous, next, last, save, new card and
+// duplicate on one archive or year file, with the position label `lblPosizione` as the card's only
+// state about the file.
+//
+// A window builds one TCardScheme, binds each record field to its control, lists the checks its
+// save runs, and sets the texts, box types and values that differ from the patient card. The
+// toolbar handlers then call First/Previous/Next/Last/Save/New/Duplicate; the window adds its own
+// steps (sections shown, focus) through the hooks.
+//
+//   TCardScheme s(SchedaFarmacoLayout(), [] { return FarmaciFile(); }, lblPosizione);
+//   s.BindByName(this);                              // txt<Field>, chk<Field>, lbl<File/Desc>
+//   s.SetNewValue(txtPrezzo, "0,00");
+//   s.ClearOnDuplicate(chkDaOrdinare);
+//   s.AddRequired(txtFarmaco, "Attenzione: per salvare la scheda è necessario indicare il nome del farmaco.");
+//   s.Texts().duplicateFailure = MsgType::Warning;
+//   s.afterNew = s.afterDuplicate = [this] { txtFarmaco->setFocus(); };
+//
+// Controls: QLineEdit, editable QComboBox, QPlainTextEdit, QTextEdit and QLabel hold text;
+// QCheckBox holds a yes/no flag ("Sì" ticks; anything else unticks; only "Sì" and "No" are
+// written). Every record buffer is zero-filled before it is built. File failures never recreate an
+// existing file and show the archive-access message; the card then keeps what it showed.
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "platform/Dialogs.h"
+#include "storage/RecordLayout.h"
+
+class QLabel;
+class QWidget;
+class TRecordFile;
+
+struct CardBinding {
+    QString field;           // record field name
+    QWidget* control;        // see the header comment for the kinds
+    bool trimOnLoad = true;  // length-prefixed records: trimmed both ways
+    bool trimOnStore = true; // NUL-terminated report fields keep what was typed
+};
+
+struct CardTexts {
+    QString empty = QStringLiteral("L'archivio non contiene nessuna scheda.");
+    QString updated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    QString appended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+    QString duplicateUnsaved = QStringLiteral(
+        "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
+    QString duplicated = QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
+                         QStringLiteral("\n\r\n\r") +
+                         QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");
+    // Box type of the archive-access message, per operation.
+    MsgType firstFailure = MsgType::Error;
+    MsgType previousFailure = MsgType::Error;
+    MsgType nextFailure = MsgType::Error;
+    MsgType lastFailure = MsgType::Error;
+    MsgType saveFailure = MsgType::Error;
+    MsgType duplicateFailure = MsgType::Error;
+    MsgType countFailure = MsgType::Error;
+    MsgType loadFailure = MsgType::Error; // LoadRecordAt (picks)
+};
+
+// One check of the save, run in order before the file is touched.
+struct CardCheck {
+    std::function<bool()> passes;
+    QString message;
+    MsgType type = MsgType::Warning;
+    QWidget* focus = nullptr;          // gets the focus after the message
+    std::function<void()> onFail;      // extra steps after the message (sections shown, ...), before the focus
+};
+
+class TCardScheme {
+public:
+    // path is evaluated at every operation (an archive path, or the trimmed lblFile of a register).
+    TCardScheme(const RecordLayout& layout, std::function<QString()> path, QLabel* position);
+
+    // ---- bindings
+    void Bind(const QString& field, QWidget* control, bool trimOnLoad = true, bool trimOnStore = true);
+    // Binds every field of the layout to the child of window named prefix + field, the prefix being
+    // tried in order "txt", "chk", "lbl" (hidden attachment labels), "mem". A field without a
+    // control is an error in the program (logic_error).
+    void BindByName(QWidget* window, bool trimOnLoad = true, bool trimOnStore = true);
+    const std::vector<CardBinding>& Bindings() const { return m_bindings; }
+    QWidget* ControlOf(const QString& field) const;
+
+    // Limits every bound editor to the room of its field (single-line edits, combo edits and
+    // multi-line editors alike); labels keep no limit.
+    void ApplyMaxLengths();
+
+    // ---- what a new card and a duplicate do to the bound controls
+    // New card: every bound control gets its new value (default empty / unticked / combo without
+    // selection) unless kept. Attachment labels and the position label are always emptied.
+    void SetNewValue(QWidget* control, const QString& value);
+    void KeepOnNew(QWidget* control);
+    // Duplicate: the attachment labels (lblFile01.. / lblDesc01..) and the position label are
+    // emptied; these controls get value too (check boxes: unticked).
+    void ClearOnDuplicate(QWidget* control, const QString& value = QString());
+
+    // ---- save checks
+    void AddCheck(const CardCheck& check);
+    // The trimmed text of field must not be empty.
+    void AddRequired(QWidget* field, const QString& message, std::function<void()> onFail = {},
+                     MsgType type = MsgType::Warning);
+
+    CardTexts& Texts() { return m_texts; }
+
+    // ---- hooks of the window
+    std::function<void()> afterNew;        // sections, pages, titles, focus
+    std::function<void()> afterDuplicate;  // runs after the card is cleared, before the message
+    std::function<void()> afterLoad;       // after a record was spread onto the card
+    std::function<bool()> beforeStore;     // last steps of the save after the checks; false stops
+
+    // ---- operations (toolbar handlers)
+    void First();
+    void Previous();
+    void Next();
+    void Last();
+    bool Save();
+    void New();
+    bool Duplicate();
+    // Reads the record at a 0-based position and loads it (the lookups' pick); false on failure
+    // (message shown, card unchanged).
+    bool LoadRecordAt(qint64 position);
+    // Count only (numbering): the record count, or -1 after the message was shown.
+    qint64 CountRecords();
+
+    // ---- building blocks
+    // Spreads a whole record onto the bound controls and sets the position label to number.
+    void Load(const QByteArray& record, qint64 number);
+    // A zero-filled record built from the bound controls.
+    QByteArray Store() const;
+    // Empties the bound controls as a new card does (no hook, no focus).
+    void ClearCard();
+    QString Position() const;                  // trimmed text of the position label
+    void SetPosition(const QString& text);
+
+    static QString ControlText(QWidget* control);
+    static void SetControlText(QWidget* control, const QString& text);
+
+private:
+    enum class Op { First, Previous, Next, Last, Save, Duplicate, Count, Load };
+    void failure(Op op);
+    MsgType failureType(Op op) const;
+    bool loadAt(TRecordFile& f, qint64 position);
+    bool isAttachment(QWidget* control) const;
+
+    const RecordLayout& m_layout;
+    std::function<QString()> m_path;
+    QLabel* m_position;
+    std::vector<CardBinding> m_bindings;
+    QHash<QWidget*, QString> m_newValues;
+    QHash<QWidget*, bool> m_keep;
+    QHash<QWidget*, QString> m_dupValues;
+    std::vector<CardCheck> m_checks;
+    CardTexts m_texts;
+};

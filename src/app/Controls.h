@@ -1,0 +1,59 @@
+#pragma once
+// Small controls and field behaviours shared by every window: clickable pictures, toolbar buttons,
+// the yellow highlight, the Enter ring, key filters, upper-casing, hover hints and exit rules.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <functional>
+
+// A picture (or caption picture) that acts on a click; shows the hand cursor.
+class TImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit TImage(const QString& name, QWidget* parent = nullptr);
+signals:
+    void clicked();
+    void pressed();
+    void released();
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// A toolbar button drawn as an image: it takes no focus, so the focused field keeps its text as typed.
+class TToolButton : public QToolButton {
+    Q_OBJECT
+public:
+    TToolButton(const QString& name, const QString& text, QWidget* parent = nullptr);
+};
+
+// Colours set through the palette (never a style sheet).
+void SetFill(QWidget* w, const QColor& background);
+void SetTextColour(QWidget* w, const QColor& colour);
+// A caption bar: bold text of colour fg on bg.
+void SetBar(QWidget* w, const QColor& bg, const QColor& fg);
+
+// A hidden label used as memory of a window (lblMemory, lblFile, lblAnno, ...).
+QLabel* MemoryLabel(const QString& name, QWidget* parent);
+
+enum class KeyFilter { None, Digits, Amount };
+
+// Configures a field: every option is optional.
+struct FieldOptions {
+    QWidget* highlight = nullptr;            // eff rectangle shown while the field has the focus
+    QWidget* enterNext = nullptr;            // Enter moves the focus here
+    std::function<void()> enterAction;       // or Enter runs this
+    KeyFilter keys = KeyFilter::None;        // digits (and comma) only, plus Backspace/Delete/Left/Right
+    bool upperTrim = false;                  // upper-case a-z and trim while typing
+    std::function<void()> onExit;            // exit rule (after the highlight is hidden)
+    std::function<void()> onEnter;           // entry action (after the highlight is shown)
+};
+void SetupField(QWidget* field, const FieldOptions& options);
+
+// A yellow rectangle behind a field; hidden until the field gets the focus.
+QWidget* MakeHighlight(QWidget* field, const QString& name);
+
+// Moving the mouse over the control writes hint into the status line; moving over the window clears it.
+void SetHint(QWidget* control, QLabel* panInfo, const QString& hint);
+void ClearHintOnHover(QWidget* window, QLabel* panInfo);

@@ -1,0 +1,43 @@
+#pragma once
+// The window base of the program: a class name of the "TfrmXxx" kind, a start-up instance named
+// "frmXxx", show and close handlers, and closing that only hides (the close handler decides
+// what is shown next).
+#include <QColor>
+#include <QDialog>
+#include <QString>
+
+class TForm : public QDialog {
+    Q_OBJECT
+public:
+    // className: "TfrmPazienti"; the objectName becomes "frmPazienti".
+    TForm(const QString& className, QWidget* owner = nullptr);
+    QString ClassName() const { return m_className; }
+
+    // Shows the window as a working window (start-up instances) or modally (dialogs on demand).
+    void Show();
+    int ShowModalDialog();
+
+protected:
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+    // The window sets its fixed client size and centres itself.
+    void SetFixedClientSize(int w, int h);
+    // A vertical gradient behind the whole window (painted, not a style sheet: style sheets make
+    // every child control expensive to create).
+    void SetGradient(const QColor& top, const QColor& bottom);
+    // Working windows that open maximised.
+    void SetMaximised(bool on) { m_maximised = on; }
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    void paintEvent(QPaintEvent* e) override; // Esc closes a modal dialog like its window control
+
+private:
+    QString m_className;
+    bool m_maximised = false;
+    QColor m_top, m_bottom;
+};
+
+// Sets the program's short date format and decimal separator; every window's creation runs it.
+void SetProgramLocale();

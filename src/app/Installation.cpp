@@ -1,0 +1,33 @@
+#include "app/Installation.h"
+
+#include <QFileInfo>
+
+#include "storage/IniFile.h"
+#include "storage/ProgramFolder.h"
+
+namespace {
+const char* const kSection = "Installazione";
+
+QString setting(const char* key)
+{
+    TIniFile ini(InstallationFile());
+    return ini.ReadString(QString::fromLatin1(kSection), QString::fromUtf8(key));
+}
+} // namespace
+
+QString InstallationFile()
+{
+    const QString local = ProgramFolder() + QStringLiteral("Installazione.ini");
+    if (QFileInfo::exists(local))
+        return local;
+#ifdef VARNHOLT_CONFIG_DIR
+    // A program run from its build folder uses the settings kept with the sources.
+    return QStringLiteral(VARNHOLT_CONFIG_DIR "/Installazione.ini");
+#else
+    return local;
+#endif
+}
+
+QString InitialPassword() { return setting("Password iniziale"); }
+QString MakerWebSite() { return setting("Sito web"); }
+QString MakerMail() { return setting("Posta elettronica"); }

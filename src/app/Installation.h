@@ -1,0 +1,9 @@
+#pragma once
+// Settings of the installation, kept in "Installazione.ini" beside the program: the password of the
+// first access and the maker's web and mail addresses. Not part of the user's data.
+#include <QString>
+
+QString InstallationFile();
+QString InitialPassword();
+QString MakerWebSite();
+QString MakerMail();

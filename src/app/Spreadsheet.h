@@ -1,0 +1,103 @@
+#pragma once
+// The spreadsheet file of every export: an HTML table under an ".xls" name, written piece by
+// piece in Windows-1252 with no line breaks, and the export steps around it (the question
+// before, the failure box, the offer to open the file after).
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+class QWidget;
+
+// Raised by every failed create, write or close of a spreadsheet file.
+class ESpreadsheetError : public std::runtime_error {
+public:
+    explicit ESpreadsheetError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// One column of the file: its bold header text, its width and the alignment of its data cells.
+struct TSpreadsheetColumn {
+    QString title;
+    int width = 0;
+    bool rightAligned = false;
+};
+
+// Texts of cells are written with & < > " as character entities; everything else stays as it is.
+QString SpreadsheetEscape(const QString& text);
+
+// Writes one file piece by piece. The pieces reach the file in blocks of whole rows of about 64 kB
+// (the head with the header row at once), so no more than one block is ever held in memory, and a
+// failure leaves the blocks written before it. Any failure raises ESpreadsheetError.
+class TSpreadsheetWriter {
+public:
+    // Creates the file empty, replacing one of that name.
+    explicit TSpreadsheetWriter(const QString& path);
+    ~TSpreadsheetWriter();
+    TSpreadsheetWriter(const TSpreadsheetWriter&) = delete;
+    TSpreadsheetWriter& operator=(const TSpreadsheetWriter&) = delete;
+
+    // The fixed head with the sheet name, then the header row.
+    void WriteHead(const QString& sheetName, const std::vector<TSpreadsheetColumn>& columns);
+    // One data row; a cell is written trimmed (blanks and control characters at both ends).
+    // Missing cells are written empty.
+    void WriteRow(const QStringList& cells);
+    // Row by row without building a list: cell(column) gives each text.
+    void WriteRow(const std::function<QString(int column)>& cell);
+    // A row cell by cell: BeginRow, one Cell or CellBytes per column in order, EndRow.
+    void BeginRow();
+    void Cell(const QString& text);
+    // A cell already in Windows-1252 (trimmed and escaped here like any other).
+    void CellBytes(const char* bytes, qsizetype size);
+    void EndRow();
+    void WriteTail();
+    void Close();
+
+    qint64 BytesWritten() const { return m_written; }
+
+private:
+    void piece(const QString& text);
+    void pieceBytes(const char* bytes, qsizetype size);
+    void openCell();
+    void flush();
+    QString m_path;
+    QByteArray m_pending;
+    int m_cell = 0;     // next column of the row being written
+    int m_fd = -1;
+    qint64 m_written = 0;
+    std::vector<TSpreadsheetColumn> m_columns;
+};
+
+// Writes a whole file: head, rowCount rows from cell(row, column), tail. Raises ESpreadsheetError.
+void WriteSpreadsheet(const QString& path, const QString& sheetName,
+                      const std::vector<TSpreadsheetColumn>& columns, int rowCount,
+                      const std::function<QString(int row, int column)>& cell);
+
+// The question asked before the archive exports.
+QString ExportQuestion();
+// The question asked after a successful export.
+QString ExportDoneQuestion();
+// The failure box text.
+QString ExportFailureText();
+
+enum class TExportOutcome {
+    Declined,  // No to the first question: nothing written
+    Failed,    // the failure box was shown
+    Written,   // written, the user did not open it
+    Opened     // written and handed to the desktop
+};
+
+struct TSpreadsheetExport {
+    QString fileName;                        // in the program folder, e.g. "Pazienti.xls"
+    QString sheetName;
+    std::vector<TSpreadsheetColumn> columns;
+    int rowCount = 0;
+    std::function<QString(int row, int column)> cell;
+    // Instead of rowCount and cell: writes the data rows itself (BeginRow .. EndRow per row).
+    std::function<void(TSpreadsheetWriter&)> writeRows;
+    QString question = ExportQuestion();     // confirmation asked first
+};
+
+// The export steps: ask, write the file into the program folder, report a failure in a plain box,
+// or ask whether to open the file and open it through TMisc::Open.
+TExportOutcome RunSpreadsheetExport(const TSpreadsheetExport& job);
