@@ -156,43 +156,43 @@ int main(int argc, char** argv)
     const double readMs = bestOf(runs, [&] { plainRead(archive, SchedaPazienteLayout().Size()); });
 
     // Lookup with one filter: the surname.
-    const TListSpec spec = PazientiLookupSpec();
-    QStringList filters(int(spec.filters.size()));
+    const TListDef def = PazientiLookupDef();
+    QStringList filters(int(def.filters.size()));
     filters[0] = QStringLiteral("ross");
     size_t listed = 0;
     qint64 lineBytes = 0;
     const double lookupMs = bestOf(runs, [&] {
-        const auto lines = ScanList(spec, archive, filters);
+        const auto lines = ScanList(def, archive, filters);
         listed = lines.size();
     });
     resetPeak();
     const long before = currentKb();
     {
-        const auto lines = ScanList(spec, archive, filters);
+        const auto lines = ScanList(def, archive, filters);
         for (const TListLine& l : lines)
             lineBytes += l.text.size() * 2 + qint64(sizeof(TListLine));
     }
     const long peakGrowth = peakKb() - before;
 
     // Export of the whole archive: grid filled from the file, then the spreadsheet file.
-    const TExportSpec exportSpec = PazientiExportSpec();
+    const TExportDef exportDef = PazientiExportDef();
     const QString xls = dir.path() + QStringLiteral("/Pazienti.xls");
     qint64 xlsSize = 0;
     double firstExportMs = -1;
     const double exportMs = bestOf(runs, [&] {
         QElapsedTimer t;
         t.start();
-        TExportGrid grid(exportSpec);
-        FillExportGrid(exportSpec, grid);
-        WriteExportFile(exportSpec, grid, xls);
+        TExportGrid grid(exportDef);
+        FillExportGrid(exportDef, grid);
+        WriteExportFile(exportDef, grid, xls);
         if (firstExportMs < 0)
             firstExportMs = double(t.nsecsElapsed()) / 1e6;
     });
     double fillMs = 0, writeMs = 0;
     {
-        TExportGrid grid(exportSpec);
-        fillMs = bestOf(runs, [&] { FillExportGrid(exportSpec, grid); });
-        writeMs = bestOf(runs, [&] { WriteExportFile(exportSpec, grid, xls); });
+        TExportGrid grid(exportDef);
+        fillMs = bestOf(runs, [&] { FillExportGrid(exportDef, grid); });
+        writeMs = bestOf(runs, [&] { WriteExportFile(exportDef, grid, xls); });
     }
     xlsSize = QFile(xls).size();
     const QString plain = dir.path() + QStringLiteral("/plain.bin");

@@ -18,18 +18,17 @@
 #include "platform/Dialogs.h"
 #include "storage/Cp1252.h"
 #include "storage/Messages.h"
-#include "storage/ProgramFolder.h"
 #include "storage/RecordFile.h"
 #include "storage/Text.h"
 
 // ---- Grid ---------------------------------------------------------------------------------------
 
-TExportGrid::TExportGrid(const TExportSpec& spec, QObject* parent) : QAbstractTableModel(parent)
+TExportGrid::TExportGrid(const TExportDef& def, QObject* parent) : QAbstractTableModel(parent)
 {
     m_names << QStringLiteral("colNum");
     m_titles << QStringLiteral("N.");
     m_editable.push_back(false);
-    for (const TExportColumn& c : spec.columns) {
+    for (const TExportColumn& c : def.columns) {
         m_names << c.name;
         m_titles << c.gridTitle;
         m_editable.push_back(c.editable);
@@ -249,13 +248,13 @@ void appendTrimmedField(std::string& out, const RecordLayout& layout, const QByt
 
 } // namespace
 
-void FillExportGrid(const TExportSpec& spec, TExportGrid& grid)
+void FillExportGrid(const TExportDef& def, TExportGrid& grid)
 {
     grid.Clear();
-    const RecordLayout& layout = *spec.layout;
-    std::vector<std::vector<int>> fields(spec.columns.size());
-    for (size_t i = 0; i < spec.columns.size(); ++i)
-        for (const QString& name : spec.columns[i].fields) {
+    const RecordLayout& layout = *def.layout;
+    std::vector<std::vector<int>> fields(def.columns.size());
+    for (size_t i = 0; i < def.columns.size(); ++i)
+        for (const QString& name : def.columns[i].fields) {
             const int index = layout.IndexOf(name);
             if (index < 0)
                 throw std::logic_error("unknown field: " + name.toStdString());
@@ -263,14 +262,14 @@ void FillExportGrid(const TExportSpec& spec, TExportGrid& grid)
         }
 
     TRecordFile file(layout.Size());
-    file.OpenOrCreate(spec.path());
+    file.OpenOrCreate(def.path());
     const qint64 count = file.RecordCount();
     Record record(layout, file.Buffer());
     std::string cell;
     qint64 number = 0;
     qint64 rowBound = 20;
-    for (size_t i = 0; i < spec.columns.size(); ++i) {
-        if (spec.columns[i].source) {
+    for (size_t i = 0; i < def.columns.size(); ++i) {
+        if (def.columns[i].source) {
             rowBound += 256;
             continue;
         }
@@ -281,10 +280,10 @@ void FillExportGrid(const TExportSpec& spec, TExportGrid& grid)
     try {
         for (qint64 pos = 0; pos < count; ++pos) {
             file.ReadAt(pos);
-            if (spec.select) {
+            if (def.select) {
                 bool take = false;
                 try {
-                    take = spec.select(record);
+                    take = def.select(record);
                 } catch (const EArchiveError&) {
                     throw;
                 } catch (const std::exception&) {
@@ -296,8 +295,8 @@ void FillExportGrid(const TExportSpec& spec, TExportGrid& grid)
             grid.BeginRow();
             const QByteArray n = QByteArray::number(++number);
             grid.AddCellBytes(n.constData(), n.size());
-            for (size_t i = 0; i < spec.columns.size(); ++i) {
-                const TExportColumn& c = spec.columns[i];
+            for (size_t i = 0; i < def.columns.size(); ++i) {
+                const TExportColumn& c = def.columns[i];
                 if (c.source) {
                     grid.AddCell(c.source(record));
                     continue;
@@ -319,14 +318,14 @@ void FillExportGrid(const TExportSpec& spec, TExportGrid& grid)
         throw;
     }
     grid.EndFill();
-    if (!spec.sortColumn.isEmpty())
-        grid.SortRows(grid.ColumnOf(spec.sortColumn));
+    if (!def.sortColumn.isEmpty())
+        grid.SortRows(grid.ColumnOf(def.sortColumn));
 }
 
-std::vector<TSpreadsheetColumn> ExportFileColumns(const TExportSpec& spec)
+std::vector<TSpreadsheetColumn> ExportFileColumns(const TExportDef& def)
 {
     std::vector<TSpreadsheetColumn> out;
-    for (const TExportColumn& c : spec.columns)
+    for (const TExportColumn& c : def.columns)
         if (!c.fileTitle.isEmpty())
             out.push_back({c.fileTitle, c.fileWidth, c.rightAligned});
     return out;
@@ -335,32 +334,32 @@ std::vector<TSpreadsheetColumn> ExportFileColumns(const TExportSpec& spec)
 namespace {
 
 // Grid column of each exported column.
-std::vector<int> exportedGridColumns(const TExportSpec& spec)
+std::vector<int> exportedGridColumns(const TExportDef& def)
 {
     std::vector<int> out;
-    for (size_t i = 0; i < spec.columns.size(); ++i)
-        if (!spec.columns[i].fileTitle.isEmpty())
+    for (size_t i = 0; i < def.columns.size(); ++i)
+        if (!def.columns[i].fileTitle.isEmpty())
             out.push_back(int(i) + 1);
     return out;
 }
 
 } // namespace
 
-void WriteExportFile(const TExportSpec& spec, const TExportGrid& grid, const QString& path)
+void WriteExportFile(const TExportDef& def, const TExportGrid& grid, const QString& path)
 {
     TSpreadsheetWriter w(path);
-    w.WriteHead(spec.sheetName, ExportFileColumns(spec));
-    grid.WriteRows(w, exportedGridColumns(spec));
+    w.WriteHead(def.sheetName, ExportFileColumns(def));
+    grid.WriteRows(w, exportedGridColumns(def));
     w.WriteTail();
     w.Close();
 }
 
 // ---- Window -------------------------------------------------------------------------------------
 
-TExportWindow::TExportWindow(const QString& className, TExportSpec spec, QWidget* owner)
-    : TForm(className, owner), m_spec(std::move(spec))
+TExportWindow::TExportWindow(const QString& className, TExportDef def, QWidget* owner)
+    : TForm(className, owner), m_def(std::move(def))
 {
-    setWindowTitle(m_spec.caption);
+    setWindowTitle(m_def.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto* lay = new QVBoxLayout(this);
@@ -381,7 +380,7 @@ TExportWindow::TExportWindow(const QString& className, TExportSpec spec, QWidget
     toolbar->addStretch();
     lay->addLayout(toolbar);
 
-    m_grid = new TExportGrid(m_spec, this);
+    m_grid = new TExportGrid(m_def, this);
     grdRecords = new QTableView(this);
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
     grdRecords->setModel(m_grid);
@@ -393,8 +392,8 @@ TExportWindow::TExportWindow(const QString& className, TExportSpec spec, QWidget
     grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
     grdRecords->setColumnWidth(0, 60);
-    for (size_t i = 0; i < m_spec.columns.size(); ++i)
-        grdRecords->setColumnWidth(int(i) + 1, m_spec.columns[i].gridWidth);
+    for (size_t i = 0; i < m_def.columns.size(); ++i)
+        grdRecords->setColumnWidth(int(i) + 1, m_def.columns[i].gridWidth);
     lay->addWidget(grdRecords, 1);
 
     panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
@@ -419,7 +418,7 @@ void TExportWindow::FillGrid()
 {
     m_filled = false;
     try {
-        FillExportGrid(m_spec, *m_grid);
+        FillExportGrid(m_def, *m_grid);
         m_filled = true;
     } catch (const std::exception&) {
         // No export over a grid that could not be filled.
@@ -437,15 +436,15 @@ void TExportWindow::cmdEsportaClick()
     QWidget* focused = QApplication::focusWidget();
     if (focused && grdRecords->viewport()->isAncestorOf(focused))
         grdRecords->setFocus(Qt::OtherFocusReason);
-    const std::vector<int> map = exportedGridColumns(m_spec);
+    const std::vector<int> map = exportedGridColumns(m_def);
     TSpreadsheetExport job;
-    job.fileName = m_spec.fileName;
-    job.sheetName = m_spec.sheetName;
-    job.columns = ExportFileColumns(m_spec);
+    job.fileName = m_def.fileName;
+    job.sheetName = m_def.sheetName;
+    job.columns = ExportFileColumns(m_def);
     TExportGrid* grid = m_grid;
     job.writeRows = [grid, map](TSpreadsheetWriter& w) { grid->WriteRows(w, map); };
-    job.question = m_spec.question;
+    job.question = m_def.question;
     RunSpreadsheetExport(job);
 }
 
-void TExportWindow::cmdGuidaClick() { ShowHelp(this, m_spec.helpTitle); }
+void TExportWindow::cmdGuidaClick() { ShowHelp(this, m_def.helpTitle); }

@@ -1,6 +1,6 @@
 #pragma once
 // The export windows: a grid of the records of one file (column 0 the row number, then one column
-// per item, some editable) and its export to the spreadsheet file. A member is a TExportSpec: its
+// per item, some editable) and its export to the spreadsheet file. A member is a TExportDef: its
 // file, optional selection and order, columns, file and sheet names and help title.
 //
 // Filling the grid and writing the file are a core without widgets (TExportGrid, FillExportGrid,
@@ -35,7 +35,7 @@ struct TExportColumn {
     bool rightAligned = false;
 };
 
-struct TExportSpec {
+struct TExportDef {
     QString caption;      // window caption
     QString fileName;     // "Pazienti.xls", in the program folder
     QString sheetName;
@@ -51,13 +51,13 @@ struct TExportSpec {
     QString question = ExportQuestion();
 };
 
-// The grid's rows. Column 0 is "colNum"; the others follow spec.columns. Cells read from the file
+// The grid's rows. Column 0 is "colNum"; the others follow def.columns. Cells read from the file
 // are kept as their Windows-1252 bytes (one block per row) and decoded when shown; a cell the user
 // edits keeps the text as typed.
 class TExportGrid : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit TExportGrid(const TExportSpec& spec, QObject* parent = nullptr);
+    explicit TExportGrid(const TExportDef& def, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -102,18 +102,18 @@ private:
 };
 
 // Reads the file into the grid: every selected record in file order, the n-th numbered n, then the
-// rows ordered by spec.sortColumn. Raises EArchiveError on a file error (the grid is then empty).
-void FillExportGrid(const TExportSpec& spec, TExportGrid& grid);
-// The exported columns of the spec (those with a file title).
-std::vector<TSpreadsheetColumn> ExportFileColumns(const TExportSpec& spec);
+// rows ordered by def.sortColumn. Raises EArchiveError on a file error (the grid is then empty).
+void FillExportGrid(const TExportDef& def, TExportGrid& grid);
+// The columns written to the file (those with a file title), in order.
+std::vector<TSpreadsheetColumn> ExportFileColumns(const TExportDef& def);
 // Writes the grid into the spreadsheet file at path. Raises ESpreadsheetError.
-void WriteExportFile(const TExportSpec& spec, const TExportGrid& grid, const QString& path);
+void WriteExportFile(const TExportDef& def, const TExportGrid& grid, const QString& path);
 
 class TExportWindow : public TForm {
     Q_OBJECT
 public:
-    TExportWindow(const QString& className, TExportSpec spec, QWidget* owner = nullptr);
-    const TExportSpec& Spec() const { return m_spec; }
+    TExportWindow(const QString& className, TExportDef def, QWidget* owner = nullptr);
+    const TExportDef& Def() const { return m_def; }
     TExportGrid* Grid() const { return m_grid; }
 
     void cmdEsportaClick();
@@ -131,7 +131,7 @@ protected:
     // Fills the grid; on a file error tells the user and offers no export.
     void FillGrid();
 
-    TExportSpec m_spec;
+    TExportDef m_def;
     TExportGrid* m_grid = nullptr;
     bool m_filled = false;
 };

@@ -31,9 +31,17 @@ int TForm::ShowModalDialog() { return ShowModal(this); }
 
 void TForm::SetFixedClientSize(int w, int h) { setFixedSize(w, h); }
 
+void TForm::DeferPicture(QLabel* target, std::function<QPixmap()> paint)
+{
+    m_deferred.emplace_back(target, std::move(paint));
+}
+
 void TForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    for (auto& [label, paint] : m_deferred)
+        label->setPixmap(paint());
+    m_deferred.clear();
     if (!e->spontaneous())
         FormShow();
 }

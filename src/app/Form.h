@@ -3,6 +3,11 @@
 // "frmXxx", show and close handlers, and closing that only hides (the close handler decides
 // what is shown next).
 #include <QColor>
+#include <QLabel>
+#include <QPixmap>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <QDialog>
 #include <QString>
 
@@ -25,6 +30,8 @@ protected:
     // A vertical gradient behind the whole window (painted, not a style sheet: style sheets make
     // every child control expensive to create).
     void SetGradient(const QColor& top, const QColor& bottom);
+    // A picture painted the first time the window is shown, not when it is created.
+    void DeferPicture(QLabel* target, std::function<QPixmap()> paint);
     // Working windows that open maximised.
     void SetMaximised(bool on) { m_maximised = on; }
 
@@ -37,6 +44,7 @@ private:
     QString m_className;
     bool m_maximised = false;
     QColor m_top, m_bottom;
+    std::vector<std::pair<QLabel*, std::function<QPixmap()>>> m_deferred;
 };
 
 // Sets the program's short date format and decimal separator; every window's creation runs it.

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -141,17 +140,17 @@ struct ActiveFilter {
     QString key; // upper-cased a-z, blanks as typed
 };
 
-std::vector<ActiveFilter> activeFilters(const TListSpec& spec, const QStringList& texts)
+std::vector<ActiveFilter> activeFilters(const TListDef& def, const QStringList& texts)
 {
     std::vector<ActiveFilter> out;
-    for (size_t i = 0; i < spec.filters.size() && int(i) < texts.size(); ++i) {
+    for (size_t i = 0; i < def.filters.size() && int(i) < texts.size(); ++i) {
         const QString& t = texts.at(int(i));
         if (!FilterTakesPart(t))
             continue;
-        const int index = spec.layout->IndexOf(spec.filters[i].field);
+        const int index = def.layout->IndexOf(def.filters[i].field);
         if (index < 0)
-            throw std::logic_error("unknown filter field: " + spec.filters[i].field.toStdString());
-        out.push_back({index, spec.filters[i].row, UpperAZ(t)});
+            throw std::logic_error("unknown filter field: " + def.filters[i].field.toStdString());
+        out.push_back({index, def.filters[i].row, UpperAZ(t)});
     }
     return out;
 }
@@ -165,15 +164,15 @@ void SortListLines(std::vector<TListLine>& lines)
     });
 }
 
-std::vector<TListLine> ScanList(const TListSpec& spec, const QString& path, const QStringList& filterTexts)
+std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const QStringList& filterTexts)
 {
     std::vector<TListLine> lines;
     const std::vector<ActiveFilter> filters =
-        spec.kind == TListKind::Search ? activeFilters(spec, filterTexts) : std::vector<ActiveFilter>();
-    TRecordFile file(spec.layout->Size());
+        def.kind == TListKind::Search ? activeFilters(def, filterTexts) : std::vector<ActiveFilter>();
+    TRecordFile file(def.layout->Size());
     file.OpenOrCreate(path);
     const qint64 count = file.RecordCount();
-    Record record(*spec.layout, file.Buffer());
+    Record record(*def.layout, file.Buffer());
     for (qint64 pos = 0; pos < count; ++pos) {
         file.ReadAt(pos);
         bool listed = true;
@@ -183,13 +182,13 @@ std::vector<TListLine> ScanList(const TListSpec& spec, const QString& path, cons
                 break;
             }
         }
-        if (listed && spec.rule)
-            listed = spec.rule(record);
+        if (listed && def.rule)
+            listed = def.rule(record);
         if (listed)
-            lines.push_back({spec.line(record), pos});
+            lines.push_back({def.line(record), pos});
     }
     file.Close();
-    if (spec.sorted)
+    if (def.sorted)
         SortListLines(lines);
     return lines;
 }
@@ -226,18 +225,18 @@ int FindNextLine(const QStringList& lines, int current, const QString& findText,
     return result;
 }
 
-TPickedRecord FindPickedRecord(const TListSpec& spec, const QString& path, const QString& chosenLine,
+TPickedRecord FindPickedRecord(const TListDef& def, const QString& path, const QString& chosenLine,
                                qint64 position)
 {
     TPickedRecord picked;
     const QString wanted = Trim(chosenLine);
-    TRecordFile file(spec.layout->Size());
+    TRecordFile file(def.layout->Size());
     file.OpenOrCreate(path);
     const qint64 count = file.RecordCount();
-    Record record(*spec.layout, file.Buffer());
+    Record record(*def.layout, file.Buffer());
     if (position >= 0 && position < count) {
         file.ReadAt(position);
-        if (Trim(spec.line(record)) == wanted) {
+        if (Trim(def.line(record)) == wanted) {
             picked.found = true;
             picked.position = position;
             picked.buffer = QByteArray(file.Buffer().constData(), file.Buffer().size());
@@ -248,7 +247,7 @@ TPickedRecord FindPickedRecord(const TListSpec& spec, const QString& path, const
     // The file changed since the list was built: the last record whose line still equals it.
     for (qint64 pos = 0; pos < count; ++pos) {
         file.ReadAt(pos);
-        if (Trim(spec.line(record)) == wanted) {
+        if (Trim(def.line(record)) == wanted) {
             picked.found = true;
             picked.position = pos;
             picked.buffer = QByteArray(file.Buffer().constData(), file.Buffer().size());
@@ -404,10 +403,10 @@ QLabel* label(const QString& text, QWidget* parent, const QString& name = QStrin
 
 } // namespace
 
-TListWindow::TListWindow(const QString& className, TListSpec spec, QWidget* owner)
-    : TForm(className, owner), m_spec(std::move(spec))
+TListWindow::TListWindow(const QString& className, TListDef def, QWidget* owner)
+    : TForm(className, owner), m_def(std::move(def))
 {
-    setWindowTitle(m_spec.caption);
+    setWindowTitle(m_def.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto* stack = new QGridLayout(this);
@@ -415,7 +414,7 @@ TListWindow::TListWindow(const QString& className, TListSpec spec, QWidget* owne
     lblMemory = MemoryLabel(QStringLiteral("lblMemory"), this);
     panContainer = MakeResultPanel();
     stack->addWidget(panContainer, 0, 0);
-    if (m_spec.kind == TListKind::Search) {
+    if (m_def.kind == TListKind::Search) {
         panAvvio = MakeFilterPanel();
         stack->addWidget(panAvvio, 0, 0);
         panContainer->hide();
@@ -429,7 +428,7 @@ QWidget* TListWindow::MakeFilterPanel()
     pan->setObjectName(QStringLiteral("panAvvio"));
     auto* lay = new QVBoxLayout(pan);
     lay->setContentsMargins(24, 16, 24, 16);
-    QStringList instructions = m_spec.filterInstructions;
+    QStringList instructions = m_def.filterInstructions;
     if (instructions.isEmpty())
         instructions = {QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
                                        "nelle schede da trovare e premere il pulsante Cerca."),
@@ -446,8 +445,8 @@ QWidget* TListWindow::MakeFilterPanel()
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(6);
-    for (size_t i = 0; i < m_spec.filters.size(); ++i) {
-        const TListFilter& f = m_spec.filters[i];
+    for (size_t i = 0; i < m_def.filters.size(); ++i) {
+        const TListFilter& f = m_def.filters[i];
         grid->addWidget(label(f.caption, pan), int(i), 0);
         auto* e = new QLineEdit(pan);
         e->setObjectName(f.edit);
@@ -457,8 +456,8 @@ QWidget* TListWindow::MakeFilterPanel()
     lay->addLayout(grid);
     for (size_t i = 0; i < filterEdits.size(); ++i) {
         FieldOptions o;
-        if (!m_spec.filters[i].highlight.isEmpty())
-            o.highlight = MakeHighlight(filterEdits[i], m_spec.filters[i].highlight);
+        if (!m_def.filters[i].highlight.isEmpty())
+            o.highlight = MakeHighlight(filterEdits[i], m_def.filters[i].highlight);
         o.enterNext = filterEdits[(i + 1) % filterEdits.size()];
         SetupField(filterEdits[i], o);
     }
@@ -496,7 +495,7 @@ QWidget* TListWindow::MakeResultPanel()
     lay->addWidget(label(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
                                         "ricerca, fare di nuovo clic su Trova."),
                          pan, QStringLiteral("lblRigo02")));
-    if (m_spec.pick) {
+    if (m_def.pick) {
         auto* l = label(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
                         pan, QStringLiteral("lblRigo03"));
         l->setStyleSheet(QStringLiteral("color: #DC143C;"));
@@ -522,7 +521,7 @@ QWidget* TListWindow::MakeResultPanel()
     lay->addWidget(lstRecords);
 
     auto* bottom = new QHBoxLayout();
-    if (!m_spec.countText.isEmpty()) {
+    if (!m_def.countText.isEmpty()) {
         lblTrovate = label(QStringLiteral("Il presente elenco contiene 0 schede."), pan, QStringLiteral("lblTrovate"));
         bottom->addWidget(lblTrovate);
     }
@@ -549,7 +548,7 @@ void TListWindow::FormShow()
     m_lastKey.clear();
     lstRecords->setCurrentRow(0);
     txtTrova->clear();
-    if (m_spec.kind == TListKind::Search) {
+    if (m_def.kind == TListKind::Search) {
         if (!filterEdits.empty())
             filterEdits.front()->setFocus(Qt::OtherFocusReason);
     } else {
@@ -569,7 +568,7 @@ void TListWindow::FillList()
 {
     lstRecords->clear();
     try {
-        FillListBox(lstRecords, ScanList(m_spec, FilePath(), QStringList()), m_spec.itemWidth);
+        FillListBox(lstRecords, ScanList(m_def, FilePath(), QStringList()), m_def.itemWidth);
     } catch (const std::exception&) {
         // No partial list: the user is told the archive could not be read.
         lstRecords->clear();
@@ -577,7 +576,7 @@ void TListWindow::FillList()
         return;
     }
     if (lblTrovate)
-        lblTrovate->setText(m_spec.countText + QString::number(lstRecords->count()) + QStringLiteral(" schede."));
+        lblTrovate->setText(m_def.countText + QString::number(lstRecords->count()) + QStringLiteral(" schede."));
 }
 
 void TListWindow::btnCercaMouseDown()
@@ -596,14 +595,14 @@ void TListWindow::btnCercaClick()
     lstRecords->clear();
     std::vector<TListLine> lines;
     try {
-        lines = ScanList(m_spec, FilePath(), texts);
+        lines = ScanList(m_def, FilePath(), texts);
     } catch (const std::exception&) {
         ShowMessage(ArchiveAccessMessage());
         return;
     }
-    FillListBox(lstRecords, lines, m_spec.itemWidth);
+    FillListBox(lstRecords, lines, m_def.itemWidth);
     if (lblTrovate)
-        lblTrovate->setText(m_spec.countText + QString::number(lstRecords->count()) + QStringLiteral(" schede."));
+        lblTrovate->setText(m_def.countText + QString::number(lstRecords->count()) + QStringLiteral(" schede."));
     panContainer->show();
     if (panAvvio)
         panAvvio->hide();
@@ -622,12 +621,12 @@ void TListWindow::btnTrovaClick()
 
 void TListWindow::btnStampaClick()
 {
-    PrintListReport(this, m_spec.printTitle, ListLines(lstRecords));
+    PrintListReport(this, m_def.printTitle, ListLines(lstRecords));
 }
 
 void TListWindow::lstRecordsDblClick()
 {
-    if (!m_spec.pick)
+    if (!m_def.pick)
         return;
     QListWidgetItem* item = lstRecords->currentItem();
     if (!item || lstRecords->currentRow() < 0) {
@@ -636,15 +635,15 @@ void TListWindow::lstRecordsDblClick()
     }
     TPickedRecord picked;
     try {
-        picked = FindPickedRecord(m_spec, FilePath(), item->text(), item->data(Qt::UserRole).toLongLong());
+        picked = FindPickedRecord(m_def, FilePath(), item->text(), item->data(Qt::UserRole).toLongLong());
     } catch (const std::exception&) {
         ShowMessage(ArchiveAccessMessage());
         close();
         return;
     }
     if (picked.found) {
-        Record record(*m_spec.layout, picked.buffer);
-        m_spec.pick(record, picked.position, Trim(lblMemory->text()));
+        Record record(*m_def.layout, picked.buffer);
+        m_def.pick(record, picked.position, Trim(lblMemory->text()));
     }
     close();
 }

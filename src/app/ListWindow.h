@@ -1,7 +1,7 @@
 #pragma once
 // The list windows: lookups (filters, then results) and flag lists (results at once). Both show one
 // fixed-width text line per record, find a word among the lines, print the lines and pick a record
-// into a start-up window by a double click. A member is a TListSpec: its file, filters or rule,
+// into a start-up window by a double click. A member is a TListDef: its file, filters or rule,
 // line builder, order, item width, count text, print title and pick.
 //
 // The scan, the find and the pick are a core without widgets (ScanList, FindNextLine,
@@ -56,7 +56,7 @@ struct TListFilter {
     int row = 1;
 };
 
-struct TListSpec {
+struct TListDef {
     TListKind kind = TListKind::Search;
     QString caption;                          // window caption
     const RecordLayout* layout = nullptr;
@@ -90,9 +90,9 @@ int FiltersTakingPart(const QStringList& texts);
 bool FilterHits(const QString& field, const QString& text);
 
 // Reads the file and lists the records that pass: in a search every filter that takes part must
-// occur in its field (filterTexts in the order of spec.filters); the rule, when set, must hold.
+// occur in its field (filterTexts in the order of def.filters); the rule, when set, must hold.
 // Sorted members come back sorted. Raises EArchiveError on any file error.
-std::vector<TListLine> ScanList(const TListSpec& spec, const QString& path, const QStringList& filterTexts);
+std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const QStringList& filterTexts);
 void SortListLines(std::vector<TListLine>& lines);
 
 // Find-next over the lines. current: the current line (-1 none); lastKey is updated.
@@ -108,7 +108,7 @@ struct TPickedRecord {
     QByteArray buffer;
 };
 // Raises EArchiveError on a file error.
-TPickedRecord FindPickedRecord(const TListSpec& spec, const QString& path, const QString& chosenLine,
+TPickedRecord FindPickedRecord(const TListDef& def, const QString& path, const QString& chosenLine,
                                qint64 position);
 
 // ---- List report --------------------------------------------------------------------------------
@@ -142,8 +142,8 @@ QStringList ListLines(const QListWidget* list);
 class TListWindow : public TForm {
     Q_OBJECT
 public:
-    TListWindow(const QString& className, TListSpec spec, QWidget* owner = nullptr);
-    const TListSpec& Spec() const { return m_spec; }
+    TListWindow(const QString& className, TListDef def, QWidget* owner = nullptr);
+    const TListDef& Def() const { return m_def; }
 
     // Handlers, as the buttons and the list run them.
     void btnCercaMouseDown();
@@ -174,10 +174,10 @@ protected:
     void FormClose() override;
     // Flag lists: fills the list from the file.
     void FillList();
-    QString FilePath() const { return m_spec.path ? m_spec.path() : QString(); }
+    QString FilePath() const { return m_def.path ? m_def.path() : QString(); }
     QWidget* MakeResultPanel();
     QWidget* MakeFilterPanel();
 
-    TListSpec m_spec;
+    TListDef m_def;
     QString m_lastKey;
 };

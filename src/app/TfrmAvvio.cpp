@@ -167,15 +167,7 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(QStringLiteral("TfrmAvvio"), owner)
 
 void TfrmAvvio::picture(TImage* image, const QString& text, const QColor& colour, QSize size)
 {
-    m_pictures.push_back({image, text, colour, size});
-}
-
-void TfrmAvvio::FormShow()
-{
-    // The pictures are painted the first time the menu is shown, not at start-up.
-    for (const Picture& p : m_pictures)
-        p.image->setPixmap(tilePicture(p.text, p.colour, p.size));
-    m_pictures.clear();
+    DeferPicture(image, [text, colour, size] { return tilePicture(text, colour, size); });
 }
 
 void TfrmAvvio::openApplication(QWidget* target)

@@ -30,14 +30,12 @@ public:
     void imgEsciClick();
 
 protected:
-    void FormShow() override;
     void FormClose() override;
 
 private:
-    struct Picture { TImage* image; QString text; QColor colour; QSize size; };
     void picture(TImage* image, const QString& text, const QColor& colour, QSize size);
     void openApplication(QWidget* target);
-    std::vector<Picture> m_pictures;
+
 };
 
 extern TfrmAvvio* frmAvvio;

@@ -108,7 +108,7 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(QStringLiteral("TfrmGuida"), owner)
     imgLogo = new QLabel(rctLogo);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setFixedSize(587, 69);
-    imgLogo->setPixmap(headerPicture());
+    DeferPicture(imgLogo, headerPicture);
     logoLay->addWidget(imgLogo, 0, Qt::AlignCenter);
     lay->addWidget(rctLogo);
 
@@ -131,7 +131,7 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(QStringLiteral("TfrmGuida"), owner)
 
     auto* bottom = new QHBoxLayout();
     imgPDF = new TImage(QStringLiteral("imgPDF"), panel);
-    imgPDF->setPixmap(pdfPicture());
+    DeferPicture(imgPDF, pdfPicture);
     lnkWeb = MakeLink(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), panel);
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panel);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));

@@ -66,7 +66,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(QStringLiteral("TfrmInfo"), owner)
     imgLogo = new QLabel(panel);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setFixedSize(392, 54);
-    imgLogo->setPixmap(headerPicture());
+    DeferPicture(imgLogo, headerPicture);
     pl->addWidget(imgLogo, 0, Qt::AlignCenter);
     lay->addWidget(panel);
     lay->addStretch();
@@ -74,7 +74,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(QStringLiteral("TfrmInfo"), owner)
     auto* row = new QHBoxLayout();
     imgEmail = new TImage(QStringLiteral("imgEmail"), this);
     imgEmail->setFixedSize(23, 16);
-    imgEmail->setPixmap(mailPicture());
+    DeferPicture(imgEmail, mailPicture);
     lnkWeb = MakeLink(QStringLiteral("lnkWeb"), QString(), this);
     row->addWidget(imgEmail);
     row->addWidget(lnkWeb);
@@ -96,12 +96,15 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(QStringLiteral("TfrmInfo"), owner)
     }
     connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
 
-    // The link shows the maker's mail address, a setting of the installation.
-    lnkWeb->setText(Trim(MakerMail()));
     setFixedSize(440, 210);
 }
 
-void TfrmInfo::FormShow() { CentreOnScreen(this); }
+void TfrmInfo::FormShow()
+{
+    // The link shows the maker's mail address, a setting of the installation read when shown.
+    lnkWeb->setText(Trim(MakerMail()));
+    CentreOnScreen(this);
+}
 
 void TfrmInfo::btnChiudiClick() { close(); }
 

@@ -74,7 +74,6 @@ QString TfrmSplash::WebAddress()
 
 TfrmSplash::TfrmSplash(QWidget* owner) : TForm(QStringLiteral("TfrmSplash"), owner)
 {
-    setWindowTitle(QStringLiteral(" Varnholt 3.0 - ") + makerName());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetGradient(QColor(QStringLiteral("#202020")), Qt::white);
 
@@ -88,14 +87,14 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(QStringLiteral("TfrmSplash"), own
     imgLogo = new QLabel(panel);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setFixedSize(625, 380);
-    imgLogo->setPixmap(makerPicture());
+    DeferPicture(imgLogo, makerPicture);
     lay->addWidget(imgLogo);
 
     auto* row = new QHBoxLayout();
     imgWeb = new TImage(QStringLiteral("imgWeb"), panel);
     imgWeb->setFixedSize(39, 36);
-    imgWeb->setPixmap(webPicture());
-    lnkWeb = MakeLink(QStringLiteral("lnkWeb"), Trim(MakerWebSite()), panel);
+    DeferPicture(imgWeb, webPicture);
+    lnkWeb = MakeLink(QStringLiteral("lnkWeb"), QString(), panel);
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panel);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
     btnChiudi->setAutoDefault(false);
@@ -116,6 +115,9 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(QStringLiteral("TfrmSplash"), own
 
 void TfrmSplash::FormShow()
 {
+    // Caption and link name the maker's web site, a setting of the installation read when shown.
+    setWindowTitle(QStringLiteral(" Varnholt 3.0 - ") + makerName());
+    lnkWeb->setText(Trim(MakerWebSite()));
     // Centred on its owner, or on the screen when it has none.
     if (QWidget* owner = parentWidget()) {
         const QRect o = owner->window()->frameGeometry();

@@ -4,9 +4,9 @@
 
 TfrmExpPazienti* frmExpPazienti = nullptr;
 
-TExportSpec PazientiExportSpec()
+TExportDef PazientiExportDef()
 {
-    TExportSpec s;
+    TExportDef s;
     s.caption = QStringLiteral(" Esporta archivio Pazienti in Microsoft Excel");
     s.fileName = QStringLiteral("Pazienti.xls");
     s.sheetName = QStringLiteral("Riepilogo Pazienti");
@@ -57,6 +57,6 @@ TExportSpec PazientiExportSpec()
 }
 
 TfrmExpPazienti::TfrmExpPazienti(QWidget* owner)
-    : TExportWindow(QStringLiteral("TfrmExpPazienti"), PazientiExportSpec(), owner)
+    : TExportWindow(QStringLiteral("TfrmExpPazienti"), PazientiExportDef(), owner)
 {
 }

@@ -3,7 +3,7 @@
 #include "app/ExportWindow.h"
 
 // The export's member table, also used without the window.
-TExportSpec PazientiExportSpec();
+TExportDef PazientiExportDef();
 
 class TfrmExpPazienti : public TExportWindow {
     Q_OBJECT

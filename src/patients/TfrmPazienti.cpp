@@ -163,12 +163,13 @@ TfrmPazienti::TfrmPazienti(QWidget* owner) : TForm(QStringLiteral("TfrmPazienti"
     sections->setFont(QFont(QStringLiteral("Verdana"), 12));
     auto* sectionsLayout = new QVBoxLayout(sections);
     sectionsLayout->setContentsMargins(0, 0, 0, 0);
+    // The sections are built inside their final parent: moving hundreds of fields afterwards
+    // would propagate fonts and palettes through all of them again.
+    m_sectionsHost = sections;
     const QList<QWidget*> bodies = {buildPersonal(), buildHistory(), buildAnalyses(),
                                     buildServices(), buildTherapies(), buildFolder()};
-    for (QWidget* body : bodies) {
-        body->setParent(sections);
+    for (QWidget* body : bodies)
         sectionsLayout->addWidget(body);
-    }
     middle->addWidget(sections, 1);
     main->addWidget(panInfo);
 
@@ -296,8 +297,9 @@ QWidget* TfrmPazienti::buildMenu(QWidget* parent)
 
 QWidget* TfrmPazienti::sectionPanel(int section, QWidget** body)
 {
-    auto* panel = new QWidget();
+    auto* panel = new QWidget(m_sectionsHost);
     panel->setObjectName(QStringLiteral("panSezione%1").arg(section, 2, 10, QLatin1Char('0')));
+    panel->setVisible(section == 1);
     auto* lay = new QVBoxLayout(panel);
     lay->setContentsMargins(0, 0, 0, 0);
     auto* title = new QLabel(QString::fromUtf8(kPlainTitles[section - 1]), panel);

@@ -102,6 +102,7 @@ private:
     QList<QWidget*> m_focusOf;    // the field each section focuses
     QList<QWidget*> m_pages;      // panPrestazioni01 .. 06
     QHash<QString, QWidget*> m_fields; // record field -> control
+    QWidget* m_sectionsHost = nullptr;
 };
 
 extern TfrmPazienti* frmPazienti;

@@ -120,9 +120,9 @@ void PickPaziente(const Record& r, qint64 position, const QString& tag)
     }
 }
 
-TListSpec PazientiLookupSpec()
+TListDef PazientiLookupDef()
 {
-    TListSpec s;
+    TListDef s;
     s.kind = TListKind::Search;
     s.caption = QStringLiteral(" Trova Pazienti in archivio");
     s.layout = &SchedaPazienteLayout();
@@ -149,6 +149,6 @@ TListSpec PazientiLookupSpec()
 }
 
 TfrmTrovaPazienti::TfrmTrovaPazienti(QWidget* owner)
-    : TListWindow(QStringLiteral("TfrmTrovaPazienti"), PazientiLookupSpec(), owner)
+    : TListWindow(QStringLiteral("TfrmTrovaPazienti"), PazientiLookupDef(), owner)
 {
 }

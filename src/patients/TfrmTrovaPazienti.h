@@ -4,7 +4,7 @@
 #include "app/ListWindow.h"
 
 // The lookup's member table (file, filters, line, texts, pick), also used without the window.
-TListSpec PazientiLookupSpec();
+TListDef PazientiLookupDef();
 // The result line of a patient record.
 QString PazienteLine(const Record& record);
 // Writes a patient record into the start-up window that tag names ("pazienti", "scadenzario",

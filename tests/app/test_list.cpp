@@ -63,9 +63,9 @@ protected:
         SetReportSeam(nullptr);
         VarnholtTest::TearDown();
     }
-    TListSpec spec(TListKind kind = TListKind::Search)
+    TListDef def(TListKind kind = TListKind::Search)
     {
-        TListSpec s;
+        TListDef s;
         s.kind = kind;
         s.caption = QStringLiteral(" Prova");
         s.layout = &testLayout();
@@ -133,7 +133,7 @@ TEST_F(ListMachineryTest, FilterRuleTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.nome + QLatin1Char('|') + c.citta).toStdString());
-        const auto lines = ScanList(spec(), path(QStringLiteral("Prova.qrv")), {c.nome, c.citta});
+        const auto lines = ScanList(def(), path(QStringLiteral("Prova.qrv")), {c.nome, c.citta});
         EXPECT_EQ(names(lines), c.expected);
     }
     EXPECT_EQ(FiltersTakingPart({QStringLiteral("  "), QStringLiteral("a"), QString(), QStringLiteral(" b ")}), 2);
@@ -149,7 +149,7 @@ TEST_F(ListMachineryTest, SortedMembersCompareLettersAToZWithoutCaseAndOtherwise
                        {QStringLiteral("BETA"), QStringLiteral("5"), QString()},
                        {QStringLiteral("_x"), QStringLiteral("6"), QString()},
                        {QStringLiteral("alfa"), QStringLiteral("7"), QString()}}));
-    TListSpec s = spec();
+    TListDef s = def();
     s.sorted = true;
     const auto lines = ScanList(s, path(QStringLiteral("Prova.qrv")), {});
     // '_' (0x5F) sorts after 'Z' (0x5A) once a-z count as A-Z; À (0xC0) after everything ASCII.
@@ -194,7 +194,7 @@ TEST_F(ListMachineryTest, PickTakesTheRecordOfTheChosenLineAndRescansOnlyWhenThe
               records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QString()},
                        {QStringLiteral("Verdi"), QStringLiteral("Pisa"), QString()},
                        {QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")}}));
-    const TListSpec s = spec();
+    const TListDef s = def();
     const QString line = QStringLiteral("Rossi       Città: Roma");
     // Identical lines: each item loads its own record.
     EXPECT_EQ(FindPickedRecord(s, file, line, 0).position, 0);
@@ -256,7 +256,7 @@ TEST_F(ListMachineryTest, FlagListFillsOnShowFindsPrintsAndPicksThroughItsContro
               records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")},
                        {QStringLiteral("Verdi"), QStringLiteral("Pisa"), QStringLiteral("No")},
                        {QStringLiteral("Bruni"), QStringLiteral("Roma"), QStringLiteral("Sì")}}));
-    TListSpec s = spec(TListKind::Flag);
+    TListDef s = def(TListKind::Flag);
     s.countText.clear();
     s.sorted = true;
     auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), s);
@@ -303,7 +303,7 @@ TEST_F(ListMachineryTest, FlagListFillsOnShowFindsPrintsAndPicksThroughItsContro
 
 TEST_F(ListMachineryTest, FindOnAnEmptyListShowsThePlainBox)
 {
-    auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), spec(TListKind::Flag));
+    auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), def(TListKind::Flag));
     w->show();
     Process();
     Click(Ctl<QPushButton>(w, QStringLiteral("btnTrova")));
@@ -317,7 +317,7 @@ TEST_F(ListMachineryTest, FindOnAnEmptyListShowsThePlainBox)
 TEST_F(ListMachineryTest, AFlagListThatCannotReadItsFileSaysSoAndShowsNoPartialList)
 {
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Prova.qrv")));
-    auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), spec(TListKind::Flag));
+    auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), def(TListKind::Flag));
     w->show();
     Process();
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -331,7 +331,7 @@ TEST_F(ListMachineryTest, AFlagListThatCannotReadItsFileSaysSoAndShowsNoPartialL
 TEST_F(ListMachineryTest, ADoubleClickWithNoLineSelectedClosesAndWritesNothing)
 {
     writeFile(QStringLiteral("Prova.qrv"), records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")}}));
-    auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), spec(TListKind::Flag));
+    auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), def(TListKind::Flag));
     w->lblMemory->setText(QStringLiteral("prova"));
     w->show();
     Process();

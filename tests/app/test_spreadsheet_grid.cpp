@@ -41,9 +41,9 @@ QByteArray records(const std::vector<Row>& rows)
 
 class ExportGridTest : public VarnholtTest {
 protected:
-    TExportSpec spec()
+    TExportDef def()
     {
-        TExportSpec s;
+        TExportDef s;
         s.caption = QStringLiteral(" Prova");
         s.fileName = QStringLiteral("Prova.xls");
         s.sheetName = QStringLiteral("Foglio prova");
@@ -99,7 +99,7 @@ TEST_F(ExportGridTest, SelectionSkipsBadRecordsAndTheSortColumnOrdersRowsKeeping
                                                     {"xx", "", "Guasto", "", ""},
                                                     {"15/03/2026", "08:05", "Verdi", "MI", ""},
                                                     {"01/04/2026", "08:00", "Neri", "TO", ""}}));
-    TExportSpec s = spec();
+    TExportDef s = def();
     s.select = [](const Record& r) {
         const QDate d = StrToDate(Trim(r.Get(QStringLiteral("Data"))));
         if (!d.isValid())
@@ -132,7 +132,7 @@ TEST_F(ExportGridTest, SortIgnoresTheCaseOfAToZAndKeepsEqualRowsInFileOrder)
                                                     {"3", "", "a", "", ""},
                                                     {"4", "", "à", "", ""},
                                                     {"5", "", "A", "", ""}}));
-    TExportSpec s = spec();
+    TExportDef s = def();
     s.sortColumn = QStringLiteral("colNome");
     TExportGrid g(s);
     FillExportGrid(s, g);
@@ -141,7 +141,7 @@ TEST_F(ExportGridTest, SortIgnoresTheCaseOfAToZAndKeepsEqualRowsInFileOrder)
 
 TEST_F(ExportGridTest, EditsAndCellsOutsideTheCodePageKeepTheirTextOnScreenAndBecomeQuestionMarksInTheFile)
 {
-    TExportSpec s = spec();
+    TExportDef s = def();
     TExportGrid g(s);
     g.SetRows({{"1", "Łukasz Ω", "  7,5 ", "x", "d"}});
     EXPECT_EQ(g.Cell(0, 1), QStringLiteral("Łukasz Ω"));
@@ -157,7 +157,7 @@ TEST_F(ExportGridTest, EditsAndCellsOutsideTheCodePageKeepTheirTextOnScreenAndBe
 TEST_F(ExportGridTest, AFileErrorLeavesAnEmptyGridAndAWindowThatOffersNoExport)
 {
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Prova.sca")));
-    TExportSpec s = spec();
+    TExportDef s = def();
     TExportGrid g(s);
     g.SetRows({{"1", "prima"}});
     EXPECT_THROW(FillExportGrid(s, g), std::exception);

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "TestSupport.h"
 #include "app/Form.h"
@@ -13,7 +15,16 @@ class StartupTest : public VarnholtTest {};
 
 TEST_F(StartupTest, CreatesEightyThreeWindowsInOrderNoneVisibleNoFileTouched)
 {
+    // Every file the program could read lies in the folder, which is watched for any opening.
+    for (const char* name : {"Installazione.ini", "Varnholt.ini", "unins000.dll", "Pazienti.qrv", "Logo.bmp"})
+        writeFile(QString::fromLatin1(name), QByteArray("[x]\n"));
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(folder()).constData(), IN_OPEN | IN_CREATE), 0);
     EnsureWindows();
+    char events[4096];
+    EXPECT_LE(read(watch, events, sizeof events), 0) << "start-up opened or created a file";
+    close(watch);
     int count = 0;
     const char* const* order = WindowClassOrder(&count);
     ASSERT_EQ(count, 83);
@@ -36,8 +47,6 @@ TEST_F(StartupTest, CreatesEightyThreeWindowsInOrderNoneVisibleNoFileTouched)
     EXPECT_EQ(created.size(), 83);
     EXPECT_EQ(created.removeDuplicates(), 0);
 
-    // Start-up reads and writes no file: the program folder stays empty.
-    EXPECT_TRUE(QDir(folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     // Numbers print with the decimal comma whatever the system says.
     EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
 }

@@ -13,6 +13,7 @@
 
 #include "TestSupport.h"
 #include "patients/PatientRecord.h"
+#include "patients/TfrmPazienti.h"
 #include "patients/TfrmTrovaPazienti.h"
 #include "platform/Report.h"
 #include "storage/Text.h"
@@ -47,12 +48,22 @@ void typeAny(QWidget* field, const QString& text)
     Process();
 }
 
+// Windows of that name left by earlier tests of the same process are renamed, so the pick finds
+// the window the test made.
+void claimName(QWidget* w, const QString& name)
+{
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != w && other->objectName() == name)
+            other->setObjectName(name + QStringLiteral("_earlier"));
+    w->setObjectName(name);
+}
+
 // A start-up window stand-in: a top-level widget with line edits of the given names.
 class FakeWindow : public QWidget {
 public:
     FakeWindow(const QString& name, const QStringList& controls)
     {
-        setObjectName(name);
+        claimName(this, name);
         for (const QString& c : controls) {
             QWidget* w;
             if (c.startsWith(QLatin1String("lbl")) || c.startsWith(QLatin1String("mem")))
@@ -73,7 +84,7 @@ public:
 class FakeCard : public QWidget {
     Q_OBJECT
 public:
-    FakeCard() { setObjectName(QStringLiteral("frmPazienti")); }
+    FakeCard() { claimName(this, QStringLiteral("frmPazienti")); }
     Q_INVOKABLE bool LoadRecordAt(qint64 position)
     {
         loaded.push_back(position);
@@ -298,6 +309,7 @@ TEST_F(LookupPazientiTest, PickWritesTheTaggedWindowsControls)
         std::unique_ptr<TfrmTrovaPazienti> f(open(c.tag));
         search(f.get(), {{"txtCognome", "rossi"}});
         ASSERT_EQ(list(f.get())->count(), 1);
+        fprintf(stderr, "DBG target=%p found=%p name=%s\n", (void*)&target, (void*)StartupWindow(c.window), qPrintable(target.objectName()));
         dblClick(f.get(), 0);
         EXPECT_FALSE(f->isVisible());
         for (const auto& [control, value] : c.expected)
@@ -395,6 +407,22 @@ TEST_F(LookupPazientiTest, APickAfterTheArchiveChangedNeverWritesTheWrongPatient
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Attenzione: il sistema non permette di accedere")));
     }
+}
+
+TEST_F(LookupPazientiTest, PazientiLoadsTheChosenPatientIntoTheRealCard)
+{
+    writeFile(QStringLiteral("Pazienti.qrv"), patientRecords({kBianchi, kRossi}));
+    auto* card = new TfrmPazienti();
+    claimName(card, QStringLiteral("frmPazienti"));
+    std::unique_ptr<TfrmTrovaPazienti> f(open(QStringLiteral("pazienti")));
+    search(f.get(), {{"txtCodFisc", "rss"}});
+    ASSERT_EQ(list(f.get())->count(), 1);
+    dblClick(f.get(), 0);
+    EXPECT_EQ(ControlText(card, QStringLiteral("txtCognome")), QStringLiteral("Rossi"));
+    EXPECT_EQ(ControlText(card, QStringLiteral("txtNome")), QStringLiteral("Mario"));
+    EXPECT_EQ(ControlText(card, QStringLiteral("txtTessera")), QStringLiteral("80380001"));
+    EXPECT_EQ(ControlText(card, QStringLiteral("lblPosizione")), QStringLiteral("2"));
+    delete card;
 }
 
 #include "test_lookup.moc"
