@@ -4,6 +4,7 @@
 
 #include "storage/IniFile.h"
 #include "storage/ProgramFolder.h"
+#include "storage/Text.h"
 
 namespace {
 const char* const kSection = "Installazione";
@@ -29,5 +30,13 @@ QString InstallationFile()
 }
 
 QString InitialPassword() { return setting("Password iniziale"); }
-QString MakerWebSite() { return setting("Sito web"); }
+QString MakerWebSite()
+{
+    // A web address typed without its scheme is still a web page, never a local file.
+    const QString address = Trim(setting("Sito web"));
+    const QString lower = LowerAZ(address);
+    if (address.isEmpty() || lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://")))
+        return address;
+    return QStringLiteral("https://") + address;
+}
 QString MakerMail() { return setting("Posta elettronica"); }

@@ -5,5 +5,6 @@
 
 QString InstallationFile();
 QString InitialPassword();
+// The maker's web page, always with its scheme ("https://" added when missing).
 QString MakerWebSite();
 QString MakerMail();

@@ -182,8 +182,15 @@ std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const 
                 break;
             }
         }
-        if (listed && def.rule)
-            listed = def.rule(record);
+        if (listed && def.rule) {
+            try {
+                listed = def.rule(record);
+            } catch (const EArchiveError&) {
+                throw;
+            } catch (const std::exception&) {
+                listed = false; // a record whose texts cannot be read is skipped
+            }
+        }
         if (listed)
             lines.push_back({def.line(record), pos});
     }

@@ -63,7 +63,9 @@ struct TListDef {
     std::function<QString()> path;            // the file, asked at every search, fill and pick
     std::vector<TListFilter> filters;         // search windows
     std::function<QString(const Record&)> line;
-    std::function<bool(const Record&)> rule;  // flag lists (and extra selection); false skips a record
+    // Flag lists (and extra selection): false skips a record, and so does a record the rule cannot
+    // read (it throws).
+    std::function<bool(const Record&)> rule;
     bool sorted = false;                      // lines in CompareTextAZ order, else file order
     int itemWidth = 1600;
     QString countText;                        // "Il presente riepilogo contiene "; empty: no count label

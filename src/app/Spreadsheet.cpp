@@ -321,12 +321,9 @@ QString ExportDoneQuestion()
 
 QString ExportFailureText()
 {
-    // The shared message; its advice paragraph is added here when the shared text lacks it.
-    const QString advice = QStringLiteral("Accertarsi che il file di Excel non sia già aperto.");
-    QString text = ExportFailureMessage();
-    if (!text.contains(advice))
-        text += QStringLiteral("\n\r\n\r") + advice;
-    return text;
+    // The shared first sentence, then the advice of the spreadsheet exports.
+    return ExportFailureMessage() + QStringLiteral("\n\r\n\r") +
+           QStringLiteral("Accertarsi che il file di Excel non sia già aperto.");
 }
 
 TExportOutcome RunSpreadsheetExport(const TSpreadsheetExport& job)

@@ -20,7 +20,7 @@ namespace {
 // The maker as the caption names it: the host of the maker's web site.
 QString makerName()
 {
-    const QString host = QUrl(TfrmSplash::WebAddress()).host();
+    const QString host = QUrl(MakerWebSite()).host();
     return host.isEmpty() ? QStringLiteral("il produttore") : host;
 }
 
@@ -62,15 +62,6 @@ QPixmap webPicture()
 }
 
 } // namespace
-
-QString TfrmSplash::WebAddress()
-{
-    const QString address = Trim(MakerWebSite());
-    const QString lower = LowerAZ(address);
-    if (address.isEmpty() || lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://")))
-        return address;
-    return QStringLiteral("https://") + address;
-}
 
 TfrmSplash::TfrmSplash(QWidget* owner) : TForm(QStringLiteral("TfrmSplash"), owner)
 {
@@ -136,7 +127,7 @@ void TfrmSplash::lnkWebMouseUp() { SetLinkColour(lnkWeb, kLinkColour); }
 void TfrmSplash::lnkWebClick()
 {
     SetLinkColour(lnkWeb, kLinkColour);
-    const QString address = WebAddress();
+    const QString address = MakerWebSite();
     if (!address.isEmpty())
         TMisc::Open(address);
 }

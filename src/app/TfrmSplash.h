@@ -17,7 +17,6 @@ public:
     void lnkWebMouseUp();
 
     // The web address the link opens: the maker's site, "https://" added when it names no scheme.
-    static QString WebAddress();
 
 protected:
     void FormShow() override;

@@ -4,5 +4,6 @@
 
 // "Attenzione: il sistema non permette di accedere all'archivio." LF CR LF CR "Accertarsi ..."
 QString ArchiveAccessMessage();
-// "Attenzione: il sistema non permette di esportare i dati."
+// "Attenzione: il sistema non permette di esportare i dati." — the first sentence of every export
+// failure; each kind of export adds its own advice after LF CR LF CR.
 QString ExportFailureMessage();

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <stdexcept>
 
 #include "TestSupport.h"
 #include "app/ListWindow.h"
@@ -291,14 +292,33 @@ TEST_F(ListMachineryTest, FlagListFillsOnShowFindsPrintsAndPicksThroughItsContro
               QStringList({QStringLiteral("Bruni       Città: Roma"), QStringLiteral("Rossi       Città: Roma")}));
 
     // Double click on the second line: Rossi, record 1.
-    const QRect rect = lst->visualItemRect(lst->item(1));
-    QTest::mouseDClick(lst->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    lst->doItemsLayout();
+    const QPoint at = lst->visualItemRect(lst->item(1)).center();
+    QTest::mousePress(lst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(lst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(lst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(lst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     Process();
     EXPECT_EQ(targetText(), QStringLiteral("Rossi/Roma"));
     EXPECT_EQ(targetPos(), QStringLiteral("1"));
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(lst->count(), 0); // emptied on close
     delete w;
+}
+
+TEST_F(ListMachineryTest, ARecordTheRuleCannotReadIsSkippedAndTheScanGoesOn)
+{
+    writeFile(QStringLiteral("Prova.qrv"), records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")},
+                                                    {QStringLiteral("Guasto"), QStringLiteral("?"), QStringLiteral("xx")},
+                                                    {QStringLiteral("Bruni"), QStringLiteral("Pisa"), QStringLiteral("Sì")}}));
+    TListDef s = def(TListKind::Flag);
+    s.rule = [](const Record& r) {
+        const QString flag = FieldText(r, QStringLiteral("Flag"));
+        if (flag != QStringLiteral("Sì") && flag != QStringLiteral("No"))
+            throw std::invalid_argument("unreadable flag");
+        return flag == QStringLiteral("Sì");
+    };
+    EXPECT_EQ(names(ScanList(s, path(QStringLiteral("Prova.qrv")), {})), QStringList({"Rossi", "Bruni"}));
 }
 
 TEST_F(ListMachineryTest, FindOnAnEmptyListShowsThePlainBox)

@@ -51,3 +51,11 @@ TEST_F(MenuTest, ClosingTheMenuEndsTheProgram)
 {
     EXPECT_TRUE(endsProgram([] { frmAvvio->close(); }));
 }
+
+TEST_F(MenuTest, AWebAddressWithoutSchemeStillOpensAWebPage)
+{
+    writeFile(QStringLiteral("Installazione.ini"), "[Installazione]\nSito web= www.esempio.it \n");
+    Click(Ctl<QWidget>(frmAvvio, "imgSito"));
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], QUrl(QStringLiteral("https://www.esempio.it")));
+}

@@ -136,7 +136,13 @@ protected:
     void dblClick(QWidget* f, int row)
     {
         QListWidget* l = list(f);
-        QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(l->item(row)).center());
+        l->doItemsLayout();
+        const QPoint at = l->visualItemRect(l->item(row)).center();
+        QWidget* vp = l->viewport();
+        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(vp, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);
         Process();
     }
     RecordingReportSeam reports;
@@ -309,7 +315,6 @@ TEST_F(LookupPazientiTest, PickWritesTheTaggedWindowsControls)
         std::unique_ptr<TfrmTrovaPazienti> f(open(c.tag));
         search(f.get(), {{"txtCognome", "rossi"}});
         ASSERT_EQ(list(f.get())->count(), 1);
-        fprintf(stderr, "DBG target=%p found=%p name=%s\n", (void*)&target, (void*)StartupWindow(c.window), qPrintable(target.objectName()));
         dblClick(f.get(), 0);
         EXPECT_FALSE(f->isVisible());
         for (const auto& [control, value] : c.expected)
