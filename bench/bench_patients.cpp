@@ -94,28 +94,21 @@ void plainWrite(const QString& path, qint64 size)
     ::close(fd);
 }
 
-// Peak resident memory since the last reset, in kB (Linux).
-long peakKb()
+// A memory figure of this process from /proc/self/status, in kB (Linux): "VmHWM" is the peak
+// resident memory since the last reset, "VmRSS" the resident memory now.
+long statusKb(const QByteArray& key)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toLong();
     return -1;
 }
 
-long currentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
+long peakKb() { return statusKb("VmHWM"); }
+long currentKb() { return statusKb("VmRSS"); }
 
 void resetPeak()
 {

@@ -252,87 +252,77 @@ bool TCardScheme::loadAt(TRecordFile& f, qint64 position)
     return true;
 }
 
-void TCardScheme::First()
+bool TCardScheme::onArchive(Op op, const std::function<void(TRecordFile&)>& work)
 {
     TRecordFile f(m_layout.Size());
     try {
         f.OpenOrCreate(m_path());
+        work(f);
+        f.Close();
+        return true;
+    } catch (const EArchiveError&) {
+        failure(op);
+        return false;
+    }
+}
+
+void TCardScheme::tellEmpty(TRecordFile& f)
+{
+    f.Close();
+    MessageDlg(m_texts.empty, MsgType::Information);
+}
+
+void TCardScheme::First()
+{
+    onArchive(Op::First, [this](TRecordFile& f) {
         if (f.RecordCount() == 0) {
-            f.Close();
-            MessageDlg(m_texts.empty, MsgType::Information);
+            tellEmpty(f);
             return;
         }
         loadAt(f, 0);
-        f.Close();
-    } catch (const EArchiveError&) {
-        failure(Op::First);
-    }
+    });
 }
 
 void TCardScheme::Last()
 {
-    TRecordFile f(m_layout.Size());
-    try {
-        f.OpenOrCreate(m_path());
+    onArchive(Op::Last, [this](TRecordFile& f) {
         const qint64 count = f.RecordCount();
         if (count == 0) {
-            f.Close();
-            MessageDlg(m_texts.empty, MsgType::Information);
+            tellEmpty(f);
             return;
         }
         loadAt(f, count - 1);
-        f.Close();
-    } catch (const EArchiveError&) {
-        failure(Op::Last);
-    }
+    });
 }
 
 void TCardScheme::Next()
 {
-    TRecordFile f(m_layout.Size());
-    try {
-        f.OpenOrCreate(m_path());
+    onArchive(Op::Next, [this](TRecordFile& f) {
         const QString label = Position();
         const qint64 n = label.isEmpty() ? 0 : positionNumber(label);
         const qint64 count = f.RecordCount();
         if (count == 0) {
             SetPosition(QString());
-            f.Close();
-            MessageDlg(m_texts.empty, MsgType::Information);
+            tellEmpty(f);
             return;
         }
-        if (n >= count) {
-            f.Close();
-            return;
-        }
-        loadAt(f, n);
-        f.Close();
-    } catch (const EArchiveError&) {
-        failure(Op::Next);
-    }
+        if (n < count)
+            loadAt(f, n);
+    });
 }
 
 void TCardScheme::Previous()
 {
-    TRecordFile f(m_layout.Size());
-    try {
-        f.OpenOrCreate(m_path());
+    onArchive(Op::Previous, [this](TRecordFile& f) {
         const QString label = Position();
-        if (label == QLatin1String("1")) {
-            f.Close();
+        if (label == QLatin1String("1"))
             return;
-        }
         if (f.RecordCount() == 0) {
-            f.Close();
-            MessageDlg(m_texts.empty, MsgType::Information);
+            tellEmpty(f);
             return;
         }
-        const qint64 position = label.isEmpty() ? 0 : positionNumber(label) - 2;
-        loadAt(f, position);
-        f.Close();
-    } catch (const EArchiveError&) {
-        failure(Op::Previous);
-    }
+        loadAt(f, label.isEmpty() ? 0 : positionNumber(label) - 2);
+    });
 }
 
 bool TCardScheme::Save()
@@ -350,29 +340,17 @@ bool TCardScheme::Save()
     if (beforeStore && !beforeStore())
         return false;
 
-    TRecordFile f(m_layout.Size());
-    try {
-        f.OpenOrCreate(m_path());
+    return onArchive(Op::Save, [this](TRecordFile& f) {
         const QString label = Position();
-        if (!label.isEmpty()) {
-            const qint64 n = positionNumber(label);
-            f.Buffer() = Store();
-            f.WriteAt(n - 1);
-            SetPosition(QString::number(f.Position()));
-            f.Close();
-            MessageDlg(m_texts.updated, MsgType::Information);
-        } else {
-            f.Buffer() = Store();
+        f.Buffer() = Store();
+        if (label.isEmpty())
             f.Append();
-            SetPosition(QString::number(f.Position()));
-            f.Close();
-            MessageDlg(m_texts.appended, MsgType::Information);
-        }
-        return true;
-    } catch (const EArchiveError&) {
-        failure(Op::Save);
-        return false;
-    }
+        else
+            f.WriteAt(positionNumber(label) - 1);
+        SetPosition(QString::number(f.Position()));
+        f.Close();
+        MessageDlg(label.isEmpty() ? m_texts.appended : m_texts.updated, MsgType::Information);
+    });
 }
 
 void TCardScheme::New()
@@ -390,16 +368,8 @@ bool TCardScheme::Duplicate()
     }
     // The archive is opened (created when missing) and closed before anything is cleared, so a
     // failure leaves the card exactly as it was.
-    {
-        TRecordFile f(m_layout.Size());
-        try {
-            f.OpenOrCreate(m_path());
-            f.Close();
-        } catch (const EArchiveError&) {
-            failure(Op::Duplicate);
-            return false;
-        }
-    }
+    if (!onArchive(Op::Duplicate, [](TRecordFile&) {}))
+        return false;
     for (const CardBinding& b : m_bindings) {
         if (isAttachment(b.control)) {
             SetControlText(b.control, QString());
@@ -420,28 +390,11 @@ bool TCardScheme::Duplicate()
 
 bool TCardScheme::LoadRecordAt(qint64 position)
 {
-    TRecordFile f(m_layout.Size());
-    try {
-        f.OpenOrCreate(m_path());
-        loadAt(f, position);
-        f.Close();
-        return true;
-    } catch (const EArchiveError&) {
-        failure(Op::Load);
-        return false;
-    }
+    return onArchive(Op::Load, [this, position](TRecordFile& f) { loadAt(f, position); });
 }
 
 qint64 TCardScheme::CountRecords()
 {
-    TRecordFile f(m_layout.Size());
-    try {
-        f.OpenOrCreate(m_path());
-        const qint64 count = f.RecordCount();
-        f.Close();
-        return count;
-    } catch (const EArchiveError&) {
-        failure(Op::Count);
-        return -1;
-    }
+    qint64 count = -1;
+    return onArchive(Op::Count, [&count](TRecordFile& f) { count = f.RecordCount(); }) ? count : -1;
 }

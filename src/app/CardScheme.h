@@ -142,6 +142,12 @@ private:
     void failure(Op op);
     MsgType failureType(Op op) const;
     bool loadAt(TRecordFile& f, qint64 position);
+    // Opens the archive (created when missing), runs work on it and closes it; a file error shows
+    // the archive-access message of op and gives false. work may close the file itself first, to
+    // show a message once it is closed.
+    bool onArchive(Op op, const std::function<void(TRecordFile&)>& work);
+    // Closes the file, then tells that the archive holds no card.
+    void tellEmpty(TRecordFile& f);
     bool isAttachment(QWidget* control) const;
 
     const RecordLayout& m_layout;

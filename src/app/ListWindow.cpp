@@ -241,25 +241,23 @@ TPickedRecord FindPickedRecord(const TListDef& def, const QString& path, const Q
     file.OpenOrCreate(path);
     const qint64 count = file.RecordCount();
     Record record(*def.layout, file.Buffer());
-    if (position >= 0 && position < count) {
-        file.ReadAt(position);
-        if (Trim(def.line(record)) == wanted) {
-            picked.found = true;
-            picked.position = position;
-            picked.buffer = QByteArray(file.Buffer().constData(), file.Buffer().size());
-            file.Close();
-            return picked;
-        }
+    // Reads the record at pos and takes it when its line still equals the chosen one.
+    auto takeIfSame = [&](qint64 pos) {
+        file.ReadAt(pos);
+        if (Trim(def.line(record)) != wanted)
+            return false;
+        picked.found = true;
+        picked.position = pos;
+        picked.buffer = QByteArray(file.Buffer().constData(), file.Buffer().size());
+        return true;
+    };
+    if (position >= 0 && position < count && takeIfSame(position)) {
+        file.Close();
+        return picked;
     }
     // The file changed since the list was built: the last record whose line still equals it.
-    for (qint64 pos = 0; pos < count; ++pos) {
-        file.ReadAt(pos);
-        if (Trim(def.line(record)) == wanted) {
-            picked.found = true;
-            picked.position = pos;
-            picked.buffer = QByteArray(file.Buffer().constData(), file.Buffer().size());
-        }
-    }
+    for (qint64 pos = 0; pos < count; ++pos)
+        takeIfSame(pos);
     file.Close();
     return picked;
 }

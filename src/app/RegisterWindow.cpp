@@ -17,6 +17,12 @@ void AddEditRows(QFormLayout* form, QWidget* parent, std::initializer_list<EditR
     }
 }
 
+void AddAttachmentLabels(QWidget* parent)
+{
+    for (const char* name : {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"})
+        MemoryLabel(QString::fromLatin1(name), parent);
+}
+
 TRegisterWindow::TRegisterWindow(const QString& className, const QString& caption, QWidget* owner)
     : TForm(className, owner)
 {
@@ -56,8 +62,7 @@ void TRegisterWindow::AddCustomerBlock()
 
 void TRegisterWindow::AddPatientBlock(const EditRow& last)
 {
-    for (const char* name : {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"})
-        MemoryLabel(QString::fromLatin1(name), this);
+    AddAttachmentLabels(this);
     AddEditRows(m_fields, this,
                 {
                     {"txtPaziente", "Cognome e nome Paziente:"},

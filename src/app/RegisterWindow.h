@@ -3,6 +3,7 @@
 // prescriptions. The year window writes the year file's path into lblFile, the year into lblAnno and
 // a caption naming the year; "Nuovo" parks the numbering settings in lblInizio and lblSolare.
 // Closing a register returns to the main menu, not to its year window.
+// The field helpers below serve the other card windows too.
 #include <initializer_list>
 
 #include "app/Form.h"
@@ -17,6 +18,10 @@ struct EditRow {
 
 // Adds one line edit per row to form, in order, each a child of parent.
 void AddEditRows(QFormLayout* form, QWidget* parent, std::initializer_list<EditRow> rows);
+
+// The hidden labels lblFile01..03 and lblDesc01..03 of a card: paths and descriptions of up to
+// three attached files, stored with the card by its save.
+void AddAttachmentLabels(QWidget* parent);
 
 class TRegisterWindow : public TForm {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Opener.h"
 #include "storage/Cp1252.h"
+#include "storage/FileIo.h"
 #include "storage/Messages.h"
 #include "storage/ProgramFolder.h"
 #include "storage/Text.h"
@@ -18,14 +19,7 @@ namespace {
 
 [[noreturn]] void fail(const char* what, const QString& path, int err)
 {
-    std::string msg = what;
-    msg += ": ";
-    msg += path.toStdString();
-    if (err) {
-        msg += ": ";
-        msg += std::strerror(err);
-    }
-    throw ESpreadsheetError(msg);
+    throw ESpreadsheetError(FileErrorText(what, path, err));
 }
 
 const char* const kHead[] = {
@@ -93,11 +87,7 @@ QString SpreadsheetEscape(const QString& text)
 
 TSpreadsheetWriter::TSpreadsheetWriter(const QString& path) : m_path(path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    int fd;
-    do
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    while (fd < 0 && errno == EINTR);
+    const int fd = OpenFile(QFile::encodeName(path), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0)
         fail("cannot create", path, errno);
     m_fd = fd;
@@ -114,23 +104,13 @@ void TSpreadsheetWriter::flush()
 {
     if (m_fd < 0)
         fail("file not open", m_path, 0);
-    const char* p = m_pending.constData();
-    size_t left = size_t(m_pending.size());
-    while (left > 0) {
-        const ssize_t n = ::write(m_fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            m_pending.resize(0);
-            fail("write failed", m_path, errno);
-        }
-        if (n == 0) {
-            m_pending.resize(0);
-            fail("write failed", m_path, 0);
-        }
-        p += n;
-        left -= size_t(n);
-        m_written += n;
+    const size_t size = size_t(m_pending.size());
+    const size_t done = WriteAll(m_fd, m_pending.constData(), size);
+    m_written += qint64(done);
+    if (done < size) {
+        const int err = errno;
+        m_pending.resize(0);
+        fail("write failed", m_path, err);
     }
     m_pending.resize(0); // keeps its room for the next row
 }

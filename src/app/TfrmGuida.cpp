@@ -14,29 +14,6 @@
 
 TfrmGuida* frmGuida = nullptr;
 
-const QColor kLinkColour(0x00, 0x00, 0x8B);        // dark blue
-const QColor kLinkPressedColour(0xFF, 0xA5, 0x00); // orange
-
-void SetLinkColour(QWidget* link, const QColor& colour)
-{
-    QPalette p = link->palette();
-    p.setColor(QPalette::WindowText, colour);
-    link->setPalette(p);
-}
-
-QColor LinkColour(const QWidget* link) { return link->palette().color(QPalette::WindowText); }
-
-TImage* MakeLink(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* l = new TImage(name, parent);
-    l->setText(text);
-    QFont f(QStringLiteral("Tahoma"), 14);
-    f.setUnderline(true);
-    l->setFont(f);
-    SetLinkColour(l, kLinkColour);
-    return l;
-}
-
 void CentreOnScreen(QWidget* window)
 {
     QScreen* s = window->screen();
@@ -142,11 +119,7 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(QStringLiteral("TfrmGuida"), owner)
     bottom->addWidget(btnChiudi);
     lay->addLayout(bottom);
 
-    for (TImage* link : {imgPDF, lnkWeb}) {
-        connect(link, &TImage::pressed, this, [this] { lnkWebMouseDown(); });
-        connect(link, &TImage::released, this, [this] { lnkWebMouseUp(); });
-        connect(link, &TImage::clicked, this, [this] { lnkWebClick(); });
-    }
+    WireLink(this, imgPDF, lnkWeb, &TfrmGuida::lnkWebMouseDown, &TfrmGuida::lnkWebMouseUp, &TfrmGuida::lnkWebClick);
     connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
     setFixedSize(676, 598);
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "app/Form.h"
-
-#include <QColor>
+#include "app/Link.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -33,12 +32,5 @@ private:
 
 extern TfrmGuida* frmGuida;
 
-// Link texts of the help, information and splash windows: dark blue, orange while pressed.
-extern const QColor kLinkColour;
-extern const QColor kLinkPressedColour;
-void SetLinkColour(QWidget* link, const QColor& colour);
-QColor LinkColour(const QWidget* link);
-// A link text: Tahoma 14, underlined, dark blue, hand cursor.
-TImage* MakeLink(const QString& name, const QString& text, QWidget* parent);
 // Centres a window on the screen it is shown on.
 void CentreOnScreen(QWidget* window);

@@ -8,6 +8,7 @@
 
 #include "app/Controls.h"
 #include "app/Installation.h"
+#include "app/Link.h"
 #include "app/TfrmGuida.h"
 #include "platform/Opener.h"
 #include "storage/Text.h"
@@ -89,11 +90,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(QStringLiteral("TfrmInfo"), owner)
     buttons->addWidget(btnChiudi);
     lay->addLayout(buttons);
 
-    for (TImage* link : {imgEmail, lnkWeb}) {
-        connect(link, &TImage::pressed, this, [this] { lnkWebMouseDown(); });
-        connect(link, &TImage::released, this, [this] { lnkWebMouseUp(); });
-        connect(link, &TImage::clicked, this, [this] { lnkWebClick(); });
-    }
+    WireLink(this, imgEmail, lnkWeb, &TfrmInfo::lnkWebMouseDown, &TfrmInfo::lnkWebMouseUp, &TfrmInfo::lnkWebClick);
     connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
 
     setFixedSize(440, 210);

@@ -9,6 +9,7 @@
 
 #include "app/Controls.h"
 #include "app/Installation.h"
+#include "app/Link.h"
 #include "app/TfrmGuida.h"
 #include "platform/Opener.h"
 #include "storage/Text.h"
@@ -95,11 +96,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(QStringLiteral("TfrmSplash"), own
     row->addWidget(btnChiudi);
     lay->addLayout(row);
 
-    for (TImage* link : {imgWeb, lnkWeb}) {
-        connect(link, &TImage::pressed, this, [this] { lnkWebMouseDown(); });
-        connect(link, &TImage::released, this, [this] { lnkWebMouseUp(); });
-        connect(link, &TImage::clicked, this, [this] { lnkWebClick(); });
-    }
+    WireLink(this, imgWeb, lnkWeb, &TfrmSplash::lnkWebMouseDown, &TfrmSplash::lnkWebMouseUp, &TfrmSplash::lnkWebClick);
     connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
     setFixedSize(665, 460);
 }

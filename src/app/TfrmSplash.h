@@ -16,8 +16,6 @@ public:
     void lnkWebMouseDown();
     void lnkWebMouseUp();
 
-    // The web address the link opens: the maker's site, "https://" added when it names no scheme.
-
 protected:
     void FormShow() override;
 

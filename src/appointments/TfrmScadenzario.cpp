@@ -1,9 +1,9 @@
 #include "appointments/TfrmScadenzario.h"
 
 #include <QFormLayout>
-#include <QLineEdit>
 
 #include "app/Controls.h"
+#include "app/RegisterWindow.h"
 #include "app/Startup.h"
 
 TfrmScadenzario* frmScadenzario = nullptr;
@@ -16,26 +16,18 @@ TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TForm(QStringLiteral("TfrmSca
     MemoryLabel(QStringLiteral("lblFile"), this);
 
     // Patient fields of the appointment card, filled also by the patient lookup.
-    auto* form = new QFormLayout(this);
-    const struct {
-        const char* name;
-        const char* caption;
-    } fields[] = {
-        {"txtConducente", "Cognome e nome Paziente:"},
-        {"txtCodFisc", "Codice fiscale:"},
-        {"txtRecapito", "Recapito preferenziale:"},
-        {"txtVeicolo", "E-mail:"},
-        {"txtMarca", "Tel. casa:"},
-        {"txtModello", "Tel. ufficio:"},
-        {"txtColore", "Tel. cellulare:"},
-        {"txtAlimentazione", "Fax:"},
-        {"txtTarga", "Modalità di pagamento:"},
-    };
-    for (const auto& f : fields) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(f.name));
-        form->addRow(QString::fromUtf8(f.caption), edit);
-    }
+    AddEditRows(new QFormLayout(this), this,
+                {
+                    {"txtConducente", "Cognome e nome Paziente:"},
+                    {"txtCodFisc", "Codice fiscale:"},
+                    {"txtRecapito", "Recapito preferenziale:"},
+                    {"txtVeicolo", "E-mail:"},
+                    {"txtMarca", "Tel. casa:"},
+                    {"txtModello", "Tel. ufficio:"},
+                    {"txtColore", "Tel. cellulare:"},
+                    {"txtAlimentazione", "Fax:"},
+                    {"txtTarga", "Modalità di pagamento:"},
+                });
 }
 
 void TfrmScadenzario::FormClose()

@@ -60,6 +60,20 @@ void Set(TReport& report, const QString& name, const QString& text)
         t->SetText(text);
 }
 
+// The one page of a patient document: A4 portrait with 10 mm margins, the built-in logo at
+// (x, y, w, h) until the document is filled.
+TReportPage* DocumentPage(TReport& report, const QString& name, double x, double y, double w, double h)
+{
+    report.reportName = name;
+    TReportPage* page = report.Page(0);
+    page->paperWidth = 210;
+    page->paperHeight = 297;
+    page->margins = QMarginsF(10, 10, 10, 10);
+    page->SetOrientation(TPageOrientation::Portrait);
+    page->AddPicture(QStringLiteral("imgLogo"), x, y, w, h)->SetImage(BuiltInLogo());
+    return page;
+}
+
 } // namespace
 
 // ---- The card on screen -------------------------------------------------------------------------
@@ -141,15 +155,7 @@ const CardRow kCardRows[24] = {
 
 void BuildCardReport(TReport& report)
 {
-    report.reportName = QStringLiteral("Scheda informativa");
-    TReportPage* page = report.Page(0);
-    page->paperWidth = 210;
-    page->paperHeight = 297;
-    page->margins = QMarginsF(10, 10, 10, 10);
-    page->SetOrientation(TPageOrientation::Portrait);
-
-    TReportPicture* logo = page->AddPicture(QStringLiteral("imgLogo"), 3, 3, 17, 13);
-    logo->SetImage(BuiltInLogo());
+    TReportPage* page = DocumentPage(report, QStringLiteral("Scheda informativa"), 3, 3, 17, 13);
     Bar(page, QStringLiteral("txtTitolo"), 23, 5, 165, 9, 16, kDarkOrange, Qt::white);
     page->AddLine(QStringLiteral("linTitolo"), 3, 16, 188, 16);
     for (int k = 1; k <= 24; ++k) {
@@ -270,16 +276,9 @@ std::vector<Labelled> SheetLines(TPatientSheet sheet)
 void BuildSheetReport(TReport& report, TPatientSheet sheet)
 {
     const bool therapy = sheet == TPatientSheet::Therapy;
-    report.reportName = therapy ? QStringLiteral("Storico terapie") : QStringLiteral("Analisi cliniche");
-    TReportPage* page = report.Page(0);
-    page->paperWidth = 210;
-    page->paperHeight = 297;
-    page->margins = QMarginsF(10, 10, 10, 10);
-    page->SetOrientation(TPageOrientation::Portrait);
-
     // Frame: logo, patient block, privacy note, footer.
-    TReportPicture* logo = page->AddPicture(QStringLiteral("imgLogo"), 0, 0, 79, 39);
-    logo->SetImage(BuiltInLogo());
+    TReportPage* page = DocumentPage(
+        report, therapy ? QStringLiteral("Storico terapie") : QStringLiteral("Analisi cliniche"), 0, 0, 79, 39);
     TReportText* paziente = Line(page, QStringLiteral("txtPaziente"), 85, 2, 105, 6, 11);
     paziente->font.bold = true;
     Line(page, QStringLiteral("txtCodFisc"), 85, 9, 105, 5, 9);

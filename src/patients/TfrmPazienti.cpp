@@ -166,10 +166,8 @@ TfrmPazienti::TfrmPazienti(QWidget* owner) : TForm(QStringLiteral("TfrmPazienti"
     // The sections are built inside their final parent: moving hundreds of fields afterwards
     // would propagate fonts and palettes through all of them again.
     m_sectionsHost = sections;
-    const QList<QWidget*> bodies = {buildPersonal(), buildHistory(), buildAnalyses(),
-                                    buildServices(), buildTherapies(), buildFolder()};
-    for (QWidget* body : bodies)
-        sectionsLayout->addWidget(body);
+    m_sectionsLayout = sectionsLayout;
+    sectionsLayout->addWidget(buildPersonal());
     middle->addWidget(sections, 1);
     main->addWidget(panInfo);
 
@@ -180,15 +178,26 @@ TfrmPazienti::TfrmPazienti(QWidget* owner) : TForm(QStringLiteral("TfrmPazienti"
         m_fields.insert(QStringLiteral("Desc") + n, hiddenLabel(panel, QStringLiteral("lblDesc") + n));
     }
 
+    // Hover hints: the window and the panel clear the status line.
+    ClearHintOnHover(this, panInfo);
+    ClearHintOnHover(panel, panInfo);
+}
+
+void TfrmPazienti::ensureBuilt()
+{
+    // Sections 2 to 6 hold some four hundred fields; they are built the first time the card is
+    // used (shown, or loaded by a pick), not at program start-up.
+    if (m_built)
+        return;
+    m_built = true;
+    for (QWidget* body : {buildHistory(), buildAnalyses(), buildServices(), buildTherapies(), buildFolder()})
+        m_sectionsLayout->addWidget(body);
+
     // Enter in a field must never press a button of the window.
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-
-    // Hover hints: the window, the panels and the sections clear the status line.
-    ClearHintOnHover(this, panInfo);
-    ClearHintOnHover(panel, panInfo);
     for (QWidget* p : m_panels)
         ClearHintOnHover(p, panInfo);
 
@@ -695,7 +704,17 @@ void TfrmPazienti::setupScheme()
         connect(b, &QPushButton::clicked, this, &TfrmPazienti::btnPrivacyClick);
 }
 
-bool TfrmPazienti::LoadRecordAt(qint64 position) { return m_scheme->LoadRecordAt(position); }
+bool TfrmPazienti::LoadRecordAt(qint64 position)
+{
+    ensureBuilt();
+    return m_scheme->LoadRecordAt(position);
+}
+
+TCardScheme& TfrmPazienti::Scheme()
+{
+    ensureBuilt();
+    return *m_scheme;
+}
 
 void TfrmPazienti::subNuovoRecord() { m_scheme->New(); }
 
@@ -723,6 +742,7 @@ void TfrmPazienti::showSectionOnly(int section, bool firstPage)
 
 void TfrmPazienti::ShowSection(int section)
 {
+    ensureBuilt();
     if (section < 1 || section > kSections)
         return;
     showSectionOnly(section, section == 4);
@@ -761,14 +781,14 @@ void TfrmPazienti::btnIndietroPrestClick()
 
 void TfrmPazienti::setPlainTitles()
 {
-    for (int s = 0; s < kSections; ++s)
+    for (int s = 0; s < m_titles.size(); ++s)
         m_titles[s]->setText(QString::fromUtf8(kPlainTitles[s]));
 }
 
 void TfrmPazienti::updateTitles()
 {
     const QString who = QStringLiteral(" - ") + Trim(txtCognome->text()) + QLatin1Char(' ') + Trim(txtNome->text());
-    for (int s = 0; s < kSections; ++s)
+    for (int s = 0; s < m_titles.size(); ++s)
         m_titles[s]->setText(QString::fromUtf8(kPlainTitles[s]) + who);
 }
 
@@ -776,6 +796,7 @@ void TfrmPazienti::updateTitles()
 
 void TfrmPazienti::FormShow()
 {
+    ensureBuilt();
     {
         TSettings settings;
         txtPrivacy->setText(settings.Read(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare")));

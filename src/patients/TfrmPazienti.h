@@ -24,7 +24,7 @@ public:
     ~TfrmPazienti() override;
 
     // The card scheme of this window (bindings, navigation, save).
-    TCardScheme& Scheme() { return *m_scheme; }
+    TCardScheme& Scheme();
     // Loads the record at a 0-based position (the patient lookup's pick); false after the
     // archive-access message, with the card unchanged.
     Q_INVOKABLE bool LoadRecordAt(qint64 position);
@@ -78,6 +78,7 @@ private:
     QWidget* buildTherapies();
     QWidget* buildFolder();
     QWidget* sectionPanel(int section, QWidget** body);
+    void ensureBuilt();
     void setupScheme();
     void updateTitles();
     void setPlainTitles();
@@ -103,6 +104,8 @@ private:
     QList<QWidget*> m_pages;      // panPrestazioni01 .. 06
     QHash<QString, QWidget*> m_fields; // record field -> control
     QWidget* m_sectionsHost = nullptr;
+    class QVBoxLayout* m_sectionsLayout = nullptr;
+    bool m_built = false;
 };
 
 extern TfrmPazienti* frmPazienti;

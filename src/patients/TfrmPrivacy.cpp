@@ -52,6 +52,72 @@ struct Row {
 
 QString Underscores(int n) { return QString(n, QLatin1Char('_')); }
 
+// The numbered sections of the notice: bold title, then the paragraph (plain Italian).
+const struct { const char* title; const char* text; } kNoticeSections[] = {
+    {"1. Finalità e modalità del trattamento cui sono destinati i dati.",
+     "I dati vengono trattati in relazione alle esigenze contrattuali e ai conseguenti adempimenti "
+     "degli obblighi legali e contrattuali che ne derivano, nonché per la gestione amministrativa "
+     "del rapporto: tenuta della contabilità, fatturazione, gestione del credito e archiviazione. "
+     "I dati sono conservati su supporti cartacei ed elettronici, con misure idonee a garantirne la "
+     "sicurezza e la riservatezza, per tutta la durata del rapporto e, successivamente, per il tempo "
+     "richiesto dagli obblighi di legge e fiscali."},
+    {"2. Natura obbligatoria o facoltativa del conferimento e conseguenze al rifiuto del consenso.",
+     "Il conferimento dei dati richiesti dalla legge e dal contratto è obbligatorio: il rifiuto di "
+     "fornirli può rendere impossibile instaurare o proseguire il rapporto. Il conferimento degli "
+     "altri dati è facoltativo; le conseguenze di un eventuale rifiuto sono valutate di volta in "
+     "volta dallo Studio medico."},
+    {"3. Soggetti che possono venire a conoscenza dei dati.",
+     "I soggetti o le categorie di soggetti ai quali i dati personali possono essere comunicati sono: "
+     "medici sostituti, laboratori di analisi, medici specialisti, farmacisti, aziende ospedaliere, "
+     "case di cura private e consulenti fiscali, nonché i terzi che svolgono servizi per conto dello "
+     "Studio medico sul territorio nazionale. I dati non saranno trasferiti all'estero né diffusi "
+     "senza il consenso dell'interessato. Possono venire a conoscenza dei dati, in qualità di "
+     "incaricati del trattamento, il personale dello Studio medico, tenuto al segreto professionale, "
+     "i collaboratori esterni nominati dal Titolare e gli addetti alla manutenzione delle banche dati "
+     "e della rete informatica."},
+    {"4. Diritti di cui all'art. 7.",
+     "Relativamente ai propri dati, gli interessati possono esercitare i diritti previsti dall'art. 7 "
+     "del D.Lgs 196/2003 nei limiti ed alle condizioni previste dagli articoli 8, 9 e 10 del citato "
+     "decreto legislativo."},
+};
+
+// The rights of the patient after the first one, numbered from 2.
+const char* const kRights[] = {
+    "Il Paziente ha diritto di ottenere l'indicazione: a) dell'origine dei dati personali; "
+    "b) delle finalità e modalità del trattamento; c) della logica applicata in caso di trattamento "
+    "effettuato con l'ausilio di strumenti elettronici; d) degli estremi identificativi del titolare "
+    "e dei responsabili del trattamento; e) dei soggetti o delle categorie di soggetti ai quali i "
+    "dati personali possono essere comunicati o che possono venirne a conoscenza in qualità di "
+    "responsabili o incaricati.",
+    "Il Paziente ha diritto di ottenere: a) l'aggiornamento, la rettificazione ovvero, quando vi ha "
+    "interesse, l'integrazione dei dati; b) la cancellazione, la trasformazione in forma anonima o il "
+    "blocco dei dati trattati in violazione di legge, compresi quelli di cui non è necessaria la "
+    "conservazione in relazione agli scopi per i quali i dati sono stati raccolti o successivamente "
+    "trattati; c) l'attestazione che le operazioni di cui alle lettere a) e b) sono state portate a "
+    "conoscenza, anche per quanto riguarda il loro contenuto, di coloro ai quali i dati sono stati "
+    "comunicati o diffusi, eccettuato il caso in cui tale adempimento si rivela impossibile o "
+    "comporta un impiego di mezzi manifestamente sproporzionato rispetto al diritto tutelato.",
+    "Il Paziente ha diritto di opporsi, in tutto o in parte: a) per motivi legittimi, al trattamento "
+    "dei dati personali che lo riguardano, ancorché pertinenti allo scopo della raccolta; b) al "
+    "trattamento dei dati personali che lo riguardano a fini di invio di materiale pubblicitario o di "
+    "vendita diretta o per il compimento di ricerche di mercato o di comunicazione commerciale.",
+};
+
+// What the patient declares to have been told, numbered from 1.
+const char* const kDeclaration[] = {
+    "le finalità e le modalità del trattamento cui sono destinati i dati, connesse con le attività di "
+    "prevenzione, diagnosi, cura e riabilitazione, svolte dal medico a tutela della mia salute;",
+    "i soggetti o le categorie di soggetti ai quali i dati personali possono essere comunicati (medici "
+    "sostituti, laboratorio analisi, medici specialisti, farmacisti, aziende ospedaliere, case di cura "
+    "private e fiscalisti) o che possono venirne a conoscenza in qualità di incaricati;",
+    "il diritto di accesso ai dati personali, la facoltà di chiederne l'aggiornamento, la rettifica, "
+    "l'integrazione e la cancellazione nonché di oppormi all'invio di comunicazioni commerciali;",
+    "il nome del titolare del trattamento dei dati personali domiciliato per la carica nella sede di "
+    "questo Studio medico;",
+    "la necessità di fornire i dati richiesti per poter ottenere l'erogazione di prestazioni mediche "
+    "adeguate.",
+};
+
 } // namespace
 
 TfrmPrivacy::TfrmPrivacy(QWidget* owner) : TForm(QStringLiteral("TfrmPrivacy"), owner)
@@ -291,6 +357,15 @@ QStringList TfrmPrivacy::DocumentPieces() const
     auto v = [this](const char* name) { return value(QString::fromLatin1(name)); };
     // Paragraphs of the notice in plain Italian; their accented letters become "\'hh".
     auto fixed = [](const char* text) { return RtfFixed(QString::fromUtf8(text)); };
+    // The patient as both the notice and the declaration name him, from the name to the tax code.
+    auto patient = [&v] {
+        return v("txtPaziente") + QStringLiteral(R"(\b0 , nato a \b )") + v("txtComuneNasc") +
+               QStringLiteral(R"(\b0  (\b )") + v("txtProvNasc") + QStringLiteral(R"(\b0 ) il \b )") +
+               v("txtDataNasc") + QStringLiteral(R"(\b0 , residente a \b )") + v("txtComuneRes") +
+               QStringLiteral(R"(\b0  (\b )") + v("txtProvRes") + QStringLiteral(R"(\b0 ), CAP: \b )") +
+               v("txtCapRes") + QStringLiteral(R"(\b0  in \b )") + v("txtIndirizzo") +
+               QStringLiteral(R"(\b0 , codice fiscale: \b )") + v("txtCodFisc");
+    };
 
     QStringList p;
     p << QStringLiteral(R"({\rtf1\ansi\ansicpg1252\deff0\deflang1040{\fonttbl{\f0\froman\fprq2\fcharset0 Times New Roman;}{\f1\fnil Verdana;}})");
@@ -306,43 +381,13 @@ QStringList TfrmPrivacy::DocumentPieces() const
              v("txtCodFiscDent") + QStringLiteral(R"(\b0 , partita IVA: \b )") + v("txtIvaDent") +
              QStringLiteral(R"(\b0 , recapiti telefonici: \b )") + v("txtTelDent") +
              QStringLiteral(R"(\b0 , informa che i dati anagrafici e sanitari qualificati come personali dalla legge (ivi compresi dati personali inerenti allo stato di salute, alla vita sessuale e all'origine razziale ed etnica), ad esso forniti dal Paziente Sig. \b )") +
-             v("txtPaziente") + QStringLiteral(R"(\b0 , nato a \b )") + v("txtComuneNasc") +
-             QStringLiteral(R"(\b0  (\b )") + v("txtProvNasc") + QStringLiteral(R"(\b0 ) il \b )") + v("txtDataNasc") +
-             QStringLiteral(R"(\b0 , residente a \b )") + v("txtComuneRes") + QStringLiteral(R"(\b0  (\b )") +
-             v("txtProvRes") + QStringLiteral(R"(\b0 ), CAP: \b )") + v("txtCapRes") + QStringLiteral(R"(\b0  in \b )") +
-             v("txtIndirizzo") + QStringLiteral(R"(\b0 , codice fiscale: \b )") + v("txtCodFisc") +
-             QStringLiteral(R"(\b0 , recapito telefonico: \b )") + v("txtRecapito") +
+             patient() + QStringLiteral(R"(\b0 , recapito telefonico: \b )") + v("txtRecapito") +
              QStringLiteral(R"(\b0 , saranno trattati come di seguito descritto:)");
-    p << QStringLiteral(R"(\par)");
-    p << QStringLiteral(R"(\par \b 1. Finalit\'e0 e modalit\'e0 del trattamento cui sono destinati i dati.)");
-    p << QStringLiteral(R"(\par \b0 )") +
-             fixed("I dati vengono trattati in relazione alle esigenze contrattuali e ai conseguenti adempimenti "
-                   "degli obblighi legali e contrattuali che ne derivano, nonché per la gestione amministrativa "
-                   "del rapporto: tenuta della contabilità, fatturazione, gestione del credito e archiviazione. "
-                   "I dati sono conservati su supporti cartacei ed elettronici, con misure idonee a garantirne la "
-                   "sicurezza e la riservatezza, per tutta la durata del rapporto e, successivamente, per il tempo "
-                   "richiesto dagli obblighi di legge e fiscali.");
-    p << QStringLiteral(R"(\par)");
-    p << QStringLiteral(R"(\par \b 2. Natura obbligatoria o facoltativa del conferimento e conseguenze al rifiuto del consenso.)");
-    p << QStringLiteral(R"(\par \b0 )") +
-             fixed("Il conferimento dei dati richiesti dalla legge e dal contratto è obbligatorio: il rifiuto di "
-                   "fornirli può rendere impossibile instaurare o proseguire il rapporto. Il conferimento degli "
-                   "altri dati è facoltativo; le conseguenze di un eventuale rifiuto sono valutate di volta in "
-                   "volta dallo Studio medico.");
-    p << QStringLiteral(R"(\par)");
-    p << QStringLiteral(R"(\par \b 3. Soggetti che possono venire a conoscenza dei dati.)");
-    p << QStringLiteral(R"(\par \b0 )") +
-             fixed("I soggetti o le categorie di soggetti ai quali i dati personali possono essere comunicati sono: "
-                   "medici sostituti, laboratori di analisi, medici specialisti, farmacisti, aziende ospedaliere, "
-                   "case di cura private e consulenti fiscali, nonché i terzi che svolgono servizi per conto dello "
-                   "Studio medico sul territorio nazionale. I dati non saranno trasferiti all'estero né diffusi "
-                   "senza il consenso dell'interessato. Possono venire a conoscenza dei dati, in qualità di "
-                   "incaricati del trattamento, il personale dello Studio medico, tenuto al segreto professionale, "
-                   "i collaboratori esterni nominati dal Titolare e gli addetti alla manutenzione delle banche dati "
-                   "e della rete informatica.");
-    p << QStringLiteral(R"(\par)");
-    p << QStringLiteral(R"(\par \b 4. Diritti di cui all'art. 7.)");
-    p << QStringLiteral(R"(\par \b0 Relativamente ai propri dati, gli interessati possono esercitare i diritti previsti dall'art. 7 del D.Lgs 196/2003 nei limiti ed alle condizioni previste dagli articoli 8, 9 e 10 del citato decreto legislativo.)");
+    for (const auto& section : kNoticeSections) {
+        p << QStringLiteral(R"(\par)");
+        p << QStringLiteral(R"(\par \b )") + fixed(section.title);
+        p << QStringLiteral(R"(\par \b0 )") + fixed(section.text);
+    }
     p << QStringLiteral(R"(\par)");
     p << QStringLiteral(R"(\par \b 5. Titolare del trattamento dati.)");
     p << QStringLiteral(R"(\par \b0 Titolare del trattamento dei dati \'e8 lo Studio medico, rappresentato dal Dott. \b )") +
@@ -358,42 +403,17 @@ QStringList TfrmPrivacy::DocumentPieces() const
     p << QStringLiteral(R"(\par)");
     p << QStringLiteral(R"(\par \pard\qc\b Diritto di accesso ai dati personali ed altri diritti ai sensi dell'art. 7 del D.Lgs 196/2003)");
     p << QStringLiteral(R"(\par \pard\qj 1.\b0  Il Paziente ha diritto di ottenere la conferma dell'esistenza o meno di dati personali che lo riguardano, anche se non ancora registrati, e la loro comunicazione in forma intelligibile.)");
-    p << QStringLiteral(R"(\par \b 2.\b0  )") +
-             fixed("Il Paziente ha diritto di ottenere l'indicazione: a) dell'origine dei dati personali; "
-                   "b) delle finalità e modalità del trattamento; c) della logica applicata in caso di trattamento "
-                   "effettuato con l'ausilio di strumenti elettronici; d) degli estremi identificativi del titolare "
-                   "e dei responsabili del trattamento; e) dei soggetti o delle categorie di soggetti ai quali i "
-                   "dati personali possono essere comunicati o che possono venirne a conoscenza in qualità di "
-                   "responsabili o incaricati.");
-    p << QStringLiteral(R"(\par \b 3.\b0  )") +
-             fixed("Il Paziente ha diritto di ottenere: a) l'aggiornamento, la rettificazione ovvero, quando vi ha "
-                   "interesse, l'integrazione dei dati; b) la cancellazione, la trasformazione in forma anonima o il "
-                   "blocco dei dati trattati in violazione di legge, compresi quelli di cui non è necessaria la "
-                   "conservazione in relazione agli scopi per i quali i dati sono stati raccolti o successivamente "
-                   "trattati; c) l'attestazione che le operazioni di cui alle lettere a) e b) sono state portate a "
-                   "conoscenza, anche per quanto riguarda il loro contenuto, di coloro ai quali i dati sono stati "
-                   "comunicati o diffusi, eccettuato il caso in cui tale adempimento si rivela impossibile o "
-                   "comporta un impiego di mezzi manifestamente sproporzionato rispetto al diritto tutelato.");
-    p << QStringLiteral(R"(\par \b 4.\b0  )") +
-             fixed("Il Paziente ha diritto di opporsi, in tutto o in parte: a) per motivi legittimi, al trattamento "
-                   "dei dati personali che lo riguardano, ancorché pertinenti allo scopo della raccolta; b) al "
-                   "trattamento dei dati personali che lo riguardano a fini di invio di materiale pubblicitario o di "
-                   "vendita diretta o per il compimento di ricerche di mercato o di comunicazione commerciale.");
+    int right = 2;
+    for (const char* text : kRights)
+        p << QStringLiteral(R"(\par \b )") + QString::number(right++) + QStringLiteral(R"(.\b0  )") + fixed(text);
     p << QStringLiteral(R"(\par)");
     p << QStringLiteral(R"(\par \pard\qc\b DICHIARAZIONE DEL PAZIENTE)");
     p << QStringLiteral(R"(\par)");
-    p << QStringLiteral(R"(\par \pard\qj\b0 Io sottoscritto \b )") + v("txtPaziente") +
-             QStringLiteral(R"(\b0 , nato a \b )") + v("txtComuneNasc") + QStringLiteral(R"(\b0  (\b )") +
-             v("txtProvNasc") + QStringLiteral(R"(\b0 ) il \b )") + v("txtDataNasc") +
-             QStringLiteral(R"(\b0 , residente a \b )") + v("txtComuneRes") + QStringLiteral(R"(\b0  (\b )") +
-             v("txtProvRes") + QStringLiteral(R"(\b0 ), CAP: \b )") + v("txtCapRes") + QStringLiteral(R"(\b0  in \b )") +
-             v("txtIndirizzo") + QStringLiteral(R"(\b0 , codice fiscale: \b )") + v("txtCodFisc") +
+    p << QStringLiteral(R"(\par \pard\qj\b0 Io sottoscritto \b )") + patient() +
              QStringLiteral(R"(\b0 , dichiaro di essere stato informato su:)");
-    p << QStringLiteral(R"(\par \b 1)\b0  le finalit\'e0 e le modalit\'e0 del trattamento cui sono destinati i dati, connesse con le attivit\'e0 di prevenzione, diagnosi, cura e riabilitazione, svolte dal medico a tutela della mia salute;)");
-    p << QStringLiteral(R"(\par \b 2)\b0  i soggetti o le categorie di soggetti ai quali i dati personali possono essere comunicati (medici sostituti, laboratorio analisi, medici specialisti, farmacisti, aziende ospedaliere, case di cura private e fiscalisti) o che possono venirne a conoscenza in qualit\'e0 di incaricati;)");
-    p << QStringLiteral(R"(\par \b 3)\b0  il diritto di accesso ai dati personali, la facolt\'e0 di chiederne l'aggiornamento, la rettifica, l'integrazione e la cancellazione nonch\'e9 di oppormi all'invio di comunicazioni commerciali;)");
-    p << QStringLiteral(R"(\par \b 4)\b0  il nome del titolare del trattamento dei dati personali domiciliato per la carica nella sede di questo Studio medico;)");
-    p << QStringLiteral(R"(\par \b 5)\b0  la necessit\'e0 di fornire i dati richiesti per poter ottenere l'erogazione di prestazioni mediche adeguate.)");
+    int point = 1;
+    for (const char* text : kDeclaration)
+        p << QStringLiteral(R"(\par \b )") + QString::number(point++) + QStringLiteral(R"()\b0  )") + fixed(text);
     p << QStringLiteral(R"(\par Con la presente, esprimo il mio consenso al trattamento dei dati personali e sensibili al Dottor \b )") +
              v("txtPrivacy") +
              QStringLiteral(R"(\b0  esclusivamente per le attivit\'e0 di prevenzione, diagnosi, cura e riabilitazione svolte a tutela della mia salute.)");

@@ -110,38 +110,40 @@ TTextLine TReportText::Runs() const
     return out;
 }
 
+namespace {
+
+// Hands a new object to its page or band, keeping a pointer for the caller to set it up.
+template <class T>
+T* keep(std::vector<std::unique_ptr<TReportObject>>& objects, std::unique_ptr<T> object)
+{
+    T* raw = object.get();
+    objects.push_back(std::move(object));
+    return raw;
+}
+
+} // namespace
+
 TReportText* TReportContainer::AddText(const QString& name, double x, double y, double w, double h,
                                        const QString& text)
 {
-    auto t = std::make_unique<TReportText>(name, QRectF(x, y, w, h));
+    TReportText* t = keep(m_objects, std::make_unique<TReportText>(name, QRectF(x, y, w, h)));
     t->SetText(text);
-    TReportText* raw = t.get();
-    m_objects.push_back(std::move(t));
-    return raw;
+    return t;
 }
 
 TReportPicture* TReportContainer::AddPicture(const QString& name, double x, double y, double w, double h)
 {
-    auto o = std::make_unique<TReportPicture>(name, QRectF(x, y, w, h));
-    TReportPicture* raw = o.get();
-    m_objects.push_back(std::move(o));
-    return raw;
+    return keep(m_objects, std::make_unique<TReportPicture>(name, QRectF(x, y, w, h)));
 }
 
 TReportLine* TReportContainer::AddLine(const QString& name, double x1, double y1, double x2, double y2)
 {
-    auto o = std::make_unique<TReportLine>(name, QRectF(QPointF(x1, y1), QPointF(x2, y2)));
-    TReportLine* raw = o.get();
-    m_objects.push_back(std::move(o));
-    return raw;
+    return keep(m_objects, std::make_unique<TReportLine>(name, QRectF(QPointF(x1, y1), QPointF(x2, y2))));
 }
 
 TReportShape* TReportContainer::AddShape(const QString& name, double x, double y, double w, double h)
 {
-    auto o = std::make_unique<TReportShape>(name, QRectF(x, y, w, h));
-    TReportShape* raw = o.get();
-    m_objects.push_back(std::move(o));
-    return raw;
+    return keep(m_objects, std::make_unique<TReportShape>(name, QRectF(x, y, w, h)));
 }
 
 void TReportContainer::CopyObjectsFrom(const TReportContainer& other)

@@ -9,27 +9,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "storage/FileIo.h"
+
 namespace {
 
 [[noreturn]] void fail(const char* what, const QString& path, int err)
 {
-    std::string msg = what;
-    msg += ": ";
-    msg += path.toStdString();
-    if (err) {
-        msg += ": ";
-        msg += std::strerror(err);
-    }
-    throw EArchiveError(msg);
-}
-
-int openFile(const QByteArray& name, int flags, mode_t mode = 0)
-{
-    int fd;
-    do
-        fd = ::open(name.constData(), flags | O_CLOEXEC, mode);
-    while (fd < 0 && errno == EINTR);
-    return fd;
+    throw EArchiveError(FileErrorText(what, path, err));
 }
 
 // A short exclusive advisory lock on the open file, released when the scope ends.
@@ -79,18 +65,18 @@ void TRecordFile::OpenOrCreate(const QString& path)
         fail("invalid record size", path, 0);
 
     const QByteArray name = QFile::encodeName(path);
-    int fd = openFile(name, O_RDWR);
+    int fd = OpenFile(name, O_RDWR);
     if (fd < 0 && errno == ENOENT) {
         // Only a missing file is created; O_EXCL never touches one that appeared meanwhile.
-        fd = openFile(name, O_RDWR | O_CREAT | O_EXCL, 0666);
+        fd = OpenFile(name, O_RDWR | O_CREAT | O_EXCL, 0666);
         if (fd < 0 && errno == EEXIST)
-            fd = openFile(name, O_RDWR);
+            fd = OpenFile(name, O_RDWR);
         else if (fd < 0)
             fail("cannot create", path, errno);
     }
     if (fd < 0) {
         const int rwError = errno;
-        fd = openFile(name, O_RDONLY);
+        fd = OpenFile(name, O_RDONLY);
         if (fd < 0)
             fail("cannot open", path, rwError);
         m_readOnly = true;
@@ -136,20 +122,10 @@ void TRecordFile::readRecord(qint64 position)
         fail("invalid position", m_path, 0);
     if (m_buffer.size() != m_recordSize)
         m_buffer.resize(m_recordSize, '\0');
-    char* p = m_buffer.data();
     const size_t want = size_t(m_recordSize);
-    size_t got = 0;
-    off_t at = off_t(position) * m_recordSize;
-    while (got < want) {
-        const ssize_t n = ::pread(m_fd, p + got, want - got, at + off_t(got));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail("read failed", m_path, errno);
-        }
-        if (n == 0)
-            fail("read beyond the last record", m_path, 0);
-        got += size_t(n);
+    if (ReadAll(m_fd, m_buffer.data(), want, off_t(position) * m_recordSize) < want) {
+        const int err = errno;
+        fail(err ? "read failed" : "read beyond the last record", m_path, err);
     }
     m_position = position + 1;
 }
@@ -158,21 +134,9 @@ void TRecordFile::writeRecord(qint64 position)
 {
     if (m_buffer.size() != m_recordSize)
         m_buffer.resize(m_recordSize, '\0');
-    const char* p = m_buffer.constData();
     const size_t want = size_t(m_recordSize);
-    size_t done = 0;
-    const off_t at = off_t(position) * m_recordSize;
-    while (done < want) {
-        const ssize_t n = ::pwrite(m_fd, p + done, want - done, at + off_t(done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail("write failed", m_path, errno);
-        }
-        if (n == 0)
-            fail("write failed", m_path, 0);
-        done += size_t(n);
-    }
+    if (WriteAll(m_fd, m_buffer.constData(), want, off_t(position) * m_recordSize) < want)
+        fail("write failed", m_path, errno);
 }
 
 void TRecordFile::ReadAt(qint64 position)

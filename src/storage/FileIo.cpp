@@ -1,0 +1,66 @@
+#include "storage/FileIo.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+std::string FileErrorText(const char* what, const QString& path, int err)
+{
+    std::string msg = what;
+    msg += ": ";
+    msg += path.toStdString();
+    if (err) {
+        msg += ": ";
+        msg += std::strerror(err);
+    }
+    return msg;
+}
+
+int OpenFile(const QByteArray& name, int flags, mode_t mode)
+{
+    int fd;
+    do
+        fd = ::open(name.constData(), flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+namespace {
+
+// Calls move(bytes done so far) until size bytes are moved, again after an interrupting signal;
+// move returns what read(2) or write(2) returns.
+template <class Move>
+size_t moveAll(size_t size, Move move)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = move(done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (n == 0) {
+            errno = 0;
+            break;
+        }
+        done += size_t(n);
+    }
+    return done;
+}
+
+} // namespace
+
+size_t WriteAll(int fd, const char* data, size_t size, off_t at)
+{
+    return moveAll(size, [&](size_t done) {
+        return at < 0 ? ::write(fd, data + done, size - done)
+                      : ::pwrite(fd, data + done, size - done, at + off_t(done));
+    });
+}
+
+size_t ReadAll(int fd, char* data, size_t size, off_t at)
+{
+    return moveAll(size, [&](size_t done) { return ::pread(fd, data + done, size - done, at + off_t(done)); });
+}

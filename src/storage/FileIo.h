@@ -1,0 +1,22 @@
+#pragma once
+// Low-level calls on open files, shared by the record files and the spreadsheet writer: each one
+// goes on after a signal interrupts it and reports a failure through errno.
+#include <QByteArray>
+#include <QString>
+#include <string>
+#include <sys/types.h>
+
+// The text of a failed file operation: "what: path", then ": " and the system's reason when err is
+// not 0.
+std::string FileErrorText(const char* what, const QString& path, int err);
+
+// Opens the file of that (locally encoded) name, close-on-exec; -1 with errno set on failure.
+int OpenFile(const QByteArray& name, int flags, mode_t mode = 0);
+
+// Writes size bytes at offset at, or at the file position when at is negative. Returns how many
+// were written: fewer than size on failure, errno then holding the reason (0: the system took none).
+size_t WriteAll(int fd, const char* data, size_t size, off_t at = -1);
+
+// Reads size bytes at offset at. Returns how many were read: fewer than size on failure, errno
+// then holding the reason (0: the file ended first).
+size_t ReadAll(int fd, char* data, size_t size, off_t at);
