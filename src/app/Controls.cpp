@@ -73,6 +73,16 @@ void SetBar(QWidget* w, const QColor& bg, const QColor& fg)
         l->setMargin(4);
 }
 
+QWidget* WindowControl(QWidget* window, const QString& name)
+{
+    if (!window)
+        return nullptr;
+    for (QWidget* w : window->findChildren<QWidget*>(name))
+        if (w->window() == window)
+            return w;
+    return nullptr;
+}
+
 QLabel* MemoryLabel(const QString& name, QWidget* parent)
 {
     auto* l = new QLabel(parent);
@@ -206,16 +216,24 @@ QWidget* MakeHighlight(QWidget* field, const QString& name)
 namespace {
 class HintFilter : public QObject {
 public:
-    HintFilter(QObject* parent, QLabel* pan, QString hint) : QObject(parent), m_pan(pan), m_hint(std::move(hint)) {}
+    HintFilter(QObject* parent, QLabel* pan, QString hint, bool clears = false)
+        : QObject(parent), m_pan(pan), m_hint(std::move(hint)), m_clears(clears) {}
     bool eventFilter(QObject*, QEvent* ev) override
     {
-        if (ev->type() == QEvent::Enter && m_pan)
+        if (!m_pan)
+            return false;
+        if (ev->type() == QEvent::Enter)
             m_pan->setText(m_hint);
+        // Moving back from a control onto the background of a window or panel sends it no Enter,
+        // only moves (it tracks the mouse): they empty the line as well.
+        else if (m_clears && ev->type() == QEvent::MouseMove && !m_pan->text().isEmpty())
+            m_pan->clear();
         return false;
     }
 private:
     QPointer<QLabel> m_pan;
     QString m_hint;
+    bool m_clears;
 };
 } // namespace
 
@@ -228,5 +246,5 @@ void SetHint(QWidget* control, QLabel* panInfo, const QString& hint)
 void ClearHintOnHover(QWidget* window, QLabel* panInfo)
 {
     window->setMouseTracking(true);
-    window->installEventFilter(new HintFilter(window, panInfo, QString()));
+    window->installEventFilter(new HintFilter(window, panInfo, QString(), true));
 }

@@ -34,6 +34,14 @@ void SetTextColour(QWidget* w, const QColor& colour);
 // A caption bar: bold text of colour fg on bg.
 void SetBar(QWidget* w, const QColor& bg, const QColor& fg);
 
+// The control of a window by name, never one of a dialog the window owns (its controls may bear
+// the same names).
+QWidget* WindowControl(QWidget* window, const QString& name);
+template <class T> T* WindowControlAs(QWidget* window, const QString& name)
+{
+    return qobject_cast<T*>(WindowControl(window, name));
+}
+
 // A hidden label used as memory of a window (lblMemory, lblFile, lblAnno, ...).
 QLabel* MemoryLabel(const QString& name, QWidget* parent);
 

@@ -37,8 +37,8 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void reject() override;
-    void paintEvent(QPaintEvent* e) override; // Esc closes a modal dialog like its window control
+    void reject() override; // Esc closes a modal dialog like its window control
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QString m_className;

@@ -39,7 +39,7 @@ bool SetControlText(QWidget* window, const QString& control, const QString& text
 {
     if (!window)
         return false;
-    QWidget* w = window->findChild<QWidget*>(control);
+    QWidget* w = WindowControl(window, control);
     if (!w)
         return false;
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -67,7 +67,7 @@ QString ControlText(QWidget* window, const QString& control, bool* found)
 {
     if (found)
         *found = false;
-    QWidget* w = window ? window->findChild<QWidget*>(control) : nullptr;
+    QWidget* w = WindowControl(window, control);
     if (!w)
         return QString();
     QString text;
@@ -92,7 +92,7 @@ QString ControlText(QWidget* window, const QString& control, bool* found)
 
 bool SetControlChecked(QWidget* window, const QString& control, bool checked)
 {
-    auto* b = window ? window->findChild<QAbstractButton*>(control) : nullptr;
+    auto* b = WindowControlAs<QAbstractButton>(window, control);
     if (!b || !b->isCheckable())
         return false;
     b->setChecked(checked);
@@ -272,8 +272,14 @@ constexpr double kLineUnits = 12.822;
 std::unique_ptr<TReport> MakeListReport()
 {
     auto report = std::make_unique<TReport>();
-    report->reportName = QStringLiteral("Riepilogo");
-    TReportPage* page = report->Page(0);
+    BuildListReport(*report);
+    return report;
+}
+
+void BuildListReport(TReport& report)
+{
+    report.reportName = QStringLiteral("Riepilogo");
+    TReportPage* page = report.Page(0);
     page->paperWidth = 210;
     page->paperHeight = 297;
     page->SetOrientation(TPageOrientation::Landscape);
@@ -311,23 +317,32 @@ std::unique_ptr<TReport> MakeListReport()
     txtPagina->hAlign = THAlign::Center;
     txtPagina->vAlign = TVAlign::Center;
     txtPagina->allowExpressions = true;
-    return report;
+}
+
+void FillListReport(TReport& report, const QString& title, const QStringList& lines)
+{
+    if (TReportText* t = report.FindText(QStringLiteral("txtTitolo")))
+        t->SetText(title);
+    TReportText* body = report.FindText(QStringLiteral("txtRiepilogo"));
+    body->ClearLines();
+    for (const QString& line : lines)
+        body->AddLine(line);
+    body->SetHeight(UnitsToMm(lines.size() * kLineUnits));
+    if (TReportBand* band = report.FindBand(QStringLiteral("MasterData")))
+        band->SetHeight(body->Height() + UnitsToMm(10));
+}
+
+void PrintListReport(QWidget* owner, TReport& report, const QString& title, const QStringList& lines)
+{
+    FillListReport(report, title, lines);
+    report.Prepare();
+    report.Print(owner);
 }
 
 void PrintListReport(QWidget* owner, const QString& title, const QStringList& lines)
 {
     std::unique_ptr<TReport> report = MakeListReport();
-    if (TReportText* t = report->FindText(QStringLiteral("txtTitolo")))
-        t->SetText(title);
-    TReportText* body = report->FindText(QStringLiteral("txtRiepilogo"));
-    body->ClearLines();
-    for (const QString& line : lines)
-        body->AddLine(line);
-    body->SetHeight(UnitsToMm(lines.size() * kLineUnits));
-    if (TReportBand* band = report->FindBand(QStringLiteral("MasterData")))
-        band->SetHeight(body->Height() + UnitsToMm(10));
-    report->Prepare();
-    report->Print(owner);
+    PrintListReport(owner, *report, title, lines);
 }
 
 // ---- List control -------------------------------------------------------------------------------
@@ -417,6 +432,9 @@ TListWindow::TListWindow(const QString& className, TListDef def, QWidget* owner)
     auto* stack = new QGridLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     lblMemory = MemoryLabel(QStringLiteral("lblMemory"), this);
+    frxReport = new TReport(this);
+    frxReport->setObjectName(QStringLiteral("frxReport"));
+    BuildListReport(*frxReport);
     panContainer = MakeResultPanel();
     stack->addWidget(panContainer, 0, 0);
     if (m_def.kind == TListKind::Search) {
@@ -626,7 +644,7 @@ void TListWindow::btnTrovaClick()
 
 void TListWindow::btnStampaClick()
 {
-    PrintListReport(this, m_def.printTitle, ListLines(lstRecords));
+    PrintListReport(this, *frxReport, m_def.printTitle, ListLines(lstRecords));
 }
 
 void TListWindow::lstRecordsDblClick()

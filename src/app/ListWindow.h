@@ -117,8 +117,13 @@ TPickedRecord FindPickedRecord(const TListDef& def, const QString& path, const Q
 
 // The list report: A4 landscape, title band (txtTitolo), master band (MasterData, txtRiepilogo),
 // footer (txtPagina "Stampa eseguita in data [DATE]").
+void BuildListReport(TReport& report);
 std::unique_ptr<TReport> MakeListReport();
-// Fills the report with title and lines (heights as the design sets them) and prints it.
+// Puts the title and the lines into a list report (heights as the design sets them).
+void FillListReport(TReport& report, const QString& title, const QStringList& lines);
+// Fills the report with title and lines, prepares it and prints it.
+void PrintListReport(QWidget* owner, TReport& report, const QString& title, const QStringList& lines);
+// The same on a report of its own.
 void PrintListReport(QWidget* owner, const QString& title, const QStringList& lines);
 
 // ---- Window -------------------------------------------------------------------------------------
@@ -169,6 +174,7 @@ public:
     QLabel* lblConta = nullptr;        // search windows only
     QLabel* lblAttendere = nullptr;    // search windows only
     QLabel* lblTrovate = nullptr;      // members with a count text
+    TReport* frxReport = nullptr;      // the list report the window holds
     std::vector<QLineEdit*> filterEdits;
 
 protected:

@@ -47,6 +47,11 @@ StoreCheck CheckPassword(const QString& typed)
         return StoreCheck::Mismatch;
     if (!ensureSodium() || !stored.startsWith("$argon2") || stored.size() >= crypto_pwhash_STRBYTES)
         return StoreCheck::Unreadable;
+    // A damaged hash string (cut short, a broken parameter) is unreadable, not a wrong password:
+    // verifying alone cannot tell the two apart.
+    if (crypto_pwhash_str_needs_rehash(stored.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                       crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0)
+        return StoreCheck::Unreadable;
     const QByteArray pw = NormalisePassword(typed).toUtf8();
     return crypto_pwhash_str_verify(stored.constData(), pw.constData(), quint64(pw.size())) == 0
                ? StoreCheck::Match

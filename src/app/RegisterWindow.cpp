@@ -55,6 +55,7 @@ void TRegisterWindow::AddCustomerBlock()
     prov->setObjectName(QStringLiteral("txtProvCliente"));
     prov->setEditable(true);
     prov->setInsertPolicy(QComboBox::NoInsert);
+    prov->setCompleter(nullptr); // what is typed is what is kept, never a completion of it
     prov->addItems(ProvinceCodes());
     prov->setCurrentIndex(-1);
     m_fields->addRow(QStringLiteral("Prov."), prov);

@@ -31,6 +31,9 @@ const AttachTag kTags[] = {
 
 QString num(int row) { return QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')); }
 
+// Room of a path and of a description in the records of every card that keeps attachments.
+constexpr int kRoom = 250;
+
 // The window's own label of that name (not one inside a dialog it owns).
 QLabel* ownLabel(QWidget* window, const QString& name)
 {
@@ -126,6 +129,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(QStringLiteral("T
         grid->addWidget(new QLabel(QStringLiteral("Descrizione %1° file allegato:").arg(row), this), base + 2, 0, 1, 4);
         txtDesc[i] = new QLineEdit(this);
         txtDesc[i]->setObjectName(QStringLiteral("txtDesc") + n);
+        txtDesc[i]->setMaxLength(kRoom); // what the user sees is what the card's record keeps
         grid->addWidget(txtDesc[i], base + 3, 0, 1, 4);
         grid->setRowMinimumHeight(base + 4, 14);
 
@@ -166,8 +170,17 @@ void TfrmAllegaCartella::btnSfogliaClick(int row)
 {
     const QString chosen = OpenFileDialog(this, QStringLiteral("Selezionare il file da allegare:"),
                                           QStringLiteral("Tutti i file (*)"));
-    if (!chosen.isEmpty())
-        txtFile[row - 1]->setText(chosen);
+    if (chosen.isEmpty())
+        return;
+    // A longer path would reach the record cut short and open nothing: the row keeps its file.
+    if (chosen.size() > kRoom) {
+        MessageDlg(QStringLiteral("Attenzione: il percorso del file selezionato supera i 250 caratteri consentiti.") +
+                       QStringLiteral("\n\r\n\r") +
+                       QStringLiteral("Spostare il file in una cartella con un percorso più breve e ripetere la selezione."),
+                   MsgType::Warning);
+        return;
+    }
+    txtFile[row - 1]->setText(chosen);
 }
 
 void TfrmAllegaCartella::imgCancellaClick(int row) { txtFile[row - 1]->clear(); }

@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "app/Controls.h"
+#include "app/ListWindow.h"
 #include "app/Logo.h"
 #include "platform/Clock.h"
 #include "platform/Report.h"
@@ -91,26 +93,11 @@ QWidget* PatientCard(QWidget* owner)
 
 QString CardValue(QWidget* card, const QString& name)
 {
-    if (!card)
-        return QString();
     // Only the card's own controls: a dialog the card owns may hold controls of the same name.
-    for (QWidget* w : card->findChildren<QWidget*>(name)) {
-        if (w->window() != card)
-            continue;
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            return Trim(e->text());
-        if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-            return Trim(m->toPlainText());
-        if (auto* m = qobject_cast<QTextEdit*>(w))
-            return Trim(m->toPlainText());
-        if (auto* cb = qobject_cast<QComboBox*>(w))
-            return Trim(cb->currentText());
-        if (auto* ch = qobject_cast<QCheckBox*>(w))
-            return ch->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
-        if (auto* l = qobject_cast<QLabel*>(w))
-            return Trim(l->text());
-    }
-    return QString();
+    QWidget* w = WindowControl(card, name);
+    if (auto* ch = qobject_cast<QCheckBox*>(w))
+        return ch->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
+    return Trim(ControlText(card, name));
 }
 
 // ---- Card report ------------------------------------------------------------------------------
@@ -186,17 +173,33 @@ void FillCardReport(TReport& report, QWidget* card)
     Set(report, QStringLiteral("txtCalce"), PrintedAt());
 }
 
+TReport* CardReport(QWidget* card)
+{
+    if (!card)
+        return nullptr;
+    // The card's own template, built the first time the card prints.
+    for (TReport* r : card->findChildren<TReport*>(QStringLiteral("repScheda"), Qt::FindDirectChildrenOnly))
+        return r;
+    auto* repScheda = new TReport(card);
+    repScheda->setObjectName(QStringLiteral("repScheda"));
+    BuildCardReport(*repScheda);
+    return repScheda;
+}
+
 void PrintPatientCard(QWidget* card, bool preview)
 {
-    TReport repScheda;
-    repScheda.setObjectName(QStringLiteral("repScheda"));
-    BuildCardReport(repScheda);
-    FillCardReport(repScheda, card);
-    repScheda.Prepare();
+    TReport own;
+    TReport* repScheda = CardReport(card);
+    if (!repScheda) {
+        BuildCardReport(own);
+        repScheda = &own;
+    }
+    FillCardReport(*repScheda, card);
+    repScheda->Prepare();
     if (preview)
-        repScheda.ShowPreview(card);
+        repScheda->ShowPreview(card);
     else
-        repScheda.Print(card);
+        repScheda->Print(card);
 }
 
 // ---- Therapy and analysis sheets --------------------------------------------------------------

@@ -16,6 +16,8 @@ class TReport;
 // Fills the card report from the controls of card (the patient card window) and prints it,
 // or shows it in the preview when preview is true.
 void PrintPatientCard(QWidget* card, bool preview);
+// The report "repScheda" the card window holds (made on first use); nullptr without a card.
+TReport* CardReport(QWidget* card);
 
 // The patient card on screen: owner when it is the card, otherwise the start-up instance
 // "frmPazienti"; nullptr when there is none.

@@ -178,9 +178,13 @@ TfrmPazienti::TfrmPazienti(QWidget* owner) : TForm(QStringLiteral("TfrmPazienti"
         m_fields.insert(QStringLiteral("Desc") + n, hiddenLabel(panel, QStringLiteral("lblDesc") + n));
     }
 
-    // Hover hints: the window and the panel clear the status line.
+    // Hover hints: the window and its panels (toolbar, menu, sections) clear the status line.
     ClearHintOnHover(this, panInfo);
     ClearHintOnHover(panel, panInfo);
+    ClearHintOnHover(toolbar, panInfo);
+    ClearHintOnHover(sections, panInfo);
+    if (QWidget* menu = panel->findChild<QWidget*>(QStringLiteral("panMenu")))
+        ClearHintOnHover(menu, panInfo);
 }
 
 void TfrmPazienti::ensureBuilt()
@@ -316,6 +320,7 @@ QWidget* TfrmPazienti::sectionPanel(int section, QWidget** body)
     SetBar(title, QColor(0x1F, 0x4E, 0x99), Qt::white);
     lay->addWidget(title);
     *body = new QWidget(panel);
+    ClearHintOnHover(*body, panInfo);
     lay->addWidget(*body, 1);
     m_panels << panel;
     m_titles << title;
@@ -351,6 +356,7 @@ QWidget* TfrmPazienti::buildPersonal()
             cb->setObjectName(QStringLiteral("txt") + field);
             cb->setEditable(true);
             cb->setInsertPolicy(QComboBox::NoInsert);
+            cb->setCompleter(nullptr); // the field holds what is typed, never a completion of it
             cb->addItems(ProvinceCodes());
             cb->setCurrentIndex(-1);
             cb->setFixedWidth(80);

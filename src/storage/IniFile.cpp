@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -28,17 +29,30 @@ QString singleLine(const QString& s)
 TIniFile::TIniFile(const QString& path) : m_path(path)
 {
     QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
-        Parse(f.readAll());
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = f.readAll();
+        m_unread = f.error() != QFileDevice::NoError;
+        Parse(bytes);
+    } else {
+        m_unread = QFileInfo::exists(path);
+    }
 }
 
 void TIniFile::Parse(const QByteArray& bytes)
 {
     m_sections.clear();
+    // A byte-order mark selects the encoding of the whole file (an editor may save the file as
+    // UTF-16); without one the file is UTF-8.
     QByteArrayView data(bytes);
-    if (data.startsWith(QByteArrayView(kBom, 3)))
-        data = data.sliced(3);
-    const QString text = QString::fromUtf8(data);
+    QString text;
+    if (data.startsWith(QByteArrayView(kBom, 3))) {
+        text = QString::fromUtf8(data.sliced(3));
+    } else if (data.startsWith(QByteArrayView("\xFF\xFE", 2)) || data.startsWith(QByteArrayView("\xFE\xFF", 2))) {
+        QStringDecoder utf16(data.at(0) == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        text = utf16(data.sliced(2));
+    } else {
+        text = QString::fromUtf8(data);
+    }
     Section* current = nullptr;
     qsizetype start = 0;
     while (start <= text.size()) {
@@ -128,7 +142,7 @@ bool TIniFile::SectionExists(const QString& section) const
 
 bool TIniFile::UpdateFile()
 {
-    if (m_path.isEmpty())
+    if (m_path.isEmpty() || m_unread)
         return false;
     // A file the user may not write is not replaced behind its back by the rename.
     const QFileInfo info(m_path);

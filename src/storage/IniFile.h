@@ -18,7 +18,8 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
     bool SectionExists(const QString& section) const;
 
-    // Writes the whole content back atomically (new file, then rename); false on failure.
+    // Writes the whole content back atomically (new file, then rename); false on failure, and
+    // false for a file that exists but could not be read, whose content would otherwise be lost.
     bool UpdateFile();
     QString Path() const { return m_path; }
 
@@ -29,6 +30,7 @@ private:
     const Section* findSection(const QString& name) const;
     QString m_path;
     std::vector<Section> m_sections;
+    bool m_unread = false; // the file exists but could not be read: never written over
 };
 
 // The settings object of "Varnholt.ini": open, read, write, release. Release writes the whole

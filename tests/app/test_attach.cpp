@@ -215,3 +215,34 @@ TEST_F(AttachDialog, TheStartUpInstanceWinsOverAnOwnedWindowOfTheSameName)
     EXPECT_EQ(AttachTarget(QStringLiteral("fornitori")), startup.get());
     EXPECT_EQ(AttachTarget(QStringLiteral("sconosciuto")), nullptr);
 }
+
+TEST_F(AttachDialog, DescriptionsAndPathsStayWithinTheRoomOfTheCardsRecord)
+{
+    auto card = makeCard(QStringLiteral("frmPazienti"));
+    auto d = open(card.get(), QStringLiteral("pazienti"));
+
+    // A description is limited to the 250 characters the record keeps: typing stops there.
+    auto* desc = edit(d.get(), QStringLiteral("txtDesc02"));
+    TypeText(desc, QString(249, QLatin1Char('d')) + QStringLiteral("xyz"));
+    EXPECT_EQ(desc->text(), QString(249, QLatin1Char('d')) + QStringLiteral("x"));
+
+    // A path of exactly 250 characters is taken; a longer one is refused with a warning and the
+    // row keeps its file.
+    const QString fits = QStringLiteral("/") + QString(245, QLatin1Char('p')) + QStringLiteral(".pdf");
+    ASSERT_EQ(fits.size(), 250);
+    dialogs.fileAnswers = {fits, fits + QStringLiteral("x")};
+    Click(button(d.get(), QStringLiteral("btnSfoglia01")));
+    EXPECT_EQ(edit(d.get(), QStringLiteral("txtFile01"))->text(), fits);
+    EXPECT_TRUE(dialogs.messages.empty());
+    Click(button(d.get(), QStringLiteral("btnSfoglia01")));
+    EXPECT_EQ(edit(d.get(), QStringLiteral("txtFile01"))->text(), fits);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_EQ(dialogs.lastText(),
+              QStringLiteral("Attenzione: il percorso del file selezionato supera i 250 caratteri consentiti.\n\r\n\r"
+                             "Spostare il file in una cartella con un percorso più breve e ripetere la selezione."));
+
+    Click(button(d.get(), QStringLiteral("btnApplica")));
+    EXPECT_EQ(label(card.get(), QStringLiteral("lblFile01")), fits);
+    EXPECT_EQ(label(card.get(), QStringLiteral("lblDesc02")), QString(249, QLatin1Char('d')) + QStringLiteral("x"));
+}

@@ -306,6 +306,36 @@ TEST_F(ListMachineryTest, FlagListFillsOnShowFindsPrintsAndPicksThroughItsContro
     delete w;
 }
 
+TEST_F(ListMachineryTest, TheWindowHoldsItsListReportAndEachPrintRefillsIt)
+{
+    writeFile(QStringLiteral("Prova.qrv"),
+              records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")},
+                       {QStringLiteral("Verdi"), QStringLiteral("Pisa"), QStringLiteral("No")}}));
+    auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), def(TListKind::Search));
+    // The template of the design, before any print.
+    auto* frxReport = w->findChild<TReport*>(QStringLiteral("frxReport"));
+    ASSERT_NE(frxReport, nullptr);
+    EXPECT_EQ(frxReport->Page(0)->orientation, TPageOrientation::Landscape);
+    EXPECT_EQ(frxReport->FindText(QStringLiteral("txtTitolo"))->Text(), QStringLiteral("Riepilogo"));
+    EXPECT_EQ(frxReport->FindText(QStringLiteral("txtPagina"))->Text(), QStringLiteral("Stampa eseguita in data [DATE]"));
+    ASSERT_NE(frxReport->FindBand(QStringLiteral("MasterData")), nullptr);
+    ASSERT_NE(frxReport->FindText(QStringLiteral("txtRiepilogo")), nullptr);
+
+    w->show();
+    Process();
+    Click(Ctl<QPushButton>(w, QStringLiteral("btnCerca")));
+    Click(Ctl<QPushButton>(w, QStringLiteral("btnStampa")));
+    const QStringList both = {QStringLiteral("Rossi       Città: Roma"), QStringLiteral("Verdi       Città: Pisa")};
+    EXPECT_EQ(frxReport->FindText(QStringLiteral("txtTitolo"))->Text(), QStringLiteral("Riepilogo prova"));
+    EXPECT_EQ(frxReport->FindText(QStringLiteral("txtRiepilogo"))->Lines(), both);
+    // A second print fills the same template again: no line of the first print is left over.
+    Click(Ctl<QPushButton>(w, QStringLiteral("btnStampa")));
+    ASSERT_EQ(reports.jobs.size(), 2u);
+    EXPECT_EQ(reports.jobs[1].report->FindText(QStringLiteral("txtRiepilogo"))->Lines(), both);
+    EXPECT_EQ(w->findChildren<TReport*>().size(), 1);
+    delete w;
+}
+
 TEST_F(ListMachineryTest, ARecordTheRuleCannotReadIsSkippedAndTheScanGoesOn)
 {
     writeFile(QStringLiteral("Prova.qrv"), records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")},

@@ -105,6 +105,33 @@ TEST_F(LoginTest, MissingOrForeignStore)
     EXPECT_EQ(readFile(QStringLiteral("unins000.dll")), QByteArray("[Accesso]\nValore=ZZ41\n"));
 }
 
+TEST_F(LoginTest, ADamagedHashIsAReadingErrorNotAWrongPassword)
+{
+    // A hash string cut short or with a broken parameter cannot be a wrong password: the store is
+    // damaged and must be put back, so the login says so and keeps what was typed.
+    createStore(QStringLiteral("contrassegnato"));
+    const QString good = storedValue();
+    const QString damaged[] = {good.left(good.size() - 10), good.left(good.lastIndexOf(QLatin1Char('$'))),
+                               QString(good).replace(QStringLiteral("m="), QStringLiteral("m=x")),
+                               QStringLiteral("$argon2id$rotto")};
+    for (const QString& value : damaged) {
+        writeFile(QStringLiteral("unins000.dll"), "[Accesso]\nValore=" + value.toLatin1() + "\n");
+        dialogs.clear();
+        pw->clear(); // the previous round's text stays in the field
+        TypeText(pw, QStringLiteral("contrassegnato"));
+        Click(ok);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << value.toStdString();
+        EXPECT_EQ(dialogs.lastType(), MsgType::Plain) << value.toStdString();
+        EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: si è verificato un errore durante la procedura "
+                                                     "di lettura della password. Si consiglia di reinstallare il "
+                                                     "software."))
+            << value.toStdString();
+        EXPECT_EQ(pw->text(), QStringLiteral("contrassegnato"));
+        EXPECT_TRUE(frmPassword->isVisible());
+        EXPECT_FALSE(frmAvvio->isVisible());
+    }
+}
+
 class PasswordChangeTest : public LoginTest {
 protected:
     void SetUp() override
@@ -192,4 +219,20 @@ TEST_F(PasswordChangeTest, CloseWithoutWritingReturnsToTheLogin)
     EXPECT_FALSE(frmCambiaPassword->isVisible());
     EXPECT_TRUE(frmPassword->isVisible());
     EXPECT_EQ(readFile(QStringLiteral("unins000.dll")), before);
+}
+
+TEST_F(PasswordChangeTest, ADamagedHashIsAChangeErrorAndNothingIsWritten)
+{
+    const QString good = storedValue();
+    const QByteArray damaged = "[Accesso]\nValore=" + good.left(good.size() - 10).toLatin1() + "\n";
+    writeFile(QStringLiteral("unins000.dll"), damaged);
+    fill(QStringLiteral("contrassegnato"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    Click(changeOk);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Plain);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
+                                                 "modifica della password. Si consiglia di reinstallare il "
+                                                 "software."));
+    EXPECT_EQ(readFile(QStringLiteral("unins000.dll")), damaged);
+    EXPECT_TRUE(frmCambiaPassword->isVisible());
 }

@@ -59,3 +59,32 @@ TEST_F(MenuTest, AWebAddressWithoutSchemeStillOpensAWebPage)
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0], QUrl(QStringLiteral("https://www.esempio.it")));
 }
+
+TEST_F(MenuTest, EveryTileAndItsCaptionOpenTheSameWindowInPlaceOfTheMenu)
+{
+    const struct { const char* app; const char* window; } tiles[] = {
+        {"Pazienti", "frmPazienti"},         {"Tariffario", "frmServizi"},
+        {"Fornitori", "frmFornitori"},       {"Farmaci", "frmFarmaci"},
+        {"Analisi", "frmAnalisi"},           {"Appuntamenti", "frmScadenzario"},
+        {"Referti", "frmMenuReferti"},       {"Prescrizioni", "frmMenuPrescrizioni"},
+        {"Preventivi", "frmMenuPreventivi"}, {"Fatture", "frmMenuFatture"},
+    };
+    for (const auto& t : tiles) {
+        for (const char* prefix : {"img", "btn"}) {
+            const QString name = QString::fromLatin1(prefix) + QString::fromLatin1(t.app);
+            QWidget* window = Form(QString::fromLatin1(t.window));
+            ASSERT_NE(window, nullptr) << t.window;
+            frmAvvio->Show();
+            Process();
+            QWidget* tile = Ctl<QWidget>(frmAvvio, name);
+            ASSERT_NE(tile, nullptr);
+            EXPECT_EQ(tile->cursor().shape(), Qt::PointingHandCursor) << name.toStdString();
+            EXPECT_EQ(tile->size(), *prefix == 'i' ? QSize(185, 157) : QSize(180, 36)) << name.toStdString();
+            Click(tile);
+            EXPECT_TRUE(window->isVisible()) << name.toStdString();
+            EXPECT_FALSE(frmAvvio->isVisible()) << name.toStdString();
+            window->hide();
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}

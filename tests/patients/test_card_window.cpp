@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/CardScheme.h"
 #include "app/Startup.h"
@@ -526,6 +527,60 @@ TEST_F(CardTest, KeyFiltersAndUpperCasingWhileTyping)
     EXPECT_EQ(text("txtEmail"), QStringLiteral("Mario.Rossi@Esempio.it"));
     TypeText(ed("txtCognome"), QStringLiteral("rossi "));
     EXPECT_EQ(text("txtCognome"), QStringLiteral("rossi ")); // no rule of its own
+}
+
+TEST_F(CardTest, AProvinceHoldsWhatIsTypedNeverACompletionOfIt)
+{
+    // One typed letter stays one letter (no code of the list is completed behind the user), and
+    // that is what Enter leaves and the save stores.
+    TypeText(ed("txtCognome"), QStringLiteral("ROSSI"));
+    TypeText(ctl(QStringLiteral("txtProvNasc")), QStringLiteral("a"));
+    EXPECT_EQ(text("txtProvNasc"), QStringLiteral("A"));
+    PressKey(ctl(QStringLiteral("txtProvNasc")), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), ctl(QStringLiteral("txtIva")));
+    EXPECT_EQ(text("txtProvNasc"), QStringLiteral("A"));
+    TypeText(ctl(QStringLiteral("txtProvRes")), QStringLiteral("b"));
+    Focus(ed("txtTelCasa"));
+    EXPECT_EQ(text("txtProvRes"), QStringLiteral("B"));
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(fieldOf(archive(), 1, QStringLiteral("ProvNasc")), QStringLiteral("A"));
+    EXPECT_EQ(fieldOf(archive(), 1, QStringLiteral("ProvRes")), QStringLiteral("B"));
+}
+
+TEST_F(CardTest, MovingBackOntoTheWindowClearsTheStatusLine)
+{
+    QLabel* info = Ctl<QLabel>(card.get(), QStringLiteral("panInfo"));
+    const QPoint background(2, 2);
+    ASSERT_EQ(card->childAt(background), nullptr) << "the probe point must be window background";
+
+    // Onto a toolbar button and back onto the window: the line empties.
+    QTest::mouseMove(card.get(), background);
+    QTest::mouseMove(ctl(QStringLiteral("cmdSalva")));
+    EXPECT_EQ(info->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    QTest::mouseMove(ctl(QStringLiteral("cmdSalva")), QPoint(3, 3));
+    EXPECT_EQ(info->text(), QStringLiteral("Salva la scheda corrente in archivio.")) << "moving on the button keeps it";
+    QTest::mouseMove(card.get(), background);
+    EXPECT_EQ(info->text(), QString());
+
+    // Onto the check button beside the tax code and back onto the background of the section
+    // (the panel behind its fields), then from a button onto the toolbar's background.
+    QWidget* check = ctl(QStringLiteral("btnCodFisc"));
+    QTest::mouseMove(check);
+    EXPECT_EQ(info->text(), QStringLiteral("Controlla il codice fiscale."));
+    QWidget* body = check->parentWidget();
+    const QPoint beside = check->geometry().topLeft() + QPoint(-1, -3);
+    ASSERT_EQ(body->childAt(beside), nullptr) << "the probe point must be the section's background";
+    QTest::mouseMove(body, beside);
+    EXPECT_EQ(info->text(), QString());
+
+    QWidget* bar = ctl(QStringLiteral("panToolbar"));
+    QWidget* nuovo = ctl(QStringLiteral("cmdNuovo"));
+    QTest::mouseMove(nuovo);
+    EXPECT_EQ(info->text(), QStringLiteral("Predisponi la schermata per l'inserimento di una nuova scheda."));
+    const QPoint after = nuovo->geometry().topRight() + QPoint(2, nuovo->height() / 2); // between two buttons
+    ASSERT_EQ(bar->childAt(after), nullptr);
+    QTest::mouseMove(bar, after);
+    EXPECT_EQ(info->text(), QString());
 }
 
 TEST_F(CardTest, SectionTitlesCarryTheNameWhileTyping)

@@ -201,6 +201,28 @@ TEST_F(PrintTest, CardLayoutKeepsTheDesignPositionsInMillimetres)
     EXPECT_EQ(r.FindObject("txtCalce")->rect.size(), QSizeF(185, 6));
 }
 
+TEST_F(PrintTest, TheCardHoldsItsReportRepSchedaAndEveryPrintRefillsIt)
+{
+    card.fillPatient();
+    PrintPatientCard(card.window, false);
+    auto* repScheda = card.window->findChild<TReport*>(QStringLiteral("repScheda"));
+    ASSERT_NE(repScheda, nullptr);
+    EXPECT_EQ(repScheda->reportName, "Scheda informativa");
+    EXPECT_EQ(repScheda->FindText("txtCampo01")->Text(), "Rossi");
+
+    // The next print and the preview use the same template, filled anew from the card.
+    card.set("txtCognome", "Verdi");
+    card.set("txtNote", "");
+    PrintPatientCard(card.window, true);
+    EXPECT_EQ(card.window->findChildren<TReport*>(QStringLiteral("repScheda")).size(), 1);
+    ASSERT_EQ(seam.jobs.size(), 2u);
+    EXPECT_EQ(seam.jobs[1].op, RecordingReportSeam::Op::Preview);
+    EXPECT_EQ(seam.jobs[1].Text("txtCampo01"), "Verdi");
+    EXPECT_EQ(seam.jobs[1].Text("txtCampo19"), "");
+    EXPECT_EQ(seam.jobs[1].Text("txtTitolo"), "SCHEDA ANAGRAFICA PAZIENTE");
+    EXPECT_EQ(seam.jobs[1].Text("titCampo19"), "Note:");
+}
+
 TEST_F(PrintTest, ValuesArePrintedLiterallyNeverAsMarkup)
 {
     card.set("txtCognome", "<b>Rossi</b> & <i>figli</i>");

@@ -149,6 +149,51 @@ TEST_F(SettingsTest, ReadOnlyFileIsNotReplaced)
     EXPECT_EQ(ini(), kBom + "[A]\nk=1\n\n");
 }
 
+TEST_F(SettingsTest, FileThatCannotBeReadIsNeverWrittenOver)
+{
+    // Writable but not readable: the settings read as empty, and writing them back would replace
+    // the practice's data with this use's few keys. The write is refused and reported instead.
+    const QByteArray before = kBom + "[Ditta Emittente]\nNome=Studio Rossi\nIban=IT60X0542811101000000123456\n\n";
+    setIni(before);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), 0222), 0);
+    FakeDialogs* seam = &dialogs;
+    EXPECT_AS_UNPRIVILEGED(folder(), [seam] {
+        seam->clear();
+        TSettings s;
+        CHECK_THAT(s.Read(QStringLiteral("Ditta Emittente"), QStringLiteral("Nome")).isEmpty());
+        s.Write(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare"), QStringLiteral("Rossi"));
+        CHECK_THAT(!s.Release());
+        CHECK_THAT(seam->messages.size() == 1);
+        CHECK_THAT(seam->lastType() == MsgType::Error && seam->lastText() == ArchiveAccessMessage());
+        return true;
+    });
+    ::chmod(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), 0644);
+    EXPECT_EQ(ini(), before);
+}
+
+TEST_F(SettingsTest, UnicodeFileSavedByAnEditorIsReadAndWrittenBackAsUtf8)
+{
+    // An editor's "Unicode" (UTF-16 with its byte-order mark, little or big endian, CR LF lines).
+    const QString text = QStringLiteral("[Numerazione Fatture]\r\nInizio = 7\r\nIndicazione Anno Solare=Sì\r\n");
+    QByteArray le("\xFF\xFE", 2), be("\xFE\xFF", 2);
+    for (QChar c : text) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        le.append(lo).append(hi);
+        be.append(hi).append(lo);
+    }
+    for (const QByteArray& bytes : {le, be}) {
+        setIni(bytes);
+        {
+            TSettings s;
+            EXPECT_EQ(s.Read(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")), QStringLiteral("7"));
+            EXPECT_EQ(s.Read(QStringLiteral("Numerazione Fatture"), QStringLiteral("Indicazione Anno Solare")),
+                      QStringLiteral("Sì"));
+        }
+        EXPECT_EQ(ini(), kBom + "[Numerazione Fatture]\nInizio=7\nIndicazione Anno Solare=S\xC3\xAC\n\n");
+    }
+}
+
 TEST(IniFile, LineBreaksInValuesCannotSplitTheFile)
 {
     TIniFile f;
