@@ -190,7 +190,8 @@ void TfrmAllegaCartella::btnApriClick(int row)
     const QString path = Trim(txtFile[row - 1]->text());
     if (path.isEmpty())
         return;
-    TMisc::Open(QStringLiteral("\"") + path + QStringLiteral("\""));
+    // The row's path is opened as a file even when it reads like a web or mail address.
+    TMisc::OpenFile(path);
 }
 
 void TfrmAllegaCartella::btnApplicaClick()

@@ -49,6 +49,8 @@ QUrl MailUrl(const QString& address, const QString& subject, const QString& body
 
 void Open(const QString& target) { CurrentOpenerSeam()->openUrl(TargetUrl(target)); }
 
+void OpenFile(const QString& path) { CurrentOpenerSeam()->openUrl(QUrl::fromLocalFile(path)); }
+
 void OpenMail(const QString& address, const QString& subject, const QString& body)
 {
     CurrentOpenerSeam()->openUrl(MailUrl(address, subject, body));

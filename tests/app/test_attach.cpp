@@ -170,6 +170,10 @@ TEST_F(AttachDialog, OpenHandsTheTrimmedPathAsOneLocalFile)
     EXPECT_EQ(opener.opened[0].toLocalFile(), QStringLiteral("/home/medico/Documenti/esame \"urgente\" $HOME & co.pdf"));
     EXPECT_EQ(opener.opened[1], opener.opened[0]);
     EXPECT_TRUE(d->isVisible()) << "opening a file leaves the dialog open";
+    // A stored path that reads like a web address is still a file of the disk.
+    edit(d.get(), QStringLiteral("txtFile03"))->setText(QStringLiteral("http://example.org/x.pdf"));
+    Click(button(d.get(), QStringLiteral("btnApri03")));
+    EXPECT_TRUE(opener.opened.back().isLocalFile());
 }
 
 TEST_F(AttachDialog, CardSideFillsTheDialogWithItsTrimmedLabels)
