@@ -1,5 +1,7 @@
 #include "app/Link.h"
 
+#include <QPushButton>
+
 #include <QFont>
 #include <QPalette>
 
@@ -24,4 +26,20 @@ TImage* MakeLink(const QString& name, const QString& text, QWidget* parent)
     l->setFont(f);
     SetLinkColour(l, kLinkColour);
     return l;
+}
+
+void TLinkWindow::btnChiudiClick() { close(); }
+
+void TLinkWindow::lnkWebMouseDown() { SetLinkColour(lnkWeb, kLinkPressedColour); }
+
+void TLinkWindow::lnkWebMouseUp() { SetLinkColour(lnkWeb, kLinkColour); }
+
+void TLinkWindow::WireLinkAndClose(TImage* picture)
+{
+    for (TImage* part : {picture, lnkWeb}) {
+        connect(part, &TImage::pressed, this, &TLinkWindow::lnkWebMouseDown);
+        connect(part, &TImage::released, this, &TLinkWindow::lnkWebMouseUp);
+        connect(part, &TImage::clicked, this, [this] { lnkWebClick(); });
+    }
+    connect(btnChiudi, &QPushButton::clicked, this, &TLinkWindow::btnChiudiClick);
 }

@@ -5,6 +5,9 @@
 #include <QObject>
 
 #include "app/Controls.h"
+#include "app/Form.h"
+
+class QPushButton;
 
 extern const QColor kLinkColour;        // dark blue
 extern const QColor kLinkPressedColour; // orange
@@ -13,15 +16,20 @@ QColor LinkColour(const QWidget* link);
 // A link text of that objectName.
 TImage* MakeLink(const QString& name, const QString& text, QWidget* parent);
 
-// Makes a picture and a link text one link of window: pressing either of them runs the window's
-// down handler, releasing it up, and a click on it click.
-template <class Window>
-void WireLink(Window* window, TImage* picture, TImage* link, void (Window::*down)(), void (Window::*up)(),
-              void (Window::*click)())
-{
-    for (TImage* part : {picture, link}) {
-        QObject::connect(part, &TImage::pressed, window, down);
-        QObject::connect(part, &TImage::released, window, up);
-        QObject::connect(part, &TImage::clicked, window, click);
-    }
-}
+// A small window with a link (a text and a picture beside it) and a "Chiudi" button: the help,
+// information and splash windows. Pressing the link turns it orange, releasing it dark blue again.
+class TLinkWindow : public TForm {
+    Q_OBJECT
+public:
+    using TForm::TForm;
+    void btnChiudiClick();
+    void lnkWebMouseDown();
+    void lnkWebMouseUp();
+    virtual void lnkWebClick() = 0;
+
+protected:
+    // Wires the link text lnkWeb, its picture and btnChiudi to the handlers above.
+    void WireLinkAndClose(TImage* picture);
+    TImage* lnkWeb = nullptr;
+    QPushButton* btnChiudi = nullptr;
+};

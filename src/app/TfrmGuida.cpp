@@ -64,7 +64,7 @@ QPixmap pdfPicture()
 
 } // namespace
 
-TfrmGuida::TfrmGuida(QWidget* owner) : TForm(QStringLiteral("TfrmGuida"), owner)
+TfrmGuida::TfrmGuida(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmGuida"), owner)
 {
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -119,8 +119,7 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(QStringLiteral("TfrmGuida"), owner)
     bottom->addWidget(btnChiudi);
     lay->addLayout(bottom);
 
-    WireLink(this, imgPDF, lnkWeb, &TfrmGuida::lnkWebMouseDown, &TfrmGuida::lnkWebMouseUp, &TfrmGuida::lnkWebClick);
-    connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+    WireLinkAndClose(imgPDF);
     setFixedSize(676, 598);
 }
 
@@ -129,12 +128,6 @@ void TfrmGuida::FormShow()
     setFixedSize(676, 598);
     CentreOnScreen(this);
 }
-
-void TfrmGuida::btnChiudiClick() { close(); }
-
-void TfrmGuida::lnkWebMouseDown() { SetLinkColour(lnkWeb, kLinkPressedColour); }
-
-void TfrmGuida::lnkWebMouseUp() { SetLinkColour(lnkWeb, kLinkColour); }
 
 void TfrmGuida::lnkWebClick()
 {

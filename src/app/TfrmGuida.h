@@ -8,15 +8,12 @@ class QPushButton;
 class TImage;
 
 // The help window: a topic title and its text, with a link to the user guide "Guida.pdf".
-class TfrmGuida : public TForm {
+class TfrmGuida : public TLinkWindow {
     Q_OBJECT
 public:
     explicit TfrmGuida(QWidget* owner = nullptr);
 
-    void btnChiudiClick();
-    void lnkWebClick();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
+    void lnkWebClick() override;
 
 protected:
     void FormShow() override;
@@ -26,8 +23,6 @@ private:
     QLabel* lblTitolo = nullptr;
     QPlainTextEdit* txtGuida = nullptr;
     TImage* imgPDF = nullptr;
-    TImage* lnkWeb = nullptr;
-    QPushButton* btnChiudi = nullptr;
 };
 
 extern TfrmGuida* frmGuida;

@@ -51,7 +51,7 @@ QPixmap mailPicture()
 
 } // namespace
 
-TfrmInfo::TfrmInfo(QWidget* owner) : TForm(QStringLiteral("TfrmInfo"), owner)
+TfrmInfo::TfrmInfo(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmInfo"), owner)
 {
     setWindowTitle(QStringLiteral(" Informazioni su Varnholt 3.0"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -90,8 +90,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(QStringLiteral("TfrmInfo"), owner)
     buttons->addWidget(btnChiudi);
     lay->addLayout(buttons);
 
-    WireLink(this, imgEmail, lnkWeb, &TfrmInfo::lnkWebMouseDown, &TfrmInfo::lnkWebMouseUp, &TfrmInfo::lnkWebClick);
-    connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+    WireLinkAndClose(imgEmail);
 
     setFixedSize(440, 210);
 }
@@ -102,12 +101,6 @@ void TfrmInfo::FormShow()
     lnkWeb->setText(Trim(MakerMail()));
     CentreOnScreen(this);
 }
-
-void TfrmInfo::btnChiudiClick() { close(); }
-
-void TfrmInfo::lnkWebMouseDown() { SetLinkColour(lnkWeb, kLinkPressedColour); }
-
-void TfrmInfo::lnkWebMouseUp() { SetLinkColour(lnkWeb, kLinkColour); }
 
 void TfrmInfo::lnkWebClick()
 {

@@ -1,20 +1,18 @@
 #pragma once
 #include "app/Form.h"
+#include "app/Link.h"
 
 class QLabel;
 class QPushButton;
 class TImage;
 
 // The information window of the main menu: a link that writes an information request to the maker.
-class TfrmInfo : public TForm {
+class TfrmInfo : public TLinkWindow {
     Q_OBJECT
 public:
     explicit TfrmInfo(QWidget* owner = nullptr);
 
-    void btnChiudiClick();
-    void lnkWebClick();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
+    void lnkWebClick() override;
 
 protected:
     void FormShow() override;
@@ -22,8 +20,6 @@ protected:
 private:
     QLabel* imgLogo = nullptr;
     TImage* imgEmail = nullptr;
-    TImage* lnkWeb = nullptr;
-    QPushButton* btnChiudi = nullptr;
 };
 
 extern TfrmInfo* frmInfo;

@@ -64,7 +64,7 @@ QPixmap webPicture()
 
 } // namespace
 
-TfrmSplash::TfrmSplash(QWidget* owner) : TForm(QStringLiteral("TfrmSplash"), owner)
+TfrmSplash::TfrmSplash(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmSplash"), owner)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetGradient(QColor(QStringLiteral("#202020")), Qt::white);
@@ -96,8 +96,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(QStringLiteral("TfrmSplash"), own
     row->addWidget(btnChiudi);
     lay->addLayout(row);
 
-    WireLink(this, imgWeb, lnkWeb, &TfrmSplash::lnkWebMouseDown, &TfrmSplash::lnkWebMouseUp, &TfrmSplash::lnkWebClick);
-    connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+    WireLinkAndClose(imgWeb);
     setFixedSize(665, 460);
 }
 
@@ -114,12 +113,6 @@ void TfrmSplash::FormShow()
         CentreOnScreen(this);
     }
 }
-
-void TfrmSplash::btnChiudiClick() { close(); }
-
-void TfrmSplash::lnkWebMouseDown() { SetLinkColour(lnkWeb, kLinkPressedColour); }
-
-void TfrmSplash::lnkWebMouseUp() { SetLinkColour(lnkWeb, kLinkColour); }
 
 void TfrmSplash::lnkWebClick()
 {

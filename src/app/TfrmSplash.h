@@ -1,20 +1,18 @@
 #pragma once
 #include "app/Form.h"
+#include "app/Link.h"
 
 class QLabel;
 class QPushButton;
 class TImage;
 
 // The splash window of the main menu: the maker's picture and a link to the maker's web site.
-class TfrmSplash : public TForm {
+class TfrmSplash : public TLinkWindow {
     Q_OBJECT
 public:
     explicit TfrmSplash(QWidget* owner = nullptr);
 
-    void btnChiudiClick();
-    void lnkWebClick();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
+    void lnkWebClick() override;
 
 protected:
     void FormShow() override;
@@ -22,8 +20,6 @@ protected:
 private:
     QLabel* imgLogo = nullptr;
     TImage* imgWeb = nullptr;
-    TImage* lnkWeb = nullptr;
-    QPushButton* btnChiudi = nullptr;
 };
 
 extern TfrmSplash* frmSplash;
