@@ -286,15 +286,20 @@ void BuildListReport(TReport& report)
     page->margins = QMarginsF(10, 10, 10, 10);
     const double width = page->PrintableRect().width();
 
+    // Title and footer: Verdana bold, white on slate grey, centred.
+    auto greyBar = [](TReportText* t, double size) {
+        t->font.family = QStringLiteral("Verdana");
+        t->font.size = size;
+        t->font.bold = true;
+        t->font.color = Qt::white;
+        t->fill = kSlateGrey;
+        t->hAlign = THAlign::Center;
+        t->vAlign = TVAlign::Center;
+        return t;
+    };
+
     TReportBand* title = page->AddBand(TBandKind::ReportTitle, QStringLiteral("ReportTitle1"), 9);
-    TReportText* txtTitolo = title->AddText(QStringLiteral("txtTitolo"), 0, 0, width, 7, QStringLiteral("Riepilogo"));
-    txtTitolo->font.family = QStringLiteral("Verdana");
-    txtTitolo->font.size = 9;
-    txtTitolo->font.bold = true;
-    txtTitolo->font.color = Qt::white;
-    txtTitolo->fill = kSlateGrey;
-    txtTitolo->hAlign = THAlign::Center;
-    txtTitolo->vAlign = TVAlign::Center;
+    greyBar(title->AddText(QStringLiteral("txtTitolo"), 0, 0, width, 7, QStringLiteral("Riepilogo")), 9);
 
     TReportBand* master = page->AddBand(TBandKind::MasterData, QStringLiteral("MasterData"), UnitsToMm(10));
     master->allowSplit = true;
@@ -307,15 +312,8 @@ void BuildListReport(TReport& report)
     txtRiepilogo->autoGrow = true; // never lose a line to the height rule
 
     TReportBand* footer = page->AddBand(TBandKind::PageFooter, QStringLiteral("PageFooter1"), 7);
-    TReportText* txtPagina = footer->AddText(QStringLiteral("txtPagina"), 0, 1, width, 6,
-                                             QStringLiteral("Stampa eseguita in data [DATE]"));
-    txtPagina->font.family = QStringLiteral("Verdana");
-    txtPagina->font.size = 8;
-    txtPagina->font.bold = true;
-    txtPagina->font.color = Qt::white;
-    txtPagina->fill = kSlateGrey;
-    txtPagina->hAlign = THAlign::Center;
-    txtPagina->vAlign = TVAlign::Center;
+    TReportText* txtPagina = greyBar(footer->AddText(QStringLiteral("txtPagina"), 0, 1, width, 6,
+                                                     QStringLiteral("Stampa eseguita in data [DATE]")), 8);
     txtPagina->allowExpressions = true;
 }
 
