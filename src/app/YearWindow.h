@@ -5,9 +5,9 @@
 // the main menu, a route's tag on to that route's window, any other text nowhere. Each year window
 // is this one design configured by its own table.
 //
-// So far the window holds the year edit and lblMemory; the table's other entries (buttons,
-// headings, information line, help topic, what "Apri" hands over) are there for the steps that
-// the window's buttons and images take.
+// The year edit takes digits only (Enter moves to "Apri"); "Apri" accepts exactly four ASCII
+// digits, checked again when pressed since a paste passes the key filter. The window names the
+// year file only: it neither opens nor creates it.
 #include <QString>
 #include <vector>
 
@@ -15,6 +15,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // The register a year window opens. Its "Apri" takes a year of exactly four digits and hands it to
 // the register window: lblFile := program folder, year, file extension; lblAnno := the year;
@@ -55,6 +56,16 @@ class TYearWindow : public TForm {
     Q_OBJECT
 public:
     explicit TYearWindow(const YearWindowTable& table, QWidget* owner = nullptr);
+    const YearWindowTable& Table() const { return m_table; }
+
+    // Handlers, as the buttons and images run them.
+    void btnApriClick();                       // the register's "Apri"
+    void btnApriRouteClick(const QString& tag); // a further route's "Apri"
+    void imgGuidaClick();
+    void imgEsciClick() { close(); }
+
+    // True when text is a year "Apri" accepts: exactly four characters, each 0-9.
+    static bool IsYearText(const QString& text);
 
 protected:
     void FormShow() override;
@@ -67,4 +78,5 @@ private:
     YearWindowTable m_table;
     QLineEdit* m_anno = nullptr;
     QLabel* m_memory = nullptr;
+    QPushButton* m_apri = nullptr;
 };

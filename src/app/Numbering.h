@@ -1,0 +1,53 @@
+#pragma once
+// Document numbering of the four yearly registers: invoices, estimates, medical reports and
+// prescriptions. Each register has a section of "Varnholt.ini" with the starting number "Inizio"
+// (empty or missing: 1) and "Indicazione Anno Solare" ("Sì": the year follows the number). The
+// numbering dialog TfrmNumerazione edits a section; "Nuovo" of a register proposes the number by
+// ProposeDocumentNumber below, the one rule all four registers use.
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// One register's numbering: the tag written into the dialog's lblMemory, the settings section and
+// the caption the register gives the dialog.
+struct TNumberingKind {
+    QString tag;       // "referti"
+    QString section;   // "Numerazione Referti"
+    QString caption;   // "Impostazione inizio numerazione referti"
+};
+// The four kinds: "fatture", "preventivi", "referti", "prescrizioni".
+const std::vector<TNumberingKind>& NumberingKinds();
+// The kind of a tag compared exactly (callers trim it); nullptr when none.
+const TNumberingKind* NumberingKindOf(const QString& tag);
+
+// The starting number of a section's "Inizio" text: the trimmed text, empty meaning 1, must be a
+// whole decimal number. False when it is not (a hand-edited "abc", "12,5").
+bool NumberingStart(const QString& inizio, qint64& start);
+
+// The proposed number: start + count, followed by "/" and year when the trimmed solare is "Sì".
+QString DocumentNumber(qint64 start, qint64 count, const QString& solare, const QString& year);
+
+// "Nuovo" of a register window, steps in order:
+//  1. reads the kind's section into the window's hidden lblInizio and lblSolare ("1" for an empty
+//     start);
+//  2. opens the year file named by the trimmed lblFile (created empty when missing) and counts its
+//     records of recordSize bytes;
+//  3. runs clearCard, the window's own new-card step;
+//  4. txtNumFatt := DocumentNumber(Inizio, count, lblSolare, year), year being the register's own
+//     (the trimmed lblAnno; today's year only when the window has none);
+//  5. txtData := today's date "dd/mm/yyyy".
+// A failure (settings not written back, year file neither opened nor created, "Inizio" not a whole
+// number) shows the archive-access message as an error box and returns false; the steps done stay
+// done (after step 3 the card is clear, with no number and no date). The window then sets its own
+// further defaults and focus, when this returned true.
+//
+//   void TfrmReferti::cmdNuovoClick()
+//   {
+//       if (ProposeDocumentNumber(this, QStringLiteral("referti"), kSchedaRefertoSize,
+//                                 [this] { ClearCard(); }))
+//           txtOraInizio->setText(Now().toString("hh:mm"));
+//   }
+bool ProposeDocumentNumber(QWidget* window, const QString& tag, int recordSize,
+                           const std::function<void()>& clearCard);
