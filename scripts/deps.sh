@@ -5,7 +5,9 @@ PKGS=(build-essential cmake pkg-config
       qt6-base-dev qt6-charts-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev libxkbcommon-dev libvulkan-dev
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good
       libsodium-dev libgtest-dev googletest
-      fonts-liberation2 fonts-dejavu-core)
+      fonts-liberation2 fonts-dejavu-core
+      qt6-translations-l10n
+      libreoffice-calc-nogui libreoffice-writer-nogui poppler-utils)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <map>
 
+#include "ReadBack.h"
 #include "TestSupport.h"
 #include "app/ListWindow.h"
 #include "patients/PatientRecord.h"
@@ -245,27 +246,24 @@ TEST_F(ExportPazientiTest, HelpButtonOpensTheHelpWithItsTitle)
 
 TEST_F(ExportPazientiTest, SpreadsheetProgramReadsTheCellsBack)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "soffice not installed";
     writeFile(QStringLiteral("Pazienti.qrv"), patientFile({kRossi, kBianchi}));
     std::unique_ptr<TfrmExpPazienti> f(open());
     dialogs.answers = {mrYes, mrNo};
     clickExport(f.get());
-    QTemporaryDir out, profile;
-    QProcess p;
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-                      QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76"),
-                      QStringLiteral("--outdir"), out.path(), path(QStringLiteral("Pazienti.xls"))});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    QFile csv(out.path() + QStringLiteral("/Pazienti.csv"));
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Cognome Paziente;Nome Paziente;Codice fiscale")));
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("Forlì FC")));
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("paga & <subito>")));
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Bianchi;Anna;")));
+    QString error;
+    const SheetRows rows = ReadSheetBack(path(QStringLiteral("Pazienti.xls")), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_GE(rows.size(), 3u);
+    ASSERT_GE(rows[0].size(), 3u);
+    EXPECT_EQ(rows[0][0].text, QStringLiteral("Cognome Paziente"));
+    EXPECT_EQ(rows[0][2].text, QStringLiteral("Codice fiscale"));
+    QStringList first;
+    for (const SheetCell& c : rows[1])
+        first << c.text;
+    EXPECT_TRUE(first.contains(QStringLiteral("Forlì FC"))) << first.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(first.join(QLatin1Char('|')).contains(QStringLiteral("paga & <subito>")));
+    EXPECT_EQ(rows[2][0].text, QStringLiteral("Bianchi"));
+    EXPECT_EQ(rows[2][1].text, QStringLiteral("Anna"));
 }
 
 // ---- Services export ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ReadBack.h"
 #include "TestSupport.h"
 #include "patients/TfrmPrivacy.h"
 #include "storage/Cp1252.h"
@@ -202,6 +203,31 @@ TEST_F(PrivacyTest, DocumentIsWrittenInWindows1252WithProtectedValues)
     EXPECT_EQ(dialogs.messages[1].text, kDone);
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(path("Modulo_Privacy.rtf")));
+}
+
+TEST_F(PrivacyTest, WriterReadsTheDocumentWithItsAccentsAndValues)
+{
+    TfrmPrivacy dlg;
+    dialogs.answers = {mrYes, mrNo};
+    show(dlg, [&](QDialog* d) {
+        setEdit(d, "txtStudioDent", "Studio {Salute} \\ Benessere");
+        setEdit(d, "txtCittaDent", "Forlì");
+        setEdit(d, "txtPaziente", "Łukasz Nowak 😀");
+        setEdit(d, "txtPrivacy", "Mario Rossi");
+        setEdit(d, "txtTelDent", "€ 5");
+        Click(Ctl<QPushButton>(d, "btnRTF"));
+    });
+    QString error;
+    const QString text = ReadDocumentText(path("Modulo_Privacy.rtf"), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    for (const char* want : {"Consenso al trattamento dei dati personali e sensibili",
+                             "(Dichiarazione ai sensi dell'art. 23 del Dlgs n. 196/2003)",
+                             "il presente Studio medico Studio {Salute} \\ Benessere, con sede a Forlì (",
+                             "recapiti telefonici: € 5, informa",
+                             "Paziente Sig. Łukasz Nowak 😀, nato a",
+                             "al Dottor Mario Rossi esclusivamente per le attività di prevenzione",
+                             "Firma del Paziente per accettazione"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want << "\n--- read back:\n" << text.toStdString();
 }
 
 TEST_F(PrivacyTest, EmptyFormStillGivesACompleteDocumentAndReplacesTheOldOne)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "ReadBack.h"
 #include "TestSupport.h"
 #include "platform/Report.h"
 
@@ -360,6 +361,19 @@ TEST_F(ReportTest, ExportPdfWritesAndOverwritesWithoutAsking)
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/"),
               list.report.PageCount());
     EXPECT_TRUE(pdf.contains("Studio"));   // the author, in the document metadata
+    // What a PDF reader shows: every line, in order, one page after another.
+    QString error;
+    const QString text = ReadPdfText(path(QStringLiteral("Fattura.pdf")), true, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(text.count(QLatin1Char('\f')), list.report.PageCount());
+    QStringList shown;   // the page's lines, blanks between words counted as one
+    for (const QString& l : text.split(QLatin1Char('\n')))
+        shown << l.simplified();
+    int at = 0;
+    for (const QString& line : NumberedLines(120)) {
+        at = shown.indexOf(line.simplified(), at);
+        ASSERT_GE(at, 0) << line.toStdString() << "\n--- read back:\n" << text.left(600).toStdString();
+    }
 
     ASSERT_EQ(seam.jobs.size(), 1u);
     EXPECT_EQ(seam.jobs[0].op, RecordingReportSeam::Op::Pdf);
