@@ -2,7 +2,23 @@
 
 TfrmAnteprimaPresc* frmAnteprimaPresc = nullptr;
 
-TfrmAnteprimaPresc::TfrmAnteprimaPresc(QWidget* owner) : TForm(QStringLiteral("TfrmAnteprimaPresc"), owner)
+namespace {
+TPrescDocWindow::Design design()
 {
-    setWindowTitle(QStringLiteral(" Anteprima di stampa"));
+    TPrescDocWindow::Design d;
+    d.caption = QStringLiteral(" Anteprima di stampa");
+    d.title = QStringLiteral("Anteprima di stampa");
+    d.about = {QStringLiteral("Questa operazione consente di"), QStringLiteral("visualizzare in anteprima i dati che"),
+               QStringLiteral("appariranno in stampa.")};
+    d.howTo = {QStringLiteral("Fare clic su Mostra anteprima"), QStringLiteral("per visualizzare il documento"),
+               QStringLiteral("sullo schermo prima di eseguire"), QStringLiteral("la stampa su carta.")};
+    d.actionText = QStringLiteral("Mostra anteprima");
+    d.preview = true;
+    return d;
+}
+} // namespace
+
+TfrmAnteprimaPresc::TfrmAnteprimaPresc(QWidget* owner)
+    : TPrescDocWindow(QStringLiteral("TfrmAnteprimaPresc"), design(), owner)
+{
 }

@@ -1,7 +1,8 @@
 #pragma once
-#include "app/Form.h"
+#include "prescriptions/PrescriptionPrint.h"
 
-class TfrmAnteprimaPresc : public TForm {
+// Shows the prescription on screen in the report preview.
+class TfrmAnteprimaPresc : public TPrescDocWindow {
     Q_OBJECT
 public:
     explicit TfrmAnteprimaPresc(QWidget* owner = nullptr);

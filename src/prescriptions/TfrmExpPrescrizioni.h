@@ -1,7 +1,11 @@
 #pragma once
-#include "app/Form.h"
+// The prescriptions of the open year in a grid and their export to "Archivio_Prescrizioni.xls".
+#include "app/ExportWindow.h"
 
-class TfrmExpPrescrizioni : public TForm {
+// The export's member table, also used without the window.
+TExportDef PrescrizioniExportDef();
+
+class TfrmExpPrescrizioni : public TExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpPrescrizioni(QWidget* owner = nullptr);

@@ -1,9 +1,498 @@
 #include "prescriptions/TfrmPrescrizioni.h"
 
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/CardScheme.h"
+#include "app/Controls.h"
+#include "app/Help.h"
+#include "app/ListWindow.h"
+#include "app/TfrmAllegaCartella.h"
+#include "app/TfrmLogo.h"
+#include "app/TfrmNumerazione.h"
+#include "checks/CheckDialogs.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "prescriptions/PrescriptionRecord.h"
+#include "prescriptions/TfrmAnteprimaPresc.h"
+#include "prescriptions/TfrmExpPrescrizioni.h"
+#include "prescriptions/TfrmStampaPresc.h"
+#include "prescriptions/TfrmTrovaPrescrizioni.h"
+#include "storage/IniFile.h"
+#include "storage/Text.h"
+
 TfrmPrescrizioni* frmPrescrizioni = nullptr;
+
+namespace {
+
+const QString kHeadingSection = QStringLiteral("Intestazione Studio");
+const QString kTag = QStringLiteral("prescrizioni");
+
+// The practice heading: settings key and record field of the seven controls that mirror it.
+const struct { const char* key; const char* field; } kHeading[] = {
+    {"Denominazione", "StudioMedico"}, {"Rigo 2", "IntRigo02"}, {"Rigo 3", "IntRigo03"},
+    {"Rigo 4", "IntRigo04"},           {"Luogo", "Luogo"},      {"Medico", "Medico"},
+    {"Codice", "CodFiscMed"},
+};
+
+// The Enter ring before the rows (the rows follow, row by row: text, quantity, note).
+const char* const kRing[] = {
+    "StudioMedico", "IntRigo02", "IntRigo03", "IntRigo04", "NumFatt",  "Data",     "Luogo",
+    "Medico",       "CodFiscMed", "Tipologia", "Priorita", "Quesito",  "Paziente", "Sesso",
+    "DataNasc",     "CodFisc",   "Recapito",  "Tessera",  "Asl",      "Indirizzo", "Esenzione",
+};
+
+struct Tool { const char* name; const char* caption; const char* hint; void (TfrmPrescrizioni::*handler)(); };
+const Tool kTools[] = {
+    {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di una nuova prescrizione.", &TfrmPrescrizioni::cmdNuovoClick},
+    {"cmdSalva", "Salva", "Salva la prescrizione corrente in archivio.", &TfrmPrescrizioni::cmdSalvaClick},
+    {"cmdTrova", "Trova", "Trova una prescrizione in archivio.", &TfrmPrescrizioni::cmdTrovaClick},
+    {"cmdFile", "Allega file", "Allega file alla prescrizione corrente.", &TfrmPrescrizioni::cmdFileClick},
+    {"cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa della prescrizione corrente.", &TfrmPrescrizioni::cmdAnteprimaClick},
+    {"cmdStampa", "Stampa", "Stampa la prescrizione corrente.", &TfrmPrescrizioni::cmdStampaClick},
+    {"cmdPrimo", "|<", "Visualizza la prima prescrizione in archivio.", &TfrmPrescrizioni::cmdPrimoClick},
+    {"cmdIndietro", "<", "Visualizza la prescrizione precedente in archivio.", &TfrmPrescrizioni::cmdIndietroClick},
+    {"cmdAvanti", ">", "Visualizza la prescrizione successiva in archivio.", &TfrmPrescrizioni::cmdAvantiClick},
+    {"cmdUltimo", ">|", "Visualizza l'ultima prescrizione in archivio.", &TfrmPrescrizioni::cmdUltimoClick},
+    {"cmdEsporta", "Esporta", "Esporta le prescrizioni in archivio in un file di Microsoft Excel.", &TfrmPrescrizioni::cmdEsportaClick},
+    {"cmdNumerazione", "N.", "Imposta il numero iniziale per la numerazione delle prescrizioni.", &TfrmPrescrizioni::cmdNumerazioneClick},
+    {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", &TfrmPrescrizioni::cmdGuidaClick},
+    {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", &TfrmPrescrizioni::cmdEsciClick},
+};
+
+QString Num2(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
+
+// Opens a dialog on demand: created with the window as owner, prepared, shown modally, freed.
+template <class T, class Prepare>
+void runDialog(QWidget* owner, Prepare prepare)
+{
+    auto* dlg = new T(owner);
+    prepare(dlg);
+    dlg->ShowModalDialog();
+    delete dlg;
+}
+
+// A lookup of another archive: its start-up instance, told by the tag in lblMemory which window
+// and row it serves, shown modally.
+void openLookup(const QString& window, const QString& tag)
+{
+    auto* lookup = qobject_cast<TForm*>(StartupWindow(window));
+    if (!lookup)
+        return;
+    SetControlText(lookup, QStringLiteral("lblMemory"), tag);
+    lookup->ShowModalDialog();
+}
+
+QPushButton* sideButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setFixedWidth(qMax(30, b->fontMetrics().horizontalAdvance(caption) + 14));
+    return b;
+}
+
+} // namespace
 
 TfrmPrescrizioni::TfrmPrescrizioni(QWidget* owner)
     : TRegisterWindow(QStringLiteral("TfrmPrescrizioni"), QStringLiteral(" Varnholt 3.0 - Archivio prescrizioni"), owner)
 {
-    AddPatientBlock({"txtIndirizzo", "Indirizzo di residenza:"});
+    SetProgramLocale();
+    setWindowFlags(Qt::Window);
+    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    // What other windows write into exists from the start: the patient block (patient lookup),
+    // the row texts (drug and analysis lookups) and the attachments (attachment dialog).
+    AddAttachmentLabels(this);
+    for (const char* field : {"Paziente", "CodFisc", "Sesso", "DataNasc", "Recapito", "Tessera", "Asl", "Indirizzo"})
+        edit(this, QLatin1String(field));
+    for (int k = 1; k <= PrescrizioniRows; ++k)
+        edit(this, QStringLiteral("Presc") + Num2(k));
+}
+
+void TfrmPrescrizioni::EnsureBuilt()
+{
+    // The card's controls are made the first time the window is shown or used, not at program
+    // start-up; the hidden labels the year window writes exist from the start.
+    if (m_built)
+        return;
+    m_built = true;
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    SetFill(panel, Qt::white);
+    // The register window's own layout holds the panel alone.
+    layout()->addWidget(panel);
+    layout()->setContentsMargins(6, 6, 6, 6);
+
+    auto* main = new QVBoxLayout(panel);
+    main->setContentsMargins(8, 6, 8, 6);
+    main->setSpacing(4);
+
+    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), panel);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    SetFill(panInfo, QColor(0x1F, 0x4E, 0x99));
+    SetTextColour(panInfo, Qt::white);
+    panInfo->setMargin(3);
+
+    auto* toolbar = new QWidget(panel);
+    toolbar->setObjectName(QStringLiteral("panToolbar"));
+    buildToolbar(toolbar);
+    main->addWidget(toolbar);
+    main->addWidget(buildFields(panel), 1);
+    main->addWidget(panInfo);
+
+    setupFields();
+    setupScheme();
+
+    ClearHintOnHover(this, panInfo);
+    ClearHintOnHover(panel, panInfo);
+    ClearHintOnHover(toolbar, panInfo);
+}
+
+TfrmPrescrizioni::~TfrmPrescrizioni() = default;
+
+void TfrmPrescrizioni::buildToolbar(QWidget* parent)
+{
+    auto* bar = new QHBoxLayout(parent);
+    bar->setContentsMargins(0, 0, 0, 0);
+    for (const Tool& t : kTools) {
+        const QString name = QLatin1String(t.name);
+        if (name == QLatin1String("cmdPrimo") || name == QLatin1String("cmdEsporta")) {
+            auto* sep = new QFrame(parent);
+            sep->setFrameShape(QFrame::VLine);
+            bar->addWidget(sep);
+        }
+        auto* b = new TToolButton(name, QString::fromUtf8(t.caption), parent);
+        SetHint(b, panInfo, QString::fromUtf8(t.hint));
+        connect(b, &QToolButton::clicked, this, t.handler);
+        bar->addWidget(b);
+        if (name == QLatin1String("cmdIndietro")) {
+            lblPosizione = new QLabel(parent);
+            lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+            lblPosizione->setAlignment(Qt::AlignCenter);
+            lblPosizione->setMinimumWidth(60);
+            QFont f = lblPosizione->font();
+            f.setBold(true);
+            lblPosizione->setFont(f);
+            bar->addWidget(lblPosizione);
+        }
+    }
+    bar->addStretch(1);
+}
+
+QLineEdit* TfrmPrescrizioni::edit(QWidget* parent, const QString& field, Qt::Alignment align)
+{
+    // Edits made at start-up move into their band.
+    if (QLineEdit* made = m_edits.value(field)) {
+        made->setParent(parent);
+        made->setAlignment(align | Qt::AlignVCenter);
+        return made;
+    }
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QStringLiteral("txt") + field);
+    e->setAlignment(align | Qt::AlignVCenter);
+    m_edits.insert(field, e);
+    return e;
+}
+
+QWidget* TfrmPrescrizioni::buildFields(QWidget* parent)
+{
+    auto* host = new QWidget(parent);
+    host->setObjectName(QStringLiteral("panCampi"));
+    auto* grid = new QGridLayout(host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(4);
+
+    // A band of caption/field rows; extra widgets go right of the field.
+    auto band = [this](QWidget* parentW, const QString& name, const QString& title) {
+        auto* g = new QGroupBox(title, parentW);
+        g->setObjectName(name);
+        auto* lay = new QGridLayout(g);
+        lay->setContentsMargins(6, 4, 6, 4);
+        lay->setHorizontalSpacing(6);
+        lay->setVerticalSpacing(3);
+        lay->setColumnStretch(1, 1);
+        return std::make_pair(g, lay);
+    };
+    auto row = [this](QWidget* g, QGridLayout* lay, int r, const char* field, const char* caption,
+                      Qt::Alignment align = Qt::AlignLeft) {
+        auto* cap = new QLabel(QString::fromUtf8(caption), g);
+        lay->addWidget(cap, r, 0);
+        QLineEdit* e = edit(g, QLatin1String(field), align);
+        cap->setBuddy(e);
+        lay->addWidget(e, r, 1);
+        return e;
+    };
+
+    // Practice heading, issue and type (left); patient (right).
+    auto [head, headLay] = band(host, QStringLiteral("grpIntestazione"), QStringLiteral("Intestazione"));
+    auto* btnLogo = sideButton(head, QStringLiteral("btnLogo"), QStringLiteral("Logo"));
+    headLay->addWidget(btnLogo, 0, 2, 4, 1, Qt::AlignTop);
+    row(head, headLay, 0, "StudioMedico", "Studio medico:");
+    row(head, headLay, 1, "IntRigo02", "Intestazione (rigo 2):");
+    row(head, headLay, 2, "IntRigo03", "Intestazione (rigo 3):");
+    row(head, headLay, 3, "IntRigo04", "Intestazione (rigo 4):");
+
+    auto [issue, issueLay] = band(host, QStringLiteral("grpEmissione"), QStringLiteral("Emissione"));
+    row(issue, issueLay, 0, "NumFatt", "Prescrizione n.", Qt::AlignHCenter);
+    row(issue, issueLay, 1, "Data", "Data emissione:", Qt::AlignHCenter);
+    issueLay->addWidget(sideButton(issue, QStringLiteral("impData"), QStringLiteral("...")), 1, 2);
+    row(issue, issueLay, 2, "Luogo", "Luogo:");
+    row(issue, issueLay, 3, "Medico", "Cognome e nome Medico:");
+    row(issue, issueLay, 4, "CodFiscMed", "Codice fiscale Medico:");
+    issueLay->addWidget(sideButton(issue, QStringLiteral("btnCodFiscMed"), QStringLiteral("\u2714")), 4, 2);
+
+    auto [type, typeLay] = band(host, QStringLiteral("grpTipologia"), QStringLiteral("Prescrizione"));
+    row(type, typeLay, 0, "Tipologia", "Tipologia prescrizione:");
+    row(type, typeLay, 1, "Priorita", "Priorità:");
+    row(type, typeLay, 2, "Quesito", "Quesito diagnostico:");
+
+    auto [pat, patLay] = band(host, QStringLiteral("grpPaziente"), QStringLiteral("Paziente"));
+    row(pat, patLay, 0, "Paziente", "Cognome e nome Paziente:");
+    patLay->addWidget(sideButton(pat, QStringLiteral("impPaziente"), QStringLiteral("...")), 0, 2);
+    row(pat, patLay, 1, "Sesso", "Sesso:", Qt::AlignHCenter);
+    row(pat, patLay, 2, "DataNasc", "Data di nascita:", Qt::AlignHCenter);
+    row(pat, patLay, 3, "CodFisc", "Codice fiscale:");
+    patLay->addWidget(sideButton(pat, QStringLiteral("btnCodFisc"), QStringLiteral("\u2714")), 3, 2);
+    row(pat, patLay, 4, "Recapito", "Recapito preferenziale:");
+    row(pat, patLay, 5, "Tessera", "Tessera sanitaria n.");
+    row(pat, patLay, 6, "Asl", "ASL di provenienza:");
+    row(pat, patLay, 7, "Indirizzo", "Indirizzo di residenza:");
+    row(pat, patLay, 8, "Esenzione", "Esenzione:");
+
+    auto* left = new QVBoxLayout();
+    left->setSpacing(4);
+    left->addWidget(head);
+    left->addWidget(issue);
+    left->addWidget(type);
+    grid->addLayout(left, 0, 0);
+    grid->addWidget(pat, 0, 1, Qt::AlignTop);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+
+    // The seven rows: text with its two pickers, quantity, note.
+    auto* rows = new QGroupBox(QStringLiteral("Righe della prescrizione"), host);
+    rows->setObjectName(QStringLiteral("grpRighe"));
+    auto* rowsLay = new QGridLayout(rows);
+    rowsLay->setContentsMargins(6, 4, 6, 4);
+    rowsLay->setHorizontalSpacing(4);
+    rowsLay->setVerticalSpacing(3);
+    const struct { const char* name; const char* text; int column; } heads[] = {
+        {"titPrescrizione", "PRESCRIZIONE", 0}, {"titQuant", "Q.TA'", 3}, {"titNota", "NOTA", 4},
+    };
+    for (const auto& h : heads) {
+        auto* l = new QLabel(QLatin1String(h.text), rows);
+        l->setObjectName(QLatin1String(h.name));
+        l->setAlignment(Qt::AlignCenter);
+        SetBar(l, QColor(0x1F, 0x4E, 0x99), Qt::white);
+        rowsLay->addWidget(l, 0, h.column, 1, h.column == 0 ? 3 : 1);
+    }
+    for (int k = 1; k <= PrescrizioniRows; ++k) {
+        const QString n = Num2(k);
+        rowsLay->addWidget(edit(rows, QStringLiteral("Presc") + n), k, 0);
+        rowsLay->addWidget(sideButton(rows, QStringLiteral("impFarmaci") + n, QStringLiteral("<<")), k, 1);
+        rowsLay->addWidget(sideButton(rows, QStringLiteral("impEsami") + n, QStringLiteral("<<")), k, 2);
+        rowsLay->addWidget(edit(rows, QStringLiteral("Quant") + n, Qt::AlignHCenter), k, 3);
+        rowsLay->addWidget(edit(rows, QStringLiteral("Nota") + n), k, 4);
+    }
+    rowsLay->setColumnStretch(0, 5);
+    rowsLay->setColumnStretch(3, 1);
+    rowsLay->setColumnStretch(4, 3);
+    grid->addWidget(rows, 1, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+    return host;
+}
+
+void TfrmPrescrizioni::setupFields()
+{
+    // The Enter ring: the bands in order, then row by row, and from the last note back to the top.
+    QList<QLineEdit*> ring;
+    for (const char* f : kRing)
+        ring << m_edits.value(QLatin1String(f));
+    for (int k = 1; k <= PrescrizioniRows; ++k)
+        for (const char* column : {"Presc", "Quant", "Nota"})
+            ring << m_edits.value(QLatin1String(column) + Num2(k));
+    for (int i = 0; i < ring.size(); ++i) {
+        QLineEdit* e = ring[i];
+        FieldOptions o;
+        o.highlight = MakeHighlight(e, QStringLiteral("eff") + e->objectName().mid(3));
+        o.enterNext = ring[(i + 1) % ring.size()];
+        o.upperTrim = e->objectName() == QLatin1String("txtCodFisc") || e->objectName() == QLatin1String("txtCodFiscMed");
+        SetupField(e, o);
+    }
+
+    // Buttons beside the fields, with their hints.
+    struct Side { QString name; const char* hint; std::function<void()> run; };
+    std::vector<Side> sides = {
+        {QStringLiteral("btnLogo"), "Carica il logo dello Studio Medico.", [this] { btnLogoClick(); }},
+        {QStringLiteral("impData"), "Inserisci la data corrente.", [this] { impDataClick(); }},
+        {QStringLiteral("btnCodFisc"), "Controlla il codice fiscale.", [this] { btnCodFiscClick(); }},
+        {QStringLiteral("btnCodFiscMed"), "Controlla il codice fiscale.", [this] { btnCodFiscMedClick(); }},
+        {QStringLiteral("impPaziente"), "Importa i dati dall'Archivio Pazienti.", [this] { impPazienteClick(); }},
+    };
+    for (int k = 1; k <= PrescrizioniRows; ++k) {
+        sides.push_back({QStringLiteral("impFarmaci") + Num2(k), "Importa i dati dall'Archivio Farmaci.",
+                         [this, k] { impFarmaciClick(k); }});
+        sides.push_back({QStringLiteral("impEsami") + Num2(k), "Importa i dati dall'Archivio Analisi Cliniche.",
+                         [this, k] { impEsamiClick(k); }});
+    }
+    for (const Side& s : sides) {
+        auto* b = findChild<QPushButton*>(s.name);
+        SetHint(b, panInfo, QString::fromUtf8(s.hint));
+        connect(b, &QPushButton::clicked, this, s.run);
+    }
+}
+
+void TfrmPrescrizioni::setupScheme()
+{
+    m_scheme = std::make_unique<TCardScheme>(SchedaPrescrizioneLayout(), [] { return PrescrizioniFile(); },
+                                             lblPosizione);
+    m_scheme->BindByName(this);
+    m_scheme->ApplyMaxLengths();
+    for (const auto& h : kHeading)
+        m_scheme->KeepOnNew(m_edits.value(QLatin1String(h.field)));
+
+    // The save checks, in their order.
+    auto required = [this](const char* field, const char* message) {
+        m_scheme->AddRequired(m_edits.value(QLatin1String(field)), QString::fromUtf8(message));
+    };
+    required("StudioMedico", "Attenzione: per salvare la prescrizione è necessario indicare la denominazione dello Studio Medico.");
+    required("NumFatt", "Attenzione: per salvare la scheda è necessario indicare il numero progressivo della prescrizione.");
+    required("Data", "Attenzione: per salvare la scheda è necessario indicare la data di emissione della prescrizione.");
+    required("Tipologia", "Attenzione: per salvare la scheda è necessario indicare la tipologia di prescrizione.");
+    required("Paziente", "Attenzione: per salvare la prescrizione è necessario indicare il nome del Paziente.");
+    required("CodFisc", "Attenzione: per salvare la prescrizione è necessario indicare il codice fiscale del Paziente.");
+    QLineEdit* txtData = m_edits.value(QStringLiteral("Data"));
+    CardCheck date;
+    date.passes = [txtData] { return IsDate(txtData->text()); };
+    date.message = QStringLiteral("Attenzione: la data indicata non esiste.") + QStringLiteral("\n\r\n\r") +
+                   QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
+    date.focus = txtData;
+    m_scheme->AddCheck(date);
+
+    QLineEdit* txtTipologia = m_edits.value(QStringLiteral("Tipologia"));
+    m_scheme->afterNew = [txtTipologia] { txtTipologia->setFocus(Qt::OtherFocusReason); };
+}
+
+TCardScheme& TfrmPrescrizioni::Scheme()
+{
+    EnsureBuilt();
+    return *m_scheme;
+}
+
+void TfrmPrescrizioni::LoadRecord(const QByteArray& record, qint64 number)
+{
+    EnsureBuilt();
+    m_scheme->Load(record, number);
+}
+
+void TfrmPrescrizioni::FormShow()
+{
+    EnsureBuilt();
+    {
+        TSettings settings;
+        for (const auto& h : kHeading)
+            m_edits.value(QLatin1String(h.field))->setText(settings.Read(kHeadingSection, QLatin1String(h.key)));
+        settings.Release();
+    }
+    m_scheme->New();
+    for (QLineEdit* e : std::as_const(m_edits))
+        e->setCursorPosition(0);
+}
+
+void TfrmPrescrizioni::FormClose()
+{
+    if (m_built) {
+        TSettings settings;
+        for (const auto& h : kHeading)
+            settings.Write(kHeadingSection, QLatin1String(h.key), Trim(m_edits.value(QLatin1String(h.field))->text()));
+        settings.Release();
+    }
+    TRegisterWindow::FormClose();
+}
+
+void TfrmPrescrizioni::cmdNuovoClick()
+{
+    // The count first: a file error leaves the card as it is.
+    const qint64 count = m_scheme->CountRecords();
+    if (count < 0)
+        return;
+    m_scheme->New();
+    m_edits.value(QStringLiteral("Data"))->setText(DateToStr(Today()));
+    m_edits.value(QStringLiteral("Tipologia"))->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPrescrizioni::cmdSalvaClick() { m_scheme->Save(); }
+void TfrmPrescrizioni::cmdPrimoClick() { m_scheme->First(); }
+void TfrmPrescrizioni::cmdIndietroClick() { m_scheme->Previous(); }
+void TfrmPrescrizioni::cmdAvantiClick() { m_scheme->Next(); }
+void TfrmPrescrizioni::cmdUltimoClick() { m_scheme->Last(); }
+void TfrmPrescrizioni::cmdEsciClick() { close(); }
+
+void TfrmPrescrizioni::cmdTrovaClick()
+{
+    runDialog<TfrmTrovaPrescrizioni>(this, [](TfrmTrovaPrescrizioni* dlg) {
+        SetControlText(dlg, QStringLiteral("lblMemory"), kTag);
+    });
+}
+
+void TfrmPrescrizioni::cmdEsportaClick()
+{
+    runDialog<TfrmExpPrescrizioni>(this, [](TfrmExpPrescrizioni*) {});
+}
+
+void TfrmPrescrizioni::cmdAnteprimaClick()
+{
+    runDialog<TfrmAnteprimaPresc>(this, [](TfrmAnteprimaPresc*) {});
+}
+
+void TfrmPrescrizioni::cmdStampaClick()
+{
+    runDialog<TfrmStampaPresc>(this, [](TfrmStampaPresc*) {});
+}
+
+void TfrmPrescrizioni::cmdFileClick() { ShowAttachDialog(this, kTag); }
+
+void TfrmPrescrizioni::cmdNumerazioneClick()
+{
+    runDialog<TfrmNumerazione>(this, [](TfrmNumerazione* dlg) {
+        SetControlText(dlg, QStringLiteral("lblMemory"), kTag);
+        dlg->setWindowTitle(QStringLiteral("Impostazione inizio numerazione prescrizioni"));
+    });
+}
+
+void TfrmPrescrizioni::cmdGuidaClick() { ShowHelp(this, QStringLiteral("Emissione Prescrizioni.")); }
+
+void TfrmPrescrizioni::btnLogoClick()
+{
+    runDialog<TfrmLogo>(this, [](TfrmLogo*) {});
+}
+
+void TfrmPrescrizioni::impDataClick() { m_edits.value(QStringLiteral("Data"))->setText(DateToStr(Today())); }
+
+void TfrmPrescrizioni::btnCodFiscClick() { OpenTaxCodeCheck(this, m_edits.value(QStringLiteral("CodFisc"))->text()); }
+
+void TfrmPrescrizioni::btnCodFiscMedClick()
+{
+    OpenTaxCodeCheck(this, m_edits.value(QStringLiteral("CodFiscMed"))->text());
+}
+
+void TfrmPrescrizioni::impPazienteClick() { openLookup(QStringLiteral("frmTrovaPazienti"), kTag); }
+
+void TfrmPrescrizioni::impFarmaciClick(int row)
+{
+    openLookup(QStringLiteral("frmTrovaFarmaci"), QStringLiteral("presc") + Num2(row));
+}
+
+void TfrmPrescrizioni::impEsamiClick(int row)
+{
+    openLookup(QStringLiteral("frmTrovaAnalisi"), QStringLiteral("presc") + Num2(row));
 }

@@ -2,7 +2,20 @@
 
 TfrmStampaPresc* frmStampaPresc = nullptr;
 
-TfrmStampaPresc::TfrmStampaPresc(QWidget* owner) : TForm(QStringLiteral("TfrmStampaPresc"), owner)
+namespace {
+TPrescDocWindow::Design design()
 {
-    setWindowTitle(QStringLiteral(" Stampa prescrizione"));
+    TPrescDocWindow::Design d;
+    d.caption = QStringLiteral(" Stampa prescrizione");
+    d.title = QStringLiteral("Stampa prescrizione");
+    d.about = {QStringLiteral("Questa operazione provvederà a"), QStringLiteral("stampare la scheda corrente su carta"),
+               QStringLiteral("con i dati immessi dall'utente.")};
+    d.howTo = {QStringLiteral("Premere il pulsante Stampa per"), QStringLiteral("dare avvio alla stampa oppure"),
+               QStringLiteral("premere Annulla per annullare"), QStringLiteral("l'operazione.")};
+    d.actionText = QStringLiteral("Stampa");
+    d.preview = false;
+    return d;
 }
+} // namespace
+
+TfrmStampaPresc::TfrmStampaPresc(QWidget* owner) : TPrescDocWindow(QStringLiteral("TfrmStampaPresc"), design(), owner) {}

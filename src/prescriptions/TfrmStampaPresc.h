@@ -1,7 +1,8 @@
 #pragma once
-#include "app/Form.h"
+#include "prescriptions/PrescriptionPrint.h"
 
-class TfrmStampaPresc : public TForm {
+// Prints the prescription on screen.
+class TfrmStampaPresc : public TPrescDocWindow {
     Q_OBJECT
 public:
     explicit TfrmStampaPresc(QWidget* owner = nullptr);

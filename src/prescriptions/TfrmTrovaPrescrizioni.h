@@ -1,7 +1,17 @@
 #pragma once
-#include "app/Form.h"
+// The prescription search: ten filters over the year file of the prescription window, one line
+// per prescription, and the pick that loads the chosen prescription into that window.
+#include "app/ListWindow.h"
 
-class TfrmTrovaPrescrizioni : public TForm {
+// The search's member table (file, filters, line, texts, pick), also used without the window.
+TListDef PrescrizioniSearchDef();
+// The result line of a prescription record.
+QString PrescrizioneLine(const Record& record);
+// With the tag "prescrizioni", loads the record into the prescription window as its navigation
+// does (every field, position label set); any other tag writes nothing.
+void PickPrescrizione(const Record& record, qint64 position, const QString& tag);
+
+class TfrmTrovaPrescrizioni : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmTrovaPrescrizioni(QWidget* owner = nullptr);

@@ -1,0 +1,169 @@
+// Prescription search and export against a year file of 50,000 prescriptions (about 295 MB).
+// Prints the search and the export (grid filled from the file, then the spreadsheet file) over a
+// plain sequential read of the year file, and the export over a read plus a plain write of a file
+// of the export's size. Times are the best of five runs with the file in the page cache.
+//
+// Usage: bench_prescriptions [records]   (default 50000)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/ExportWindow.h"
+#include "app/ListWindow.h"
+#include "prescriptions/PrescriptionRecord.h"
+#include "prescriptions/TfrmExpPrescrizioni.h"
+#include "prescriptions/TfrmTrovaPrescrizioni.h"
+#include "storage/ProgramFolder.h"
+
+namespace {
+
+const char* const kPatients[] = {"Rossi Mario", "Bianchi Anna", "Esposito Giuseppe", "Romano Maria", "Colombo Luca",
+                                 "Ricci Francesca", "Marino Marco", "Greco Giulia", "Bruno Andrea", "Gallo Chiara",
+                                 "Conti Niccolò", "De Luca Lucrezia"};
+const char* const kItems[] = {"Amoxicillina 1 g compresse", "Emocromo completo con formula", "Tachipirina 500 mg",
+                              "Ecografia addome completo", "Glicemia", "Visita cardiologica con ECG"};
+
+QString filler(int room, int seed)
+{
+    QString s;
+    s.reserve(room);
+    const QString words = QStringLiteral("prescrizione controllo visita esame terapia ciclo ");
+    for (int i = 0; s.size() < room; ++i)
+        s += words.at((seed + i * 7) % words.size());
+    return s.left(room - (seed % 17));
+}
+
+void writeYearFile(const QString& path, int count)
+{
+    const RecordLayout& layout = SchedaPrescrizioneLayout();
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    QByteArray buf(layout.Size(), '\0');
+    Record r(layout, buf);
+    for (int i = 0; i < count; ++i) {
+        r.Clear();
+        for (int k = 0; k < layout.FieldCount(); ++k)
+            r.Set(k, filler(layout.Field(k).room, i + k));
+        r.Set(QStringLiteral("NumFatt"), QStringLiteral("%1/2026").arg(i + 1));
+        r.Set(QStringLiteral("Data"), QStringLiteral("%1/%2/2026").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10, QLatin1Char('0')));
+        r.Set(QStringLiteral("Paziente"), QString::fromUtf8(kPatients[i % 12]) + QLatin1Char(' ') + QString::number(i));
+        r.Set(QStringLiteral("CodFisc"), QStringLiteral("RSSMRA70A01H%1").arg(i % 1000, 3, 10, QLatin1Char('0')) + QLatin1Char('U'));
+        r.Set(QStringLiteral("Recapito"), QStringLiteral("333 %1").arg(i, 7, 10, QLatin1Char('0')));
+        for (int row = 1; row <= PrescrizioniRows; ++row)
+            r.Set(PrescRowField(QStringLiteral("Presc"), row), QString::fromUtf8(kItems[(i + row) % 6]));
+        if (f.write(buf) != buf.size()) {
+            std::fprintf(stderr, "short write\n");
+            std::exit(1);
+        }
+    }
+    f.close();
+}
+
+qint64 plainRead(const QString& path, int chunk)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    std::vector<char> buf(static_cast<size_t>(chunk));
+    qint64 total = 0;
+    ssize_t n;
+    while ((n = ::read(fd, buf.data(), buf.size())) > 0)
+        total += n;
+    ::close(fd);
+    return total;
+}
+
+void plainWrite(const QString& path, qint64 size)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char> buf(65536, 'x');
+    for (qint64 done = 0; done < size;) {
+        const size_t n = size_t(std::min<qint64>(qint64(buf.size()), size - done));
+        if (::write(fd, buf.data(), n) != ssize_t(n))
+            break;
+        done += qint64(n);
+    }
+    ::close(fd);
+}
+
+template <class F> double bestOf(int runs, F&& f)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 50000;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    SetProgramFolder(dir.path() + QLatin1Char('/'));
+    const QString file = dir.path() + QStringLiteral("/2026.med");
+    std::printf("writing %d prescriptions...\n", count);
+    writeYearFile(file, count);
+    const qint64 size = QFile(file).size();
+    std::printf("year file: %.1f MB (%d bytes a prescription)\n", size / 1e6, SchedaPrescrizioneLayout().Size());
+    plainRead(file, 1 << 20); // into the page cache
+    const int runs = 5;
+    const double readMs = bestOf(runs, [&] { plainRead(file, SchedaPrescrizioneLayout().Size()); });
+
+    // Search with one filter (the patient), and with two (patient and prescription number).
+    const TListDef def = PrescrizioniSearchDef();
+    QStringList one(int(def.filters.size())), two(int(def.filters.size()));
+    one[4] = QStringLiteral("rossi");
+    two[0] = QStringLiteral("1");
+    two[4] = QStringLiteral("mar");
+    size_t listedOne = 0, listedTwo = 0;
+    const double searchOneMs = bestOf(runs, [&] { listedOne = ScanList(def, file, one).size(); });
+    const double searchTwoMs = bestOf(runs, [&] { listedTwo = ScanList(def, file, two).size(); });
+
+    // Export of the whole year.
+    TExportDef exportDef = PrescrizioniExportDef();
+    exportDef.path = [file] { return file; };
+    const QString xls = dir.path() + QStringLiteral("/Archivio_Prescrizioni.xls");
+    const double exportMs = bestOf(runs, [&] {
+        TExportGrid grid(exportDef);
+        FillExportGrid(exportDef, grid);
+        WriteExportFile(exportDef, grid, xls);
+    });
+    double fillMs = 0;
+    {
+        TExportGrid grid(exportDef);
+        fillMs = bestOf(runs, [&] { FillExportGrid(exportDef, grid); });
+    }
+    const qint64 xlsSize = QFile(xls).size();
+    const QString plain = dir.path() + QStringLiteral("/plain.bin");
+    const double readWriteMs = bestOf(runs, [&] {
+        plainRead(file, SchedaPrescrizioneLayout().Size());
+        plainWrite(plain, xlsSize);
+    });
+
+    std::printf("plain sequential read:                 %8.1f ms\n", readMs);
+    std::printf("search, 1 filter (%zu listed):       %8.1f ms   ratio %.2f to the read (limit 1.30)\n", listedOne,
+                searchOneMs, searchOneMs / readMs);
+    std::printf("search, 2 filters (%zu listed):      %8.1f ms   ratio %.2f to the read (limit 1.30)\n", listedTwo,
+                searchTwoMs, searchTwoMs / readMs);
+    std::printf("export grid fill:                      %8.1f ms   ratio %.2f to the read\n", fillMs, fillMs / readMs);
+    std::printf("export (fill + %.1f MB file):          %8.1f ms   ratio %.2f to the read (limit 1.30), "
+                "%.2f to read + plain write of %.1f MB\n",
+                xlsSize / 1e6, exportMs, exportMs / readMs, exportMs / readWriteMs, xlsSize / 1e6);
+    return 0;
+}
