@@ -13,6 +13,7 @@
 #include "app/Controls.h"
 #include "app/Help.h"
 #include "app/ListWindow.h"
+#include "app/Numbering.h"
 #include "app/TfrmAllegaCartella.h"
 #include "app/TfrmLogo.h"
 #include "app/TfrmNumerazione.h"
@@ -421,13 +422,9 @@ void TfrmPrescrizioni::FormClose()
 
 void TfrmPrescrizioni::cmdNuovoClick()
 {
-    // The count first: a file error leaves the card as it is.
-    const qint64 count = m_scheme->CountRecords();
-    if (count < 0)
-        return;
-    m_scheme->New();
-    m_edits.value(QStringLiteral("Data"))->setText(DateToStr(Today()));
-    m_edits.value(QStringLiteral("Tipologia"))->setFocus(Qt::OtherFocusReason);
+    // Numbering settings, count, clear, number and date; the focus goes to the type.
+    if (ProposeDocumentNumber(this, kTag, PrescrizioneRecordSize, [this] { m_scheme->New(); }))
+        m_edits.value(QStringLiteral("Tipologia"))->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmPrescrizioni::cmdSalvaClick() { m_scheme->Save(); }
@@ -461,13 +458,7 @@ void TfrmPrescrizioni::cmdStampaClick()
 
 void TfrmPrescrizioni::cmdFileClick() { ShowAttachDialog(this, kTag); }
 
-void TfrmPrescrizioni::cmdNumerazioneClick()
-{
-    runDialog<TfrmNumerazione>(this, [](TfrmNumerazione* dlg) {
-        SetControlText(dlg, QStringLiteral("lblMemory"), kTag);
-        dlg->setWindowTitle(QStringLiteral("Impostazione inizio numerazione prescrizioni"));
-    });
-}
+void TfrmPrescrizioni::cmdNumerazioneClick() { ShowNumberingDialog(this, kTag); }
 
 void TfrmPrescrizioni::cmdGuidaClick() { ShowHelp(this, QStringLiteral("Emissione Prescrizioni.")); }
 

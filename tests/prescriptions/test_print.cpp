@@ -1,13 +1,12 @@
 // The prescription document: the template filled from the window on screen, read back by object
 // name and, written as a PDF, by pdftotext.
 #include "PrescTestSupport.h"
+#include "ReadBack.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include "app/Logo.h"
 #include "platform/Report.h"
@@ -114,19 +113,15 @@ TEST_F(PrescPrintTest, TheLogoFileOfTheFolderIsPrintedAndCancelPrintsNothing)
 
 TEST_F(PrescPrintTest, PdfOfTheFilledReportReadsBackWithPdftotext)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed";
     show();
     fillAll();
     run("cmdStampa");
     ASSERT_EQ(reports.jobs.size(), 1u);
     TReport& report = *reports.jobs.back().report;
     ASSERT_TRUE(report.ExportPdf(path(QStringLiteral("Prescrizione.pdf"))));
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                        path(QStringLiteral("Prescrizione.pdf")), QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QString error;
+    const QString text = ReadPdfText(path(QStringLiteral("Prescrizione.pdf")), true, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     for (const char* s : {"Studio Medico Rinaldi", "Via Roma 1 - Forlì", "Prescrizione n. 7/2026",
                           "Data emissione: 05/03/2026", "DATI PAZIENTE", "Cognome e nome: Marini Lucia",
                           "Codice fiscale: MRNLCU80A41H501Z", "Tipologia prescrizione :", "Priorità :",

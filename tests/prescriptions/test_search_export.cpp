@@ -1,15 +1,13 @@
 // The prescription search (lines, filters, order, pick into the window) and the export (grid,
 // file columns, edited cells, read back by LibreOffice).
 #include "PrescTestSupport.h"
+#include "ReadBack.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include "app/ListWindow.h"
 #include "prescriptions/TfrmExpPrescrizioni.h"
@@ -146,23 +144,22 @@ protected:
         dialogs.answers = {mrYes, mrNo};
         Click(Ctl<QWidget>(f, QStringLiteral("cmdEsporta")));
     }
-    // The exported file through LibreOffice, as rows of cells.
+    // The exported file through LibreOffice Calc, as rows of cell texts; every cell must stay text.
     std::vector<QStringList> readBack()
     {
-        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-        EXPECT_FALSE(soffice.isEmpty()) << "LibreOffice (soffice) is needed";
-        QTemporaryDir out, profile;
-        QProcess p;
-        p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-                          QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76"),
-                          QStringLiteral("--outdir"), out.path(), path(QStringLiteral("Archivio_Prescrizioni.xls"))});
-        EXPECT_TRUE(p.waitForFinished(180000));
-        QFile csv(out.path() + QStringLiteral("/Archivio_Prescrizioni.csv"));
-        EXPECT_TRUE(csv.open(QIODevice::ReadOnly));
-        std::vector<QStringList> rows;
-        for (const QString& line : QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            rows.push_back(line.split(QLatin1Char(';')));
-        return rows;
+        QString error;
+        const SheetRows rows = ReadSheetBack(path(QStringLiteral("Archivio_Prescrizioni.xls")), &error);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        std::vector<QStringList> out;
+        for (const auto& row : rows) {
+            QStringList cells;
+            for (const SheetCell& c : row) {
+                cells << c.text;
+                EXPECT_TRUE(c.text.isEmpty() || c.isText) << c.text.toStdString();
+            }
+            out.push_back(cells);
+        }
+        return out;
     }
 };
 

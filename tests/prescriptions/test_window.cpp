@@ -181,7 +181,56 @@ TEST_F(PrescWindowTest, NewKeepsTheHeadingClearsTheRestAndDatesToday)
     EXPECT_EQ(text(QStringLiteral("lblDesc01")), QString());
     EXPECT_EQ(pos(), QString());
     EXPECT_EQ(text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
+    EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QStringLiteral("2"));
     EXPECT_EQ(QApplication::focusWidget(), ctl(QStringLiteral("txtTipologia")));
+}
+
+struct NumberCase {
+    const char* inizio;   // nullptr: no key
+    const char* solare;
+    int records;
+    const char* year;     // the register's year (lblAnno)
+    const char* number;   // proposed; nullptr: the access error
+};
+
+TEST_F(PrescWindowTest, NewProposesStartPlusCountWithTheRegistersYear)
+{
+    const NumberCase cases[] = {
+        {nullptr, nullptr, 0, "2026", "1"},   {"100", "Sì", 4, "2026", "104/2026"},
+        {"100", "No", 4, "2026", "104"},      {"100", nullptr, 4, "2026", "104"},
+        {"", "Sì", 2, "2024", "3/2024"},      {"0", "No", 0, "2026", "0"},
+        {"abc", "Sì", 1, "2026", nullptr},
+    };
+    show();
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(std::string(c.inizio ? c.inizio : "-") + " " + (c.solare ? c.solare : "-"));
+        QFile::remove(path(QStringLiteral("Varnholt.ini")));
+        TSettings s;
+        if (c.inizio)
+            s.Write(QStringLiteral("Numerazione Prescrizioni"), QStringLiteral("Inizio"), QLatin1String(c.inizio));
+        if (c.solare)
+            s.Write(QStringLiteral("Numerazione Prescrizioni"), QStringLiteral("Indicazione Anno Solare"), QString::fromUtf8(c.solare));
+        s.Release();
+        const QString file = QLatin1String(c.year) + QStringLiteral(".med");
+        std::vector<PrescFields> records(size_t(c.records), PrescFields{{"NumFatt", "x"}});
+        writeFile(file, PrescFile(records));
+        SetControlTextOf(QStringLiteral("lblFile"), path(file));
+        SetControlTextOf(QStringLiteral("lblAnno"), QLatin1String(c.year));
+        set(QStringLiteral("txtPaziente"), QStringLiteral("Rossi"));
+        dialogs.clear();
+        click(QStringLiteral("cmdNuovo"));
+        EXPECT_EQ(text(QStringLiteral("txtPaziente")), QString());
+        if (c.number) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QString::fromUtf8(c.number));
+            EXPECT_EQ(text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
+        } else {
+            EXPECT_EQ(dialogs.lastText(), ArchiveAccessMessage());
+            EXPECT_EQ(dialogs.lastType(), MsgType::Error);
+            EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QString());
+            EXPECT_EQ(text(QStringLiteral("txtData")), QString());
+        }
+    }
 }
 
 TEST_F(PrescWindowTest, FileErrorsLeaveTheCardAsItWas)
