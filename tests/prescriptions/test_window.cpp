@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "app/ListWindow.h"
 #include "storage/IniFile.h"
@@ -365,6 +366,18 @@ TEST_F(PrescWindowTest, ToolbarOpensItsDialogsAndTheDateButtonPutsToday)
 
     click(QStringLiteral("impData"));
     EXPECT_EQ(text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
+
+    // The help tells about this window, in six paragraphs.
+    QString title, body;
+    dialogs.modalHandlers.push_back([&](QDialog* d) {
+        title = ControlText(d, QStringLiteral("lblTitolo"));
+        body = ControlText(d, QStringLiteral("txtGuida"));
+        return int(mrOk);
+    });
+    click(QStringLiteral("cmdGuida"));
+    EXPECT_EQ(title, QStringLiteral("Emissione Prescrizioni."));
+    const QRegularExpression breaks(QStringLiteral("[\\r\\n\\x{2029}]+"));
+    EXPECT_EQ(body.split(breaks, Qt::SkipEmptyParts).size(), 6) << body.toStdString();
 }
 
 TEST_F(PrescWindowTest, HoverHintsTellWhatEachButtonDoes)
@@ -384,6 +397,52 @@ TEST_F(PrescWindowTest, HoverHintsTellWhatEachButtonDoes)
         QApplication::sendEvent(ctl(QLatin1String(control)), &enter);
         EXPECT_EQ(panInfo->text(), QString::fromUtf8(hint));
     }
+}
+
+} // namespace
+
+#include "patients/PatientRecord.h"
+
+namespace {
+
+// The patient lookup opened by the window's button writes the picked patient into the card:
+// name and surname in one field, the address joined with single blanks (an empty postcode keeps
+// its blank), and nothing else of the card changes.
+TEST_F(PrescWindowTest, PatientPickFillsThePatientBlockOnly)
+{
+    QByteArray buf(SchedaPazienteLayout().Size(), '\0');
+    Record r(SchedaPazienteLayout(), buf);
+    const std::pair<const char*, const char*> patient[] = {
+        {"Cognome", "Bertolucci"}, {"Nome", "Maria"}, {"CodFisc", "BRTMRA80A41D704Z"}, {"Sesso", "F"},
+        {"DataNasc", "01/01/1980"}, {"Recapito", "333 1"}, {"Tessera", "8038"}, {"Asl", "Romagna"},
+        {"Indirizzo", " Via Roma 1 "}, {"Cap", ""}, {"ComuneRes", "Forlì"}, {"ProvRes", "FC"},
+    };
+    for (const auto& [field, value] : patient)
+        r.Set(QLatin1String(field), QString::fromUtf8(value));
+    writeFile(QStringLiteral("Pazienti.qrv"), buf);
+    setYearFile({{{"NumFatt", "1"}}});
+    show();
+    click(QStringLiteral("cmdAvanti"));
+    set(QStringLiteral("txtTipologia"), QStringLiteral("Esami"));
+    dialogs.modalHandlers.push_back([](QDialog* d) {
+        auto* lookup = static_cast<TListWindow*>(d);
+        d->findChild<QLineEdit*>(QStringLiteral("txtCognome"))->setText(QStringLiteral("bert"));
+        lookup->btnCercaClick();
+        lookup->lstRecords->setCurrentRow(0);
+        lookup->lstRecordsDblClick();
+        return int(mrOk);
+    });
+    click(QStringLiteral("impPaziente"));
+    const std::pair<const char*, const char*> expected[] = {
+        {"txtPaziente", "Bertolucci Maria"}, {"txtCodFisc", "BRTMRA80A41D704Z"}, {"txtSesso", "F"},
+        {"txtDataNasc", "01/01/1980"}, {"txtRecapito", "333 1"}, {"txtTessera", "8038"}, {"txtAsl", "Romagna"},
+        {"txtIndirizzo", "Via Roma 1  Forlì FC"}, {"txtTipologia", "Esami"}, {"txtNumFatt", "1"},
+    };
+    for (const auto& [name, value] : expected) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(text(QLatin1String(name)), QString::fromUtf8(value));
+    }
+    EXPECT_EQ(pos(), QStringLiteral("1"));
 }
 
 } // namespace
