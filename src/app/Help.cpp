@@ -9,11 +9,11 @@
 #include <QPair>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include "app/Installation.h"
 #include "app/TfrmGuida.h"
+#include "storage/WholeFile.h"
 
 // The texts themselves live in HelpTextsMain.cpp and HelpTextsWindows.cpp.
 QStringList MainHelpParagraphs(const QString& initialPassword);
@@ -85,7 +85,7 @@ bool WriteUserGuide(const QString& path)
     }
     html += QStringLiteral("</body></html>");
 
-    QSaveFile file(path);
+    TWholeFileDevice file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     {
@@ -101,5 +101,5 @@ bool WriteUserGuide(const QString& path)
         doc.setHtml(html);
         doc.print(&writer);
     }
-    return file.commit();
+    return file.Commit();
 }

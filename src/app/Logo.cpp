@@ -3,9 +3,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include "storage/ProgramFolder.h"
+#include "storage/WholeFile.h"
 
 QImage BuiltInLogo()
 {
@@ -83,10 +84,9 @@ bool SaveLogo(const QImage& picture)
         p.end();
         img = flat;
     }
-    QSaveFile file(LogoPath());
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !img.save(&buffer, "BMP"))
         return false;
-    if (!img.save(&file, "BMP"))
-        return false;   // the unfinished new file is discarded
-    return file.commit();
+    return WriteWholeFile(LogoPath(), bytes);
 }

@@ -54,33 +54,30 @@ QString RtfFixed(const QString& text)
 
 TRtfWriter::TRtfWriter(const QString& path) : m_file(path) {}
 
-TRtfWriter::~TRtfWriter()
-{
-    if (m_file.isOpen())
-        m_file.close();
-}
+TRtfWriter::~TRtfWriter() = default;   // an unfinished document is dropped
 
 bool TRtfWriter::Create()
 {
-    m_ok = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    m_created = true;
+    m_ok = m_file.Open();
     return m_ok;
 }
 
 void TRtfWriter::Write(const QString& piece)
 {
-    if (!m_ok)
-        return;
-    const QByteArray bytes = ToCp1252(piece);
-    if (m_file.write(bytes) != bytes.size() || !m_file.flush())
+    if (m_ok && !m_file.Write(ToCp1252(piece)))
         m_ok = false;
 }
 
 bool TRtfWriter::Close()
 {
-    if (!m_file.isOpen())
+    if (!m_created)
         return false;
-    m_file.close();
-    if (m_file.error() != QFileDevice::NoError)
-        m_ok = false;
+    m_created = false;
+    if (!m_ok) {
+        m_file.Cancel();
+        return false;
+    }
+    m_ok = m_file.Commit();
     return m_ok;
 }

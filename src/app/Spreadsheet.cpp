@@ -48,6 +48,8 @@ const char* const kOptions[] = {
     "</x:ExcelWorksheets>",
     "</x:ExcelWorkbook>",
     "</xml><![endif]-->",
+    // Every data cell is text in every reader: no number, no date, no formula made of it.
+    "<style>.t{mso-number-format:\"\\@\";}</style>",
     "</head>",
     "<body>",
     "<table x:str>",
@@ -85,34 +87,28 @@ QString SpreadsheetEscape(const QString& text)
     return out;
 }
 
-TSpreadsheetWriter::TSpreadsheetWriter(const QString& path) : m_path(path)
+TSpreadsheetWriter::TSpreadsheetWriter(const QString& path) : m_path(path), m_file(path)
 {
-    const int fd = OpenFile(QFile::encodeName(path), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0)
-        fail("cannot create", path, errno);
-    m_fd = fd;
+    if (!m_file.Open())
+        fail("cannot create", path, m_file.Error());
+    m_open = true;
     m_pending.reserve(kFlushBytes + 32768);
 }
 
-TSpreadsheetWriter::~TSpreadsheetWriter()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
+TSpreadsheetWriter::~TSpreadsheetWriter() = default;   // a file not closed is dropped, the old one kept
 
 void TSpreadsheetWriter::flush()
 {
-    if (m_fd < 0)
+    if (!m_open)
         fail("file not open", m_path, 0);
-    const size_t size = size_t(m_pending.size());
-    const size_t done = WriteAll(m_fd, m_pending.constData(), size);
-    m_written += qint64(done);
-    if (done < size) {
-        const int err = errno;
-        m_pending.resize(0);
-        fail("write failed", m_path, err);
-    }
+    const bool ok = m_file.Write(m_pending);
+    m_written = m_file.BytesWritten();
     m_pending.resize(0); // keeps its room for the next row
+    if (!ok) {
+        m_open = false;
+        m_file.Cancel();
+        fail("write failed", m_path, m_file.Error());
+    }
 }
 
 void TSpreadsheetWriter::pieceBytes(const char* bytes, qsizetype size) { m_pending.append(bytes, size); }
@@ -177,8 +173,8 @@ template <class Char> void appendCell(QByteArray& out, const Char* p, qsizetype 
     out.resize(d - base);
 }
 
-const char kLeft[] = "<td style=\"text-align: left;\">";
-const char kRight[] = "<td style=\"text-align: right;\">";
+const char kLeft[] = "<td class=\"t\" style=\"text-align: left;\">";
+const char kRight[] = "<td class=\"t\" style=\"text-align: right;\">";
 
 } // namespace
 
@@ -264,14 +260,13 @@ void TSpreadsheetWriter::WriteTail()
 
 void TSpreadsheetWriter::Close()
 {
-    if (m_fd < 0)
+    if (!m_open)
         return;
     if (!m_pending.isEmpty())
         flush();
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) < 0 && errno != EINTR)
-        fail("close failed", m_path, errno);
+    m_open = false;
+    if (!m_file.Commit())
+        fail("close failed", m_path, m_file.Error());
 }
 
 void WriteSpreadsheet(const QString& path, const QString& sheetName,

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "storage/WholeFile.h"
+
 class QWidget;
 
 // Raised by every failed create, write or close of a spreadsheet file.
@@ -26,12 +28,14 @@ struct TSpreadsheetColumn {
 // Texts of cells are written with & < > " as character entities; everything else stays as it is.
 QString SpreadsheetEscape(const QString& text);
 
-// Writes one file piece by piece. The pieces reach the file in blocks of whole rows of about 64 kB
-// (the head with the header row at once), so no more than one block is ever held in memory, and a
-// failure leaves the blocks written before it. Any failure raises ESpreadsheetError.
+// Writes one file piece by piece. The pieces reach the disk in blocks of whole rows of about 64 kB
+// (the head with the header row at once), so no more than one block is ever held in memory. The
+// file is written whole through the checked writer: it replaces one of that name only when Close
+// finds every block and the final flush written; any failure raises ESpreadsheetError and leaves
+// the old file as it was.
 class TSpreadsheetWriter {
 public:
-    // Creates the file empty, replacing one of that name.
+    // Starts the new file (the old one of that name stays until Close).
     explicit TSpreadsheetWriter(const QString& path);
     ~TSpreadsheetWriter();
     TSpreadsheetWriter(const TSpreadsheetWriter&) = delete;
@@ -63,7 +67,8 @@ private:
     QString m_path;
     QByteArray m_pending;
     int m_cell = 0;     // next column of the row being written
-    int m_fd = -1;
+    TWholeFile m_file;
+    bool m_open = false;
     qint64 m_written = 0;
     std::vector<TSpreadsheetColumn> m_columns;
 };

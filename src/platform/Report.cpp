@@ -8,12 +8,12 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "platform/Clock.h"
 #include "platform/ReportPainter.h"
 #include "storage/Text.h"
+#include "storage/WholeFile.h"
 
 // ---- Objects ---------------------------------------------------------------------------------
 
@@ -650,16 +650,20 @@ bool TReport::PaintPages(QPagedPaintDevice& device, int first, int last, int cop
 bool TReport::ExportPdf(const QString& path)
 {
     EnsurePrepared();
-    QSaveFile file(path);
+    TWholeFileDevice file(path);
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) {
-        QPdfWriter writer(&file);
-        writer.setResolution(1200);
-        writer.setTitle(pdfInfo.title);
-        writer.setCreator(pdfInfo.creator);
-        if (!pdfInfo.subject.isEmpty() || !pdfInfo.author.isEmpty())
-            writer.setDocumentXmpMetadata(XmpMetadata(pdfInfo));
-        ok = PaintPages(writer) && file.commit();
+        {
+            QPdfWriter writer(&file);
+            writer.setResolution(1200);
+            writer.setTitle(pdfInfo.title);
+            writer.setCreator(pdfInfo.creator);
+            if (!pdfInfo.subject.isEmpty() || !pdfInfo.author.isEmpty())
+                writer.setDocumentXmpMetadata(XmpMetadata(pdfInfo));
+            ok = PaintPages(writer);
+        }
+        // Every byte and the flush checked before the new file replaces the old one.
+        ok = file.Commit() && ok;
     }
     CurrentReportSeam()->pdfExported(*this, path, ok);
     return ok;

@@ -4,10 +4,10 @@
 #include "storage/Messages.h"
 #include "storage/ProgramFolder.h"
 #include "storage/Text.h"
+#include "storage/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -144,19 +144,9 @@ bool TIniFile::UpdateFile()
 {
     if (m_path.isEmpty() || m_unread)
         return false;
-    // A file the user may not write is not replaced behind its back by the rename.
-    const QFileInfo info(m_path);
-    if (info.exists() && !info.isWritable())
-        return false;
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = Serialize();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    // The checked writer never replaces a file the user may not write, and leaves the old file as
+    // it was when any byte or the final flush fails.
+    return WriteWholeFile(m_path, Serialize());
 }
 
 TSettings::TSettings() : m_ini(ProgramFolder() + QStringLiteral("Varnholt.ini")) {}

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "ReadBack.h"
 #include "TestSupport.h"
 #include "app/Spreadsheet.h"
 
@@ -17,7 +18,7 @@ const QByteArray kHeadAfterName =
     "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents>"
     "<x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios>"
     "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
-    "</head><body><table x:str>";
+    "<style>.t{mso-number-format:\"\\@\";}</style></head><body><table x:str>";
 const QByteArray kTail = "</table></body></html>";
 
 QByteArray head(const QByteArray& sheet) { return kHeadBeforeName + sheet + kHeadAfterName; }
@@ -55,9 +56,9 @@ TEST_F(SpreadsheetFileTest, WritesHeadHeaderRowsAndTailByteForByte)
         return rows[r].value(c);
     });
     const QByteArray expected = head("Riepilogo Prova") + kHeaderRow +
-                                "<tr><td style=\"text-align: left;\">Visita  di controllo</td>"
-                                "<td style=\"text-align: right;\">50,00</td></tr>"
-                                "<tr><td style=\"text-align: left;\"></td><td style=\"text-align: right;\"></td></tr>" +
+                                "<tr><td class=\"t\" style=\"text-align: left;\">Visita  di controllo</td>"
+                                "<td class=\"t\" style=\"text-align: right;\">50,00</td></tr>"
+                                "<tr><td class=\"t\" style=\"text-align: left;\"></td><td class=\"t\" style=\"text-align: right;\"></td></tr>" +
                                 kTail;
     EXPECT_EQ(readFile(QStringLiteral("a.xls")), expected);
 }
@@ -87,7 +88,7 @@ TEST_F(SpreadsheetFileTest, CellsAreEscapedAndWrittenInWindows1252)
                          [&c](int, int) { return c.cell; });
         const QByteArray expected = head("S") +
                                     "<tr><td style=\"text-align: left; font-weight: bold;\" width=10>T &amp; &lt;x&gt;</td></tr>"
-                                    "<tr><td style=\"text-align: left;\">" + c.bytes + "</td></tr>" + kTail;
+                                    "<tr><td class=\"t\" style=\"text-align: left;\">" + c.bytes + "</td></tr>" + kTail;
         EXPECT_EQ(readFile(QStringLiteral("c.xls")), expected);
     }
 }
@@ -141,4 +142,32 @@ TEST_F(SpreadsheetFileTest, ATargetThatCannotBeWrittenShowsTheExportFailureBoxAn
               QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                              "Accertarsi che il file di Excel non sia già aperto."));
     EXPECT_TRUE(opener.opened.empty());
+}
+
+// What a spreadsheet program shows is what was stored: no value turns into a number, a date, a
+// formula or loses digits, whatever the cell holds and whichever way it is aligned.
+TEST_F(SpreadsheetFileTest, CalcShowsEveryCellAsTheTextStored)
+{
+    const QStringList values = {
+        "00184", "01234567890", "+393331234567", "80380012345678901234", "1e5", "=1+1", "=SUM(A1:A2)",
+        "-5", "(5)", "1,5", "1.234,56", "50%", "12:30", "01/02/1980", "2026-12-12", "VERO", "TRUE", "#N/D",
+        "'apostrofo", "@nota", "Forlì àèéìòù ÀÉ", "€ 1.000,00", "<b>grassetto</b> & \"virgolette\"", "a < b > c",
+        "Dott.ssa D'Angelo"};
+    const QString path = folder() + QStringLiteral("Celle.xls");
+    WriteSpreadsheet(path, QStringLiteral("Riepilogo Celle"), columns, int(values.size()),
+                     [&values](int r, int) { return values.at(r); });
+    QString error;
+    const SheetRows rows = ReadSheetBack(path, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(rows.size(), size_t(values.size()) + 1);
+    EXPECT_EQ(rows[0][0].text, QStringLiteral("Descrizione"));
+    EXPECT_EQ(rows[0][1].text, QStringLiteral("Importo"));
+    for (int r = 0; r < values.size(); ++r) {
+        ASSERT_EQ(rows[size_t(r) + 1].size(), 2u) << r;
+        for (int c = 0; c < 2; ++c) {
+            const SheetCell& cell = rows[size_t(r) + 1][size_t(c)];
+            EXPECT_EQ(cell.text, values.at(r)) << "row " << r << " column " << c;
+            EXPECT_TRUE(cell.isText) << values.at(r).toStdString() << " column " << c;
+        }
+    }
 }

@@ -119,9 +119,9 @@ TEST_F(ExportGridTest, SelectionSkipsBadRecordsAndTheSortColumnOrdersRowsKeeping
     EXPECT_TRUE(bytes.contains("<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Nome</td>"
                                "<td style=\"text-align: left; font-weight: bold;\" width=200>Importo</td>"
                                "<td style=\"text-align: left; font-weight: bold;\" width=150>Codice univoco</td></tr>"));
-    EXPECT_TRUE(bytes.contains("<tr><td style=\"text-align: left;\">Bianchi</td><td style=\"text-align: right;\">5</td>"
-                               "<td style=\"text-align: left;\">03021700</td></tr>"
-                               "<tr><td style=\"text-align: left;\">Verdi MI</td><td style=\"text-align: right;\"></td>"));
+    EXPECT_TRUE(bytes.contains("<tr><td class=\"t\" style=\"text-align: left;\">Bianchi</td><td class=\"t\" style=\"text-align: right;\">5</td>"
+                               "<td class=\"t\" style=\"text-align: left;\">03021700</td></tr>"
+                               "<tr><td class=\"t\" style=\"text-align: left;\">Verdi MI</td><td class=\"t\" style=\"text-align: right;\"></td>"));
     EXPECT_FALSE(bytes.contains("15/03/2026"));   // the column without a file title stays on screen only
 }
 
@@ -150,8 +150,8 @@ TEST_F(ExportGridTest, EditsAndCellsOutsideTheCodePageKeepTheirTextOnScreenAndBe
     EXPECT_EQ(g.Cell(0, 2), QStringLiteral("8 € <"));
     WriteExportFile(s, g, path(QStringLiteral("g.xls")));
     EXPECT_TRUE(readFile(QStringLiteral("g.xls"))
-                    .contains("<tr><td style=\"text-align: left;\">?ukasz ?</td>"
-                              "<td style=\"text-align: right;\">8 \x80 &lt;</td><td style=\"text-align: left;\">x</td></tr>"));
+                    .contains("<tr><td class=\"t\" style=\"text-align: left;\">?ukasz ?</td>"
+                              "<td class=\"t\" style=\"text-align: right;\">8 \x80 &lt;</td><td class=\"t\" style=\"text-align: left;\">x</td></tr>"));
 }
 
 TEST_F(ExportGridTest, AFileErrorLeavesAnEmptyGridAndAWindowThatOffersNoExport)

@@ -49,7 +49,7 @@ const QByteArray kHead2 =
     "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents>"
     "<x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios>"
     "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
-    "</head><body><table x:str>";
+    "<style>.t{mso-number-format:\"\\@\";}</style></head><body><table x:str>";
 const QByteArray kTail = "</table></body></html>";
 
 QByteArray th(const char* title, int width)
@@ -71,7 +71,7 @@ QByteArray row(const QStringList& cells, int rightFrom = 99)
 {
     QByteArray out = "<tr>";
     for (int i = 0; i < cells.size(); ++i)
-        out += QByteArray(i >= rightFrom ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">") +
+        out += QByteArray(i >= rightFrom ? "<td class=\"t\" style=\"text-align: right;\">" : "<td class=\"t\" style=\"text-align: left;\">") +
                ToCp1252(cells[i]) + "</td>";
     return out + "</tr>";
 }
@@ -244,26 +244,43 @@ TEST_F(ExportPazientiTest, HelpButtonOpensTheHelpWithItsTitle)
     EXPECT_EQ(title, QStringLiteral("Esportazione archivio Pazienti in Microsoft Excel."));
 }
 
-TEST_F(ExportPazientiTest, SpreadsheetProgramReadsTheCellsBack)
+TEST_F(ExportPazientiTest, SpreadsheetProgramShowsEveryCellAsExported)
 {
-    writeFile(QStringLiteral("Pazienti.qrv"), patientFile({kRossi, kBianchi}));
+    // Values a spreadsheet program likes to turn into numbers, dates or formulas.
+    const Fields tricky = {{"Cognome", "D'Angelo"}, {"Nome", "Niccolò"}, {"Cap", "00184"}, {"Iva", "01234567890"},
+                           {"TelCasa", "06/1234567"}, {"TelCel", "+393331234567"}, {"Fax", "-5"},
+                           {"DataNasc", "01/02/1980"}, {"Tessera", "80380012345678901234"}, {"Orari", "1e5"},
+                           {"Note", "=1+1"}, {"Raccomandazioni", "=SUM(A1:A2)"}, {"Protesi", "1,5"},
+                           {"Allergie", "<b>penicillina</b> & \"€\""}, {"ComuneRes", "Forlì"}, {"ProvRes", "FC"}};
+    writeFile(QStringLiteral("Pazienti.qrv"), patientFile({kRossi, kBianchi, tricky}));
     std::unique_ptr<TfrmExpPazienti> f(open());
     dialogs.answers = {mrYes, mrNo};
     clickExport(f.get());
     QString error;
     const SheetRows rows = ReadSheetBack(path(QStringLiteral("Pazienti.xls")), &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    ASSERT_GE(rows.size(), 3u);
-    ASSERT_GE(rows[0].size(), 3u);
+    QAbstractItemModel* m = model(f.get());
+    ASSERT_EQ(rows.size(), size_t(m->rowCount()) + 1);
     EXPECT_EQ(rows[0][0].text, QStringLiteral("Cognome Paziente"));
-    EXPECT_EQ(rows[0][2].text, QStringLiteral("Codice fiscale"));
-    QStringList first;
-    for (const SheetCell& c : rows[1])
-        first << c.text;
-    EXPECT_TRUE(first.contains(QStringLiteral("Forlì FC"))) << first.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(first.join(QLatin1Char('|')).contains(QStringLiteral("paga & <subito>")));
-    EXPECT_EQ(rows[2][0].text, QStringLiteral("Bianchi"));
-    EXPECT_EQ(rows[2][1].text, QStringLiteral("Anna"));
+    EXPECT_EQ(rows[0][24].text, QStringLiteral("Raccomandazioni mediche"));
+    // Every cell of every row as the grid holds it (the number column is not exported).
+    for (int r = 0; r < m->rowCount(); ++r) {
+        ASSERT_EQ(rows[size_t(r) + 1].size(), size_t(m->columnCount() - 1)) << "row " << r;
+        for (int c = 1; c < m->columnCount(); ++c) {
+            const QString want = m->index(r, c).data().toString().trimmed();
+            const SheetCell& got = rows[size_t(r) + 1][size_t(c - 1)];
+            EXPECT_EQ(got.text, want) << "row " << r << " " << m->headerData(c, Qt::Horizontal, Qt::UserRole).toString().toStdString();
+            if (!want.isEmpty())
+                EXPECT_TRUE(got.isText) << want.toStdString();
+        }
+    }
+    // And the grid holds what the cards hold.
+    const std::vector<SheetCell>& last = rows[3];
+    EXPECT_EQ(last[column(f.get(), "colCap") - 1].text, QStringLiteral("00184"));
+    EXPECT_EQ(last[column(f.get(), "colTessera") - 1].text, QStringLiteral("80380012345678901234"));
+    EXPECT_EQ(last[column(f.get(), "colNote") - 1].text, QStringLiteral("=1+1"));
+    EXPECT_EQ(last[column(f.get(), "colComuneRes") - 1].text, QStringLiteral("Forlì FC"));
+    EXPECT_EQ(rows[1][column(f.get(), "colNote") - 1].text, QStringLiteral("paga & <subito>"));
 }
 
 // ---- Services export ----------------------------------------------------------------------------

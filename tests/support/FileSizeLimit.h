@@ -1,0 +1,10 @@
+#pragma once
+// Machine faults without root: a child process whose files cannot grow past a limit, so every
+// write beyond it fails with EFBIG as on a full disk.
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Forks; the child sets RLIMIT_FSIZE to limit bytes, ignores SIGXFSZ, runs act and hands back the
+// text act returned. Empty when the child did not finish normally (crashed, killed, timed out).
+std::optional<QString> RunWithFileSizeLimit(long long limit, const std::function<QString()>& act);
