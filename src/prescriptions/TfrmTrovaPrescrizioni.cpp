@@ -6,13 +6,51 @@
 
 TfrmTrovaPrescrizioni* frmTrovaPrescrizioni = nullptr;
 
+namespace {
+
+// The trimmed field (blanks and control characters off both ends), appended to the line padded
+// with blanks or cut to width; width < 0 appends it whole. One allocation per line, none per field:
+// the search builds a line for every prescription it lists.
+void appendColumn(QString& line, const QString& field, int width)
+{
+    qsizetype begin = 0, end = field.size();
+    while (begin < end && field.at(begin).unicode() <= 0x20)
+        ++begin;
+    while (end > begin && field.at(end - 1).unicode() <= 0x20)
+        --end;
+    qsizetype n = end - begin;
+    if (width >= 0 && n > width)
+        n = width;
+    line.append(field.constData() + begin, n);
+    for (qsizetype i = n; i < width; ++i)
+        line.append(QLatin1Char(' '));
+}
+
+} // namespace
+
 QString PrescrizioneLine(const Record& r)
 {
-    auto f = [&r](const char* name) { return FieldText(r, QLatin1String(name)); };
-    return QStringLiteral("Presc. n. ") + FixedCol(f("NumFatt"), 12) + QStringLiteral("  Data: ") +
-           FixedCol(f("Data"), 10) + QStringLiteral("  ") + FixedCol(f("Tipologia"), 30) +
-           QStringLiteral("  Paz. ") + FixedCol(f("Paziente"), 30) + QStringLiteral("  C.F. ") +
-           FixedCol(f("CodFisc"), 16) + QStringLiteral("  Tel. ") + f("Recapito");
+    static const int numFatt = SchedaPrescrizioneLayout().IndexOf(QStringLiteral("NumFatt"));
+    static const int data = SchedaPrescrizioneLayout().IndexOf(QStringLiteral("Data"));
+    static const int tipologia = SchedaPrescrizioneLayout().IndexOf(QStringLiteral("Tipologia"));
+    static const int paziente = SchedaPrescrizioneLayout().IndexOf(QStringLiteral("Paziente"));
+    static const int codFisc = SchedaPrescrizioneLayout().IndexOf(QStringLiteral("CodFisc"));
+    static const int recapito = SchedaPrescrizioneLayout().IndexOf(QStringLiteral("Recapito"));
+    QString line;
+    line.reserve(190);
+    line.append(QLatin1String("Presc. n. "));
+    appendColumn(line, r.Get(numFatt), 12);
+    line.append(QLatin1String("  Data: "));
+    appendColumn(line, r.Get(data), 10);
+    line.append(QLatin1String("  "));
+    appendColumn(line, r.Get(tipologia), 30);
+    line.append(QLatin1String("  Paz. "));
+    appendColumn(line, r.Get(paziente), 30);
+    line.append(QLatin1String("  C.F. "));
+    appendColumn(line, r.Get(codFisc), 16);
+    line.append(QLatin1String("  Tel. "));
+    appendColumn(line, r.Get(recapito), -1);
+    return line;
 }
 
 void PickPrescrizione(const Record& record, qint64 position, const QString& tag)
