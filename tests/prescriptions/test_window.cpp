@@ -446,3 +446,32 @@ TEST_F(PrescWindowTest, PatientPickFillsThePatientBlockOnly)
 }
 
 } // namespace
+
+namespace {
+
+// From the year window to a saved prescription in that year's file.
+TEST_F(PrescWindowTest, YearWindowOpensTheRegisterOfTheYearAndASaveLandsInItsFile)
+{
+    SetControlTextOf(QStringLiteral("lblFile"), QString());
+    auto* menu = static_cast<TForm*>(Form(QStringLiteral("frmMenuPrescrizioni")));
+    menu->Show();
+    Process();
+    Ctl<QLineEdit>(menu, QStringLiteral("txtAnnoPreventivi"))->setText(QStringLiteral("2025"));
+    Click(Ctl<QWidget>(menu, QStringLiteral("btnApriPreventivi")));
+    Process();
+    ASSERT_TRUE(win->isVisible());
+    EXPECT_EQ(win->windowTitle(), QStringLiteral(" Varnholt 3.0 - Archivio prescrizioni anno 2025"));
+    QApplication::setActiveWindow(win);
+    dialogs.clear();
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QStringLiteral("1"));
+    fillValid();
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(dialogs.lastText(), kAppended);
+    EXPECT_EQ(readFile(QStringLiteral("2025.med")).size(), PrescrizioneRecordSize);
+    win->close();
+    Process();
+    EXPECT_TRUE(Form(QStringLiteral("frmAvvio"))->isVisible());
+}
+
+} // namespace
