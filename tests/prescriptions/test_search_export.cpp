@@ -189,7 +189,8 @@ TEST_F(ExportTest, FileHoldsTheEditedGridWithoutRowNumbersAndLibreOfficeReadsIt)
     const QByteArray before = yearFile();
     auto f = open();
     QAbstractItemModel* m = model(f.get());
-    ASSERT_TRUE(m->setData(m->index(1, column(f.get(), QStringLiteral("colPresc03"))), QStringLiteral("Aspirina & <b>")));
+    ASSERT_TRUE(m->setData(m->index(1, column(f.get(), QStringLiteral("colPresc03"))), QStringLiteral("=1+1 & <b> 00184")));
+    ASSERT_TRUE(m->setData(m->index(0, column(f.get(), QStringLiteral("colTessera"))), QStringLiteral("00184")));
     exportNow(f.get());
     EXPECT_EQ(yearFile(), before);
     const QByteArray xls = readFile(QStringLiteral("Archivio_Prescrizioni.xls"));
@@ -198,7 +199,7 @@ TEST_F(ExportTest, FileHoldsTheEditedGridWithoutRowNumbersAndLibreOfficeReadsIt)
     EXPECT_TRUE(xls.contains("width=200>Prescrizione n.</td>"));
     EXPECT_TRUE(xls.contains("width=180>Data emissione</td>"));
     EXPECT_TRUE(xls.contains(ToCp1252(QStringLiteral("width=250>Priorità</td>"))));
-    EXPECT_TRUE(xls.contains("Aspirina &amp; &lt;b&gt;"));
+    EXPECT_TRUE(xls.contains("=1+1 &amp; &lt;b&gt; 00184"));
     EXPECT_FALSE(xls.contains(">N.<"));
 
     const std::vector<QStringList> rows = readBack();
@@ -207,10 +208,11 @@ TEST_F(ExportTest, FileHoldsTheEditedGridWithoutRowNumbersAndLibreOfficeReadsIt)
     ASSERT_EQ(rows[1].size(), 24);
     EXPECT_EQ(rows[1][0], QStringLiteral("10/2026"));
     EXPECT_EQ(rows[1][8], QStringLiteral("Marini Lucia"));
+    EXPECT_EQ(rows[1][13], QStringLiteral("00184"));
     EXPECT_EQ(rows[1][21], QStringLiteral("Tachipirina"));
     EXPECT_EQ(rows[2][0], QStringLiteral("2/2026"));
     EXPECT_EQ(rows[2][14], QStringLiteral("Forlì"));
-    EXPECT_EQ(rows[2][19], QStringLiteral("Aspirina & <b>"));
+    EXPECT_EQ(rows[2][19], QStringLiteral("=1+1 & <b> 00184"));
 }
 
 TEST_F(ExportTest, AMissingYearFileGivesAnEmptyGridAndAHeaderOnlyFile)
