@@ -2,7 +2,4 @@
 
 TfrmConfermati* frmConfermati = nullptr;
 
-TfrmConfermati::TfrmConfermati(QWidget* owner) : TForm(QStringLiteral("TfrmConfermati"), owner)
-{
-    setWindowTitle(QStringLiteral(" Riepilogo prestazioni da effettuare"));
-}
+TfrmConfermati::TfrmConfermati(QWidget* owner) : TListWindow(QStringLiteral("TfrmConfermati"), ConfermatiDef(), owner) {}

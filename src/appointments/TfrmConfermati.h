@@ -1,7 +1,8 @@
 #pragma once
-#include "app/Form.h"
+// The services still to perform, overdue or not (flag Effettuata "No").
+#include "appointments/AppointmentLists.h"
 
-class TfrmConfermati : public TForm {
+class TfrmConfermati : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmConfermati(QWidget* owner = nullptr);

@@ -2,7 +2,4 @@
 
 TfrmDaConfermare* frmDaConfermare = nullptr;
 
-TfrmDaConfermare::TfrmDaConfermare(QWidget* owner) : TForm(QStringLiteral("TfrmDaConfermare"), owner)
-{
-    setWindowTitle(QStringLiteral(" Riepilogo appuntamenti da confermare"));
-}
+TfrmDaConfermare::TfrmDaConfermare(QWidget* owner) : TListWindow(QStringLiteral("TfrmDaConfermare"), DaConfermareDef(), owner) {}

@@ -1,7 +1,8 @@
 #pragma once
-#include "app/Form.h"
+// The appointments awaiting confirmation (flag DaConfermare "Sì").
+#include "appointments/AppointmentLists.h"
 
-class TfrmDaConfermare : public TForm {
+class TfrmDaConfermare : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmDaConfermare(QWidget* owner = nullptr);

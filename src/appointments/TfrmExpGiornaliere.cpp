@@ -2,7 +2,10 @@
 
 TfrmExpGiornaliere* frmExpGiornaliere = nullptr;
 
-TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner) : TForm(QStringLiteral("TfrmExpGiornaliere"), owner)
+TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpGiornaliere"), GiornaliereDef(CalendarDate()), owner) {}
+
+void TfrmExpGiornaliere::FormShow()
 {
-    setWindowTitle(QStringLiteral(" Scadenze del giorno"));
+    m_def = GiornaliereDef(CalendarDate());
+    TExportWindow::FormShow();
 }

@@ -1,8 +1,13 @@
 #include "appointments/TfrmExpImminenti.h"
 
+#include "platform/Clock.h"
+
 TfrmExpImminenti* frmExpImminenti = nullptr;
 
-TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : TForm(QStringLiteral("TfrmExpImminenti"), owner)
+TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpImminenti"), ImminentiDef(Today()), owner) {}
+
+void TfrmExpImminenti::FormShow()
 {
-    setWindowTitle(QStringLiteral(" Scadenze imminenti"));
+    m_def = ImminentiDef(Today());
+    TExportWindow::FormShow();
 }

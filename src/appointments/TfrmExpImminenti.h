@@ -1,10 +1,14 @@
 #pragma once
-#include "app/Form.h"
+// The appointments of the current year imminent today, in date and time order.
+#include "appointments/AppointmentGrids.h"
 
-class TfrmExpImminenti : public TForm {
+class TfrmExpImminenti : public TExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpImminenti(QWidget* owner = nullptr);
+
+protected:
+    void FormShow() override;
 };
 
 extern TfrmExpImminenti* frmExpImminenti;

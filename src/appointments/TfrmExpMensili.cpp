@@ -2,7 +2,10 @@
 
 TfrmExpMensili* frmExpMensili = nullptr;
 
-TfrmExpMensili::TfrmExpMensili(QWidget* owner) : TForm(QStringLiteral("TfrmExpMensili"), owner)
+TfrmExpMensili::TfrmExpMensili(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpMensili"), MensiliDef(CalendarDate()), owner) {}
+
+void TfrmExpMensili::FormShow()
 {
-    setWindowTitle(QStringLiteral(" Scadenze del mese"));
+    m_def = MensiliDef(CalendarDate());
+    TExportWindow::FormShow();
 }

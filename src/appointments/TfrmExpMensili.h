@@ -1,10 +1,14 @@
 #pragma once
-#include "app/Form.h"
+// The appointments of the month picked in the appointment window's calendar, in date and time order.
+#include "appointments/AppointmentGrids.h"
 
-class TfrmExpMensili : public TForm {
+class TfrmExpMensili : public TExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpMensili(QWidget* owner = nullptr);
+
+protected:
+    void FormShow() override;
 };
 
 extern TfrmExpMensili* frmExpMensili;

@@ -2,7 +2,4 @@
 
 TfrmExpScadenzario* frmExpScadenzario = nullptr;
 
-TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner) : TForm(QStringLiteral("TfrmExpScadenzario"), owner)
-{
-    setWindowTitle(QStringLiteral(" Esporta archivio appuntamenti"));
-}
+TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpScadenzario"), ScadenzarioExportDef(), owner) {}

@@ -1,7 +1,8 @@
 #pragma once
-#include "app/Form.h"
+// Every appointment of the year last opened, in file order.
+#include "appointments/AppointmentGrids.h"
 
-class TfrmExpScadenzario : public TForm {
+class TfrmExpScadenzario : public TExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpScadenzario(QWidget* owner = nullptr);

@@ -2,7 +2,4 @@
 
 TfrmNonConfermati* frmNonConfermati = nullptr;
 
-TfrmNonConfermati::TfrmNonConfermati(QWidget* owner) : TForm(QStringLiteral("TfrmNonConfermati"), owner)
-{
-    setWindowTitle(QStringLiteral(" Riepilogo prestazioni effettuate"));
-}
+TfrmNonConfermati::TfrmNonConfermati(QWidget* owner) : TListWindow(QStringLiteral("TfrmNonConfermati"), NonConfermatiDef(), owner) {}

@@ -1,7 +1,8 @@
 #pragma once
-#include "app/Form.h"
+// The services performed, the history (flag Effettuata "Sì").
+#include "appointments/AppointmentLists.h"
 
-class TfrmNonConfermati : public TForm {
+class TfrmNonConfermati : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmNonConfermati(QWidget* owner = nullptr);

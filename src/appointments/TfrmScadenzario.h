@@ -1,14 +1,102 @@
 #pragma once
+// The appointment book: a start panel (year to open, calendar for the day and month grids, the
+// imminent-appointment alert) and a card panel (one appointment of the open year with the toolbar
+// of the card scheme, the lists, the search, the exports, the reminder mail and the card print).
+// The card panel is built the first time a year is opened or a card is loaded, not at start-up.
 #include "app/Form.h"
 
-// The appointment book: a working window of the main menu; closing it returns to the menu.
+#include <QHash>
+#include <memory>
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedLayout;
+class TCardScheme;
+class TImage;
+class TReport;
+
 class TfrmScadenzario : public TForm {
     Q_OBJECT
 public:
     explicit TfrmScadenzario(QWidget* owner = nullptr);
+    ~TfrmScadenzario() override;
+
+    // The card scheme of this window (bindings, navigation, save); builds the card panel.
+    TCardScheme& Scheme();
+    // A record chosen in a list (0-based position) goes onto the card.
+    void LoadPicked(const QByteArray& record, qint64 position);
+    // The imminent-appointment scan of the current year (run on every showing).
+    void RunAlert();
+
+    // Start panel.
+    void btnApriClick();
+    void btnGiornoClick();
+    void btnMeseClick();
+    void btnOKClick();
+    void imgGuidaClick();
+    void imgEsciClick();
+    // Card toolbar and buttons.
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdImportaClick();
+    void cmdSalvaClick();
+    void cmdTrovaClick();
+    void cmdStampaClick();
+    void cmdEsportaClick();
+    void cmdDaConfermareClick();
+    void cmdDaEffettuareClick();
+    void cmdEffettuateClick();
+    void cmdEsciClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdEmailClick();
+    void btnCodFiscClick();
+    void subNuovoRecord();
 
 protected:
+    void FormShow() override;
     void FormClose() override;
+
+private:
+    QWidget* buildStart();
+    void ensureBuilt();
+    QWidget* buildCard();
+    void buildToolbar(QWidget* parent, class QVBoxLayout* column);
+    void setupScheme();
+    void showStart();
+    QString text(const QString& field) const;
+    QWidget* field(const QString& name) const { return m_fields.value(name); }
+
+    std::unique_ptr<TCardScheme> m_scheme;
+    std::unique_ptr<TReport> m_report;
+    QStackedLayout* m_panels = nullptr;
+    QWidget* panAvvio = nullptr;
+    QWidget* panContainer = nullptr;
+    QLabel* lblFile = nullptr;
+    QLineEdit* txtAnno = nullptr;
+    QPushButton* btnApri = nullptr;
+    QPushButton* btnOK = nullptr;
+    QCalendarWidget* calAppuntamenti = nullptr;
+    QLabel* imgPresenti = nullptr;
+    QLabel* imgAssenti = nullptr;
+    QLabel* panInfo = nullptr;
+    QLabel* lblPosizione = nullptr;
+    QLabel* lblAnno = nullptr;
+    QLabel* lblData = nullptr;
+    QLabel* lblOra = nullptr;
+    QComboBox* txtGiorno = nullptr;
+    QComboBox* txtMese = nullptr;
+    QComboBox* txtOreApp = nullptr;
+    QComboBox* txtMinutiApp = nullptr;
+    QLineEdit* txtCosto = nullptr;
+    QHash<QString, QWidget*> m_fields; // record field -> control
+    bool m_built = false;
 };
 
 extern TfrmScadenzario* frmScadenzario;

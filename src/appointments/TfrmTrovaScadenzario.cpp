@@ -2,7 +2,4 @@
 
 TfrmTrovaScadenzario* frmTrovaScadenzario = nullptr;
 
-TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : TForm(QStringLiteral("TfrmTrovaScadenzario"), owner)
-{
-    setWindowTitle(QStringLiteral(" Trova appuntamenti in archivio"));
-}
+TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : TListWindow(QStringLiteral("TfrmTrovaScadenzario"), TrovaScadenzarioDef(), owner) {}

@@ -1,7 +1,8 @@
 #pragma once
-#include "app/Form.h"
+// The search of the year last opened, with ten filters; a pick loads the card only for the tag "Scadenzario".
+#include "appointments/AppointmentLists.h"
 
-class TfrmTrovaScadenzario : public TForm {
+class TfrmTrovaScadenzario : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmTrovaScadenzario(QWidget* owner = nullptr);
