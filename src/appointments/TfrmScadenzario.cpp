@@ -209,6 +209,16 @@ TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TForm(QStringLiteral("TfrmSca
     host->setObjectName(QStringLiteral("panPannelli"));
     m_panels = new QStackedLayout(host);
     outer->addWidget(host, 0, 0, Qt::AlignCenter);
+    // The fields the patient lookup writes into exist from the start; the rest of the card is
+    // built around them on first use.
+    for (const char* name : {"Conducente", "CodFisc", "Recapito", "Veicolo", "Marca", "Modello", "Colore",
+                             "Alimentazione", "Targa"}) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("txt") + QLatin1String(name));
+        e->setMaxLength(SchedaAppuntamentoLayout().Room(QLatin1String(name)));
+        e->hide();
+        m_fields.insert(QLatin1String(name), e);
+    }
 }
 
 TfrmScadenzario::~TfrmScadenzario()
@@ -228,11 +238,11 @@ void TfrmScadenzario::ensureBuilt()
     panContainer = buildCard();
     m_panels->addWidget(panAvvio);
     m_panels->addWidget(panContainer);
+    setupScheme();
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    setupScheme();
     m_panels->setCurrentWidget(panAvvio);
 }
 
@@ -508,11 +518,15 @@ QWidget* TfrmScadenzario::buildCard()
     int placed = 0;
     for (const CardField& f : kRing) {
         const QString name = QLatin1String(f.field);
-        if (m_fields.contains(name))
+        if (qobject_cast<QComboBox*>(m_fields.value(name)) || name == QLatin1String("Avviso"))
             continue;
-        auto* e = new QLineEdit(body);
-        e->setObjectName(QStringLiteral("txt") + name);
-        m_fields.insert(name, e);
+        auto* e = qobject_cast<QLineEdit*>(m_fields.value(name));
+        if (!e) {
+            e = new QLineEdit(body);
+            e->setObjectName(QStringLiteral("txt") + name);
+            m_fields.insert(name, e);
+        }
+        e->show();
         if (placed == firstColumnRows) {
             row = 2;
             col = 2;

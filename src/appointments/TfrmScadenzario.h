@@ -2,7 +2,7 @@
 // The appointment book: a start panel (year to open, calendar for the day and month grids, the
 // imminent-appointment alert) and a card panel (one appointment of the open year with the toolbar
 // of the card scheme, the lists, the search, the exports, the reminder mail and the card print).
-// The card panel is built the first time a year is opened or a card is loaded, not at start-up.
+// Both panels are built the first time the window is used, not at start-up.
 #include "app/Form.h"
 
 #include <QHash>
@@ -25,7 +25,7 @@ public:
     explicit TfrmScadenzario(QWidget* owner = nullptr);
     ~TfrmScadenzario() override;
 
-    // The card scheme of this window (bindings, navigation, save); builds the card panel.
+    // The card scheme of this window (bindings, navigation, save).
     TCardScheme& Scheme();
     // A record chosen in a list (0-based position) goes onto the card.
     void LoadPicked(const QByteArray& record, qint64 position);
