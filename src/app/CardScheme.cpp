@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <stdexcept>
 
+#include "storage/Cp1252.h"
 #include "storage/Messages.h"
 #include "storage/RecordFile.h"
 #include "storage/Text.h"
@@ -335,6 +338,29 @@ bool TCardScheme::Save()
             c.onFail();
         if (c.focus)
             c.focus->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    // A character the record cannot hold would reach the file as '?': the save is refused.
+    for (const CardBinding& b : m_bindings) {
+        if (qobject_cast<QCheckBox*>(b.control))
+            continue;
+        const QString bad = FirstOutsideCp1252(ControlText(b.control));
+        if (bad.isEmpty())
+            continue;
+        MessageDlg(UnstorableCharacterMessage(bad), MsgType::Warning);
+        if (showControl) {
+            showControl(b.control);
+        } else {
+            for (QWidget* w = b.control; w && w->parentWidget(); w = w->parentWidget()) {
+                QWidget* p = w->parentWidget();
+                auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget());
+                if (tabs && tabs->indexOf(w) >= 0)
+                    tabs->setCurrentWidget(w);
+                else if (auto* stack = qobject_cast<QStackedWidget*>(p))
+                    stack->setCurrentWidget(w);
+            }
+        }
+        b.control->setFocus(Qt::OtherFocusReason);
         return false;
     }
     if (beforeStore && !beforeStore())

@@ -18,7 +18,8 @@
 //
 // Controls: QLineEdit, editable QComboBox, QPlainTextEdit, QTextEdit and QLabel hold text;
 // QCheckBox holds a yes/no flag ("Sì" ticks; anything else unticks; only "Sì" and "No" are
-// written). Every record buffer is zero-filled before it is built. File failures never recreate an
+// written). Every record buffer is zero-filled before it is built. Records are Windows-1252: a save
+// whose bound controls hold a character outside it warns, focuses that control and writes nothing. File failures never recreate an
 // existing file and show the archive-access message; the card then keeps what it showed.
 #include <QByteArray>
 #include <QHash>
@@ -109,6 +110,9 @@ public:
     std::function<void()> afterDuplicate;  // runs after the card is cleared, before the message
     std::function<void()> afterLoad;       // after a record was spread onto the card
     std::function<bool()> beforeStore;     // last steps of the save after the checks; false stops
+    // Brings a control into view before it gets the focus (its section or page shown). Without
+    // it the pages of stacked and tab widgets holding the control are made current.
+    std::function<void(QWidget*)> showControl;
 
     // ---- operations (toolbar handlers)
     void First();

@@ -12,6 +12,8 @@
 #include "app/TfrmGuida.h"
 #include "platform/Dialogs.h"
 #include "platform/Opener.h"
+#include "storage/Cp1252.h"
+#include "storage/Messages.h"
 #include "storage/Text.h"
 
 TfrmAllegaCartella* frmAllegaCartella = nullptr;
@@ -180,6 +182,17 @@ void TfrmAllegaCartella::btnSfogliaClick(int row)
                    MsgType::Warning);
         return;
     }
+    // The record keeps Windows-1252: a path with another character would be stored with a '?' and
+    // could never be opened again.
+    const QString bad = FirstOutsideCp1252(chosen);
+    if (!bad.isEmpty()) {
+        MessageDlg(QStringLiteral("Attenzione: il percorso del file selezionato contiene il carattere «") + bad +
+                       QStringLiteral("», che non può essere archiviato.") + QStringLiteral("\n\r\n\r") +
+                       QStringLiteral("Rinominare il file o spostarlo in una cartella il cui percorso non contenga "
+                                      "questo carattere e ripetere la selezione."),
+                   MsgType::Warning);
+        return;
+    }
     txtFile[row - 1]->setText(chosen);
 }
 
@@ -202,6 +215,15 @@ void TfrmAllegaCartella::btnApplicaClick()
         known = known || tag == QString::fromLatin1(a.tag);
     if (!known)
         return; // an unknown tag writes nothing and leaves the dialog open
+    // A description the card's record cannot hold is refused here, where it can be mended.
+    for (int i = 0; i < kRows; ++i) {
+        const QString bad = FirstOutsideCp1252(txtDesc[i]->text());
+        if (bad.isEmpty())
+            continue;
+        MessageDlg(UnstorableCharacterMessage(bad), MsgType::Warning);
+        txtDesc[i]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 
     if (QWidget* target = AttachTarget(tag)) {
         for (int i = 0; i < kRows; ++i) {

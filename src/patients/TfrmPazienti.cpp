@@ -687,6 +687,15 @@ void TfrmPazienti::setupScheme()
                           QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del Paziente."),
                           [this] { showSectionOnly(1, true); });
 
+    // A refused field is shown in its section (and page of services) before it gets the focus.
+    m_scheme->showControl = [this](QWidget* control) {
+        for (int s = 0; s < kSections; ++s)
+            if (m_panels[s]->isAncestorOf(control))
+                showSectionOnly(s + 1, true);
+        for (int p = 0; p < kPages; ++p)
+            if (m_pages[p]->isAncestorOf(control))
+                showPage(p + 1);
+    };
     m_scheme->afterNew = [this] {
         showSectionOnly(1, true);
         setPlainTitles();

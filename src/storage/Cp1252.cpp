@@ -96,3 +96,16 @@ bool FitsCp1252(const QString& text)
             return false;
     return true;
 }
+
+QString FirstOutsideCp1252(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (byteOf(c.unicode()) >= 0)
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            return text.mid(i, 2);
+        return QString(c);
+    }
+    return QString();
+}

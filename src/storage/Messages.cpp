@@ -8,6 +8,12 @@ QString ArchiveAccessMessage()
                           "installazione del programma.");
 }
 
+QString UnstorableCharacterMessage(const QString& character)
+{
+    return QStringLiteral("Attenzione: il carattere «") + character +
+           QStringLiteral("» non può essere archiviato. Sostituirlo e ripetere il salvataggio.");
+}
+
 QString ExportFailureMessage()
 {
     return QStringLiteral("Attenzione: il sistema non permette di esportare i dati.");

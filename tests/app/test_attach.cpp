@@ -250,3 +250,39 @@ TEST_F(AttachDialog, DescriptionsAndPathsStayWithinTheRoomOfTheCardsRecord)
     EXPECT_EQ(label(card.get(), QStringLiteral("lblFile01")), fits);
     EXPECT_EQ(label(card.get(), QStringLiteral("lblDesc02")), QString(249, QLatin1Char('d')) + QStringLiteral("x"));
 }
+
+TEST_F(AttachDialog, PathsAndDescriptionsWithCharactersTheRecordCannotHoldAreRefused)
+{
+    auto card = makeCard(QStringLiteral("frmPazienti"));
+    auto d = open(card.get(), QStringLiteral("pazienti"));
+    const QString kept = QStringLiteral("/referti/Forlì € ecografia.pdf");   // Windows-1252 only: taken
+    dialogs.fileAnswers = {kept, QStringLiteral("/referti/Łódź ultrasuono.png"), QStringLiteral("/foto/😀.jpg")};
+    Click(button(d.get(), QStringLiteral("btnSfoglia01")));
+    EXPECT_EQ(edit(d.get(), QStringLiteral("txtFile01"))->text(), kept);
+    EXPECT_TRUE(dialogs.messages.empty());
+    for (const QString& refused : {QStringLiteral("Ł"), QStringLiteral("😀")}) {
+        Click(button(d.get(), QStringLiteral("btnSfoglia01")));
+        EXPECT_EQ(edit(d.get(), QStringLiteral("txtFile01"))->text(), kept);   // the row keeps its file
+        EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+        EXPECT_EQ(dialogs.lastText(),
+                  QStringLiteral("Attenzione: il percorso del file selezionato contiene il carattere «") + refused +
+                      QStringLiteral("», che non può essere archiviato.\n\r\n\rRinominare il file o spostarlo in una "
+                                     "cartella il cui percorso non contenga questo carattere e ripetere la selezione."));
+    }
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+
+    // A description is refused when applied: nothing reaches the card, the dialog stays open.
+    auto* desc = edit(d.get(), QStringLiteral("txtDesc03"));
+    TypeText(desc, QStringLiteral("Ștefănescu"));
+    Click(button(d.get(), QStringLiteral("btnApplica")));
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: il carattere «Ș» non può essere archiviato. "
+                                                 "Sostituirlo e ripetere il salvataggio."));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(desc->hasFocus());
+    EXPECT_EQ(label(card.get(), QStringLiteral("lblFile01")), QStringLiteral("vecchio lblFile01"));
+    EXPECT_EQ(label(card.get(), QStringLiteral("lblDesc03")), QStringLiteral("vecchio lblDesc03"));
+    desc->setText(QStringLiteral("Stefanescu"));
+    Click(button(d.get(), QStringLiteral("btnApplica")));
+    EXPECT_EQ(label(card.get(), QStringLiteral("lblFile01")), kept);
+    EXPECT_EQ(label(card.get(), QStringLiteral("lblDesc03")), QStringLiteral("Stefanescu"));
+}

@@ -326,6 +326,50 @@ TEST_F(CardSchemeTest, NewCardAndDuplicateSetWhatTheCardAsks)
     EXPECT_EQ(file().mid(2 * shortLayout().Size()), record({{"Nome", "Due"}, {"Flag", "No"}, {"Importo", "0,00"}}));
 }
 
+TEST_F(CardSchemeTest, ACharacterTheRecordCannotHoldIsRefusedWithNothingWritten)
+{
+    writeFile(QStringLiteral("2024.prv"), record({{"Nome", "Uno"}}));
+    const QByteArray before = file();
+    struct Case {
+        QWidget* control;
+        QString text;
+        QString refused;   // the character the message names
+    };
+    const std::vector<Case> cases = {
+        {card.txtNome, QStringLiteral("Ștefănescu"), QStringLiteral("Ș")},
+        {card.txtTesto, QStringLiteral("riga\nŁódź"), QStringLiteral("Ł")},
+        {card.txtProv, QStringLiteral("Ω"), QStringLiteral("Ω")},
+        {card.txtImporto, QStringLiteral("5 😀 ✓"), QStringLiteral("😀")},   // a pair of UTF-16 units: one character
+        {card.lblDesc01, QStringLiteral("referto ☺"), QStringLiteral("☺")},
+    };
+    for (const Case& c : cases) {
+        for (const bool update : {false, true}) {
+            SCOPED_TRACE(c.text.toStdString() + (update ? " (update)" : " (new)"));
+            scheme->ClearCard();
+            card.lblPosizione->setText(update ? QStringLiteral("1") : QString());
+            card.txtNome->setText(QStringLiteral("Anna"));
+            TCardScheme::SetControlText(c.control, c.text);
+            dialogs.clear();
+            EXPECT_FALSE(scheme->Save());
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: il carattere «") + c.refused +
+                                              QStringLiteral("» non può essere archiviato. Sostituirlo e ripetere il salvataggio."));
+            EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+            if (c.control->isVisible()) {
+                EXPECT_EQ(card.focusWidget(), c.control);
+            }
+            EXPECT_EQ(TCardScheme::ControlText(c.control), c.text);   // the card keeps what was typed
+            EXPECT_EQ(file(), before);
+        }
+    }
+    // The characters of the code page beyond Latin-1 are stored as they are.
+    scheme->ClearCard();
+    card.txtNome->setText(QStringLiteral("€ Œ‰ àè"));
+    dialogs.clear();
+    EXPECT_TRUE(scheme->Save());
+    EXPECT_EQ(file().mid(shortLayout().Size(), 8), QByteArray("\x07\x80 \x8C\x89 \xE0\xE8", 8));
+}
+
 TEST_F(CardSchemeTest, APositionLabelThatIsNoNumberIsAnAccessFailure)
 {
     writeFile(QStringLiteral("2024.prv"), record({{"Nome", "Uno"}}));

@@ -298,6 +298,38 @@ TEST_F(CardTest, ASurnameOfBlanksIsRefusedBeforeTheArchiveIsTouched)
     EXPECT_EQ(pos(), QString());
 }
 
+TEST_F(CardTest, ACharacterTheArchiveCannotHoldIsRefusedInItsSectionWithNothingWritten)
+{
+    setArchive({patient({{"Cognome", "ALFA"}})});
+    const QByteArray before = archive();
+    TypeText(ed("txtCognome"), QStringLiteral("Ștefănescu"));
+    click(QStringLiteral("cmdSalva"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: il carattere «Ș» non può essere archiviato. "
+                                                 "Sostituirlo e ripetere il salvataggio."));
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_EQ(card->focusWidget(), ctl("txtCognome"));
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(pos(), QString());
+
+    // A field out of sight is shown in its section and page before it takes the focus.
+    ed("txtCognome")->setText(QStringLiteral("Stefanescu"));
+    ed("txtTipoPrest65")->setText(QStringLiteral("Controllo ✓"));
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: il carattere «✓» non può essere archiviato. "
+                                                 "Sostituirlo e ripetere il salvataggio."));
+    EXPECT_TRUE(visible(QStringLiteral("panSezione04")));
+    EXPECT_FALSE(visible(QStringLiteral("panSezione01")));
+    EXPECT_EQ(text("lblPagPrest"), QStringLiteral("pag. 5 / 6"));
+    EXPECT_EQ(card->focusWidget(), ctl("txtTipoPrest65"));
+    EXPECT_EQ(archive(), before);
+
+    ed("txtTipoPrest65")->setText(QStringLiteral("Controllo €"));
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(pos(), QStringLiteral("2"));
+    EXPECT_EQ(archive().size(), 2 * before.size());
+}
+
 TEST_F(CardTest, AnArchiveThatCannotBeOpenedGivesTheAccessErrorAndTheCardKeepsItsText)
 {
     // A folder in place of the archive cannot be opened by anybody and must not be replaced.

@@ -270,8 +270,7 @@ TEST_F(ExportPazientiTest, SpreadsheetProgramShowsEveryCellAsExported)
             const QString want = m->index(r, c).data().toString().trimmed();
             const SheetCell& got = rows[size_t(r) + 1][size_t(c - 1)];
             EXPECT_EQ(got.text, want) << "row " << r << " " << m->headerData(c, Qt::Horizontal, Qt::UserRole).toString().toStdString();
-            if (!want.isEmpty())
-                EXPECT_TRUE(got.isText) << want.toStdString();
+            EXPECT_TRUE(got.isText || want.isEmpty()) << want.toStdString();
         }
     }
     // And the grid holds what the cards hold.
