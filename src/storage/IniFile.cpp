@@ -1,6 +1,7 @@
 #include "storage/IniFile.h"
 
 #include "platform/Dialogs.h"
+#include "storage/Cp1252.h"
 #include "storage/Messages.h"
 #include "storage/ProgramFolder.h"
 #include "storage/Text.h"
@@ -41,6 +42,7 @@ TIniFile::TIniFile(const QString& path) : m_path(path)
 void TIniFile::Parse(const QByteArray& bytes)
 {
     m_sections.clear();
+    m_index.clear();
     // A byte-order mark selects the encoding of the whole file (an editor may save the file as
     // UTF-16); without one the file is UTF-8.
     QByteArrayView data(bytes);
@@ -51,25 +53,30 @@ void TIniFile::Parse(const QByteArray& bytes)
         QStringDecoder utf16(data.at(0) == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         text = utf16(data.sliced(2));
     } else {
-        text = QString::fromUtf8(data);
+        // Without a mark: UTF-8 when the bytes are UTF-8, else the Windows-1252 of a hand-saved file.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = utf8(data);
+        if (utf8.hasError())
+            text = FromCp1252(bytes);
     }
     Section* current = nullptr;
     qsizetype start = 0;
     while (start <= text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = text.size();
+        // CR LF, LF or a lone CR ends the line.
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
+            ++end;
         const QString line = Trim(text.mid(start, end - start));
         start = end + 1;
+        if (end + 1 < text.size() && text.at(end) == QLatin1Char('\r') && text.at(end + 1) == QLatin1Char('\n'))
+            ++start;
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')) && line.size() >= 2) {
             const QString name = Trim(line.mid(1, line.size() - 2));
             current = findSection(name);
-            if (!current) {
-                m_sections.push_back(Section{name, {}});
-                current = &m_sections.back();
-            }
+            if (!current)
+                current = addSection(name);
             continue;
         }
         if (!current)
@@ -95,18 +102,21 @@ QByteArray TIniFile::Serialize() const
 
 TIniFile::Section* TIniFile::findSection(const QString& name)
 {
-    for (Section& s : m_sections)
-        if (SameTextAZ(s.name, name))
-            return &s;
-    return nullptr;
+    const auto it = m_index.constFind(UpperAZ(name));
+    return it == m_index.constEnd() ? nullptr : &m_sections[*it];
 }
 
 const TIniFile::Section* TIniFile::findSection(const QString& name) const
 {
-    for (const Section& s : m_sections)
-        if (SameTextAZ(s.name, name))
-            return &s;
-    return nullptr;
+    const auto it = m_index.constFind(UpperAZ(name));
+    return it == m_index.constEnd() ? nullptr : &m_sections[*it];
+}
+
+TIniFile::Section* TIniFile::addSection(const QString& name)
+{
+    m_index.insert(UpperAZ(name), m_sections.size());
+    m_sections.push_back(Section{name, {}});
+    return &m_sections.back();
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
@@ -123,10 +133,8 @@ QString TIniFile::ReadString(const QString& section, const QString& key, const Q
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
     Section* s = findSection(section);
-    if (!s) {
-        m_sections.push_back(Section{singleLine(section), {}});
-        s = &m_sections.back();
-    }
+    if (!s)
+        s = addSection(singleLine(section));
     for (Entry& e : s->entries)
         if (SameTextAZ(e.key, key)) {
             e.value = singleLine(value);

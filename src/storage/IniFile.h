@@ -1,7 +1,10 @@
 #pragma once
 // INI text files: UTF-8, written with a byte-order mark (read with or without), LF line ends,
 // sections and keys kept in the order first written, names compared without regard to a-z case.
+// A file saved by hand keeps its text: without a mark, bytes that are not UTF-8 are read as
+// Windows-1252 (an editor's "ANSI"), and CR LF, LF and a lone CR all end a line.
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -28,8 +31,10 @@ private:
     struct Section { QString name; std::vector<Entry> entries; };
     Section* findSection(const QString& name);
     const Section* findSection(const QString& name) const;
+    Section* addSection(const QString& name);
     QString m_path;
     std::vector<Section> m_sections;
+    QHash<QString, size_t> m_index;   // section name folded to A-Z -> position in m_sections
     bool m_unread = false; // the file exists but could not be read: never written over
 };
 

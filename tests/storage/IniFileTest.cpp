@@ -194,6 +194,59 @@ TEST_F(SettingsTest, UnicodeFileSavedByAnEditorIsReadAndWrittenBackAsUtf8)
     }
 }
 
+TEST_F(SettingsTest, HandSavedFilesKeepTheirLettersAndTheirLines)
+{
+    // Without a mark: "ANSI" (Windows-1252) and UTF-8, each with CR LF, LF and lone CR line ends.
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const QByteArray ansi = "[Studio]\x0DTitolare=Dott. Niccol\xF2 \x80\x0D\x0D[Numerazione Fatture]\x0DInizio=5\x0D";
+    const QByteArray utf8 = QStringLiteral("[Studio]\nTitolare=Dott. Niccolò €\n[Numerazione Fatture]\nInizio=5").toUtf8();
+    std::vector<Case> cases = {
+        {"ANSI, CR", ansi},
+        {"ANSI, CR LF", QByteArray(ansi).replace("\x0D", "\r\n")},
+        {"ANSI, LF", QByteArray(ansi).replace("\x0D", "\n")},
+        {"UTF-8, CR", QByteArray(utf8).replace("\n", "\r")},
+        {"UTF-8, mixed", QByteArray(utf8).replace("\n[", "\r\n[")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setIni(c.bytes);
+        {
+            TSettings s;
+            EXPECT_EQ(s.Read(QStringLiteral("Studio"), QStringLiteral("Titolare")), QStringLiteral("Dott. Niccolò €"));
+            EXPECT_EQ(s.Read(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")), QStringLiteral("5"));
+            s.Write(QStringLiteral("Studio"), QStringLiteral("Citta"), QStringLiteral("Forlì"));
+        }
+        EXPECT_EQ(ini(), kBom + "[Studio]\nTitolare=Dott. Niccol\xC3\xB2 \xE2\x82\xAC\nCitta=Forl\xC3\xAC\n\n"
+                                "[Numerazione Fatture]\nInizio=5\n\n");
+    }
+}
+
+TEST(IniFile, ManySectionsAreFoundByNameWhateverTheirCase)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 30000; ++i)
+        bytes += "[Paziente " + QByteArray::number(i) + "]\nn=" + QByteArray::number(i) + "\n";
+    TIniFile f;
+    f.Parse(bytes);
+    EXPECT_EQ(f.ReadString(QStringLiteral("PAZIENTE 29999"), QStringLiteral("N")), QStringLiteral("29999"));
+    EXPECT_EQ(f.ReadString(QStringLiteral("paziente 0"), QStringLiteral("n")), QStringLiteral("0"));
+    EXPECT_FALSE(f.SectionExists(QStringLiteral("Paziente 30000")));
+    f.WriteString(QStringLiteral("paziente 15000"), QStringLiteral("n"), QStringLiteral("x"));
+    f.WriteString(QStringLiteral("Nuova"), QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_EQ(f.ReadString(QStringLiteral("Paziente 15000"), QStringLiteral("n")), QStringLiteral("x"));
+    EXPECT_EQ(f.ReadString(QStringLiteral("NUOVA"), QStringLiteral("K")), QStringLiteral("v"));
+    const QByteArray out = f.Serialize();
+    EXPECT_TRUE(out.contains("[Paziente 14999]\nn=14999\n\n[Paziente 15000]\nn=x\n\n[Paziente 15001]"));
+    EXPECT_TRUE(out.endsWith("[Paziente 29999]\nn=29999\n\n[Nuova]\nk=v\n\n"));
+    // Letters beyond a-z are compared as they are: "À" is not "à".
+    f.WriteString(QStringLiteral("Città"), QStringLiteral("k"), QStringLiteral("1"));
+    EXPECT_FALSE(f.SectionExists(QStringLiteral("CITTÀ")));
+    EXPECT_TRUE(f.SectionExists(QStringLiteral("CITTà")));
+}
+
 TEST(IniFile, LineBreaksInValuesCannotSplitTheFile)
 {
     TIniFile f;
