@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/Startup.h"
-#include "app/TfrmPassword.h"
+#include "shell/Startup.h"
+#include "shell/TfrmPassword.h"
 #include "storage/ProgramFolder.h"
 
 static int child(int argc, char** argv, bool full)

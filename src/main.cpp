@@ -1,3 +1,3 @@
-#include "app/Startup.h"
+#include "shell/Startup.h"
 
 int main(int argc, char** argv) { return RunProgram(argc, argv); }

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "app/Help.h"
+#include "shell/Help.h"
 #include "storage/ProgramFolder.h"
 
 int main(int argc, char** argv)

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "app/Installation.h"
-#include "app/PasswordStore.h"
+#include "shell/Installation.h"
+#include "shell/PasswordStore.h"
 #include "storage/IniFile.h"
 
 int main(int argc, char** argv)

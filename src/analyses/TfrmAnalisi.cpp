@@ -1,7 +1,7 @@
 #include "analyses/TfrmAnalisi.h"
 
-#include "app/RegisterWindow.h"
-#include "app/Startup.h"
+#include "framework/RegisterWindow.h"
+#include "framework/WindowAccess.h"
 
 TfrmAnalisi* frmAnalisi = nullptr;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Form.h"
+#include "framework/Form.h"
 
 // The clinical-analysis card: a working window of the main menu; closing it returns to the menu.
 class TfrmAnalisi : public TForm {

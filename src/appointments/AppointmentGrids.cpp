@@ -2,11 +2,11 @@
 
 #include <QCalendarWidget>
 
-#include "app/ListWindow.h"
+#include "framework/ListWindow.h"
 #include "appointments/AppointmentLists.h"
 #include "appointments/AppointmentRecord.h"
 #include "platform/Clock.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 namespace {
 

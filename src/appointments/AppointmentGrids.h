@@ -1,7 +1,7 @@
 #pragma once
 // The four grids of the appointment book and their spreadsheet exports: imminent today, one day,
 // one month (sorted by the eight-digit key of date and time) and the whole open year (file order).
-#include "app/ExportWindow.h"
+#include "framework/ExportWindow.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 
 #include "appointments/AppointmentRecord.h"
 #include "appointments/TfrmScadenzario.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 QString OpenYearFile()
 {

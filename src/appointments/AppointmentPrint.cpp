@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "platform/Report.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 namespace {
 

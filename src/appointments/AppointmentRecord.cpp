@@ -1,9 +1,9 @@
 #include "appointments/AppointmentRecord.h"
 
-#include "app/ListWindow.h"
+#include "framework/ListWindow.h"
 #include "storage/ProgramFolder.h"
 #include "storage/RecordFile.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 const RecordLayout& SchedaAppuntamentoLayout()
 {

@@ -16,11 +16,11 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "app/CardScheme.h"
-#include "app/Controls.h"
-#include "app/Help.h"
-#include "app/ListWindow.h"
-#include "app/Startup.h"
+#include "framework/CardScheme.h"
+#include "framework/Controls.h"
+#include "framework/HelpWindow.h"
+#include "framework/ListWindow.h"
+#include "framework/WindowAccess.h"
 #include "appointments/AppointmentPrint.h"
 #include "appointments/AppointmentRecord.h"
 #include "appointments/TfrmConfermati.h"
@@ -38,10 +38,10 @@
 #include "platform/Report.h"
 #include "platform/Sound.h"
 #include "storage/Messages.h"
-#include "storage/Numbers.h"
+#include "text/Numbers.h"
 #include "storage/ProgramFolder.h"
 #include "storage/RecordFile.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 TfrmScadenzario* frmScadenzario = nullptr;
 

@@ -3,7 +3,7 @@
 // imminent-appointment alert) and a card panel (one appointment of the open year with the toolbar
 // of the card scheme, the lists, the search, the exports, the reminder mail and the card print).
 // Both panels are built the first time the window is used, not at start-up.
-#include "app/Form.h"
+#include "framework/Form.h"
 
 #include <QHash>
 #include <memory>

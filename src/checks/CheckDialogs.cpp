@@ -6,7 +6,7 @@
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIban.h"
 #include "checks/TfrmPartitaIva.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 namespace {
 

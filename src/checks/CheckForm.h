@@ -2,9 +2,9 @@
 // The frame the four identifier-check dialogs share: an instruction line, one edit in
 // "Courier New" 20 bold, "Controlla" and "Chiudi". Enter in the edit moves the focus to
 // "Controlla"; a length error keeps the dialog open, every verdict closes it.
-#include "app/Form.h"
+#include "framework/Form.h"
 
-#include "app/Controls.h"
+#include "framework/Controls.h"
 
 class QLabel;
 class QLineEdit;

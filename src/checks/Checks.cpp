@@ -1,6 +1,6 @@
 #include "checks/Checks.h"
 
-#include "storage/Text.h"
+#include "text/Text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "checks/Checks.h"
 #include "platform/Dialogs.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 TfrmIban* frmIban = nullptr;
 

@@ -1,7 +1,7 @@
 #include "drugs/TfrmFarmaci.h"
 
-#include "app/RegisterWindow.h"
-#include "app/Startup.h"
+#include "framework/RegisterWindow.h"
+#include "framework/WindowAccess.h"
 
 TfrmFarmaci* frmFarmaci = nullptr;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/YearWindow.h"
+#include "framework/YearWindow.h"
 
 // The estimate year window: the year window design with the values of its register.
 class TfrmMenuPreventivi : public TYearWindow {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/RegisterWindow.h"
+#include "framework/RegisterWindow.h"
 
 // The estimate window: shown by its year window; closing it returns to the main menu.
 class TfrmPreventivi : public TRegisterWindow {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Form.h"
+#include "framework/Form.h"
 
 class TfrmCrea_PDF_Fat : public TForm {
     Q_OBJECT

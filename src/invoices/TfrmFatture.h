@@ -1,5 +1,5 @@
 #pragma once
-#include "app/RegisterWindow.h"
+#include "framework/RegisterWindow.h"
 
 // The invoice window: shown by its year window; closing it returns to the main menu.
 class TfrmFatture : public TRegisterWindow {

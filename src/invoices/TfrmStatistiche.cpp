@@ -1,6 +1,6 @@
 #include "invoices/TfrmStatistiche.h"
 
-#include "app/Startup.h"
+#include "framework/WindowAccess.h"
 
 TfrmStatistiche* frmStatistiche = nullptr;
 

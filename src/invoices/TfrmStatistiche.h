@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Form.h"
+#include "framework/Form.h"
 
 // The revenue charts, reached from the invoice year window; closing them returns to the main menu.
 class TfrmStatistiche : public TForm {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/Form.h"
+#include "framework/Form.h"
 
 class QLabel;
 class QPushButton;

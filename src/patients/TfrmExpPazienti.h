@@ -1,6 +1,6 @@
 #pragma once
 // The patient archive in a grid and its export to "Pazienti.xls".
-#include "app/ExportWindow.h"
+#include "framework/ExportWindow.h"
 
 // The export's member table, also used without the window.
 TExportDef PazientiExportDef();

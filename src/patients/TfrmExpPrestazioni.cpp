@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ListWindow.h"
-#include "app/Spreadsheet.h"
+#include "framework/ListWindow.h"
+#include "formats/Spreadsheet.h"
 #include "patients/PatientRecord.h"
 
 TfrmExpPrestazioni* frmExpPrestazioni = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // Exports the services table of the patient card on screen to "Prestazioni.xls".
-#include "app/Form.h"
+#include "framework/Form.h"
 
 class QPushButton;
 

@@ -10,13 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/CardScheme.h"
-#include "app/Controls.h"
-#include "app/Provinces.h"
-#include "app/Help.h"
-#include "app/Startup.h"
-#include "app/TfrmAllegaCartella.h"
-#include "app/TfrmAvvio.h"
+#include "framework/CardScheme.h"
+#include "framework/Controls.h"
+#include "framework/Provinces.h"
+#include "framework/HelpWindow.h"
+#include "framework/WindowAccess.h"
+#include "framework/TfrmAllegaCartella.h"
 #include "checks/CheckDialogs.h"
 #include "patients/PatientCardPrint.h"
 #include "patients/PatientRecord.h"
@@ -30,8 +29,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Opener.h"
 #include "storage/IniFile.h"
+#include "storage/Messages.h"
 #include "storage/ProgramFolder.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 TfrmPazienti* frmPazienti = nullptr;
 
@@ -815,7 +815,8 @@ void TfrmPazienti::FormShow()
     {
         TSettings settings;
         txtPrivacy->setText(settings.Read(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare")));
-        settings.Release();
+        if (!settings.Release())
+            MessageDlg(ArchiveAccessMessage(), MsgType::Error);
     }
     subNuovoRecord();
 }
@@ -825,10 +826,10 @@ void TfrmPazienti::FormClose()
     {
         TSettings settings;
         settings.Write(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare"), Trim(txtPrivacy->text()));
-        settings.Release();
+        if (!settings.Release())
+            MessageDlg(ArchiveAccessMessage(), MsgType::Error);
     }
-    if (frmAvvio)
-        ShowMainMenu();
+    ShowMainMenu();
 }
 
 void TfrmPazienti::cmdEsciClick() { close(); }

@@ -2,7 +2,7 @@
 // The patient card: one card of "Pazienti.qrv" at a time, in six sections (personal data,
 // medical history, analysis results, services performed on six pages, therapy history, clinical
 // folder), with the toolbar of the card scheme and the buttons that open the patient's dialogs.
-#include "app/Form.h"
+#include "framework/Form.h"
 
 #include <QHash>
 #include <QList>

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Controls.h"
-#include "app/Provinces.h"
-#include "app/Rtf.h"
+#include "framework/Controls.h"
+#include "framework/Provinces.h"
+#include "formats/Rtf.h"
 #include "patients/PatientCardPrint.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -20,7 +20,7 @@
 #include "storage/IniFile.h"
 #include "storage/Messages.h"
 #include "storage/ProgramFolder.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 TfrmPrivacy* frmPrivacy = nullptr;
 
@@ -306,7 +306,8 @@ void TfrmPrivacy::FormShow()
     TSettings ini;
     for (const auto& k : kPracticeKeys)
         setText(QString::fromLatin1(k.edit), ini.Read(kSection, QString::fromLatin1(k.key)));
-    ini.Release();
+    if (!ini.Release())
+        MessageDlg(ArchiveAccessMessage(), MsgType::Error);
 }
 
 void TfrmPrivacy::keyPressEvent(QKeyEvent* e)
@@ -323,7 +324,8 @@ void TfrmPrivacy::btnChiudiClick()
     TSettings ini;
     for (const auto& k : kPracticeKeys)
         ini.Write(kSection, QString::fromLatin1(k.key), text(QString::fromLatin1(k.edit)));
-    ini.Release();
+    if (!ini.Release())
+        MessageDlg(ArchiveAccessMessage(), MsgType::Error);
     close();
 }
 

@@ -4,7 +4,7 @@
 #include <QMetaObject>
 
 #include "patients/PatientRecord.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 TfrmTrovaPazienti* frmTrovaPazienti = nullptr;
 

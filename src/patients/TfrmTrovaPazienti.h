@@ -1,7 +1,7 @@
 #pragma once
 // The patient lookup: ten filters over "Pazienti.qrv", one line per patient, and the pick that
 // writes the chosen patient into the window named by the caller's tag.
-#include "app/ListWindow.h"
+#include "framework/ListWindow.h"
 
 // The lookup's member table (file, filters, line, texts, pick), also used without the window.
 TListDef PazientiLookupDef();

@@ -12,7 +12,7 @@
 
 #include "platform/Clock.h"
 #include "platform/ReportPainter.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 #include "storage/WholeFile.h"
 
 // ---- Objects ---------------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include <QPen>
 #include <algorithm>
 
-#include "storage/Text.h"
+#include "text/Text.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Controls.h"
-#include "app/ListWindow.h"
-#include "app/Logo.h"
+#include "framework/Controls.h"
+#include "framework/ListWindow.h"
+#include "framework/Logo.h"
 #include "platform/Clock.h"
 #include "platform/Report.h"
 #include "prescriptions/PrescriptionRecord.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 namespace {
 

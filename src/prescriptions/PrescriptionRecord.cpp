@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/ListWindow.h"
-#include "storage/Text.h"
+#include "framework/ListWindow.h"
+#include "text/Text.h"
 
 QString PrescRowField(const QString& column, int row)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The prescriptions of the open year in a grid and their export to "Archivio_Prescrizioni.xls".
-#include "app/ExportWindow.h"
+#include "framework/ExportWindow.h"
 
 // The export's member table, also used without the window.
 TExportDef PrescrizioniExportDef();

@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/CardScheme.h"
-#include "app/Controls.h"
-#include "app/Help.h"
-#include "app/ListWindow.h"
-#include "app/Numbering.h"
-#include "app/TfrmAllegaCartella.h"
-#include "app/TfrmLogo.h"
-#include "app/TfrmNumerazione.h"
+#include "framework/CardScheme.h"
+#include "framework/Controls.h"
+#include "framework/HelpWindow.h"
+#include "framework/ListWindow.h"
+#include "framework/Numbering.h"
+#include "framework/TfrmAllegaCartella.h"
+#include "framework/TfrmLogo.h"
+#include "framework/TfrmNumerazione.h"
 #include "checks/CheckDialogs.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -26,7 +26,7 @@
 #include "prescriptions/TfrmStampaPresc.h"
 #include "prescriptions/TfrmTrovaPrescrizioni.h"
 #include "storage/IniFile.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 TfrmPrescrizioni* frmPrescrizioni = nullptr;
 

@@ -2,7 +2,7 @@
 // The prescription register of one year: one prescription at a time of the year file that the
 // year window leaves in lblFile, with the practice heading kept in the settings, a proposed number,
 // the seven ordered save checks, the patient, drug and analysis pickers and the dialogs of the card.
-#include "app/RegisterWindow.h"
+#include "framework/RegisterWindow.h"
 
 #include <QByteArray>
 #include <QHash>

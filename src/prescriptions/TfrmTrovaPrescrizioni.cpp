@@ -2,7 +2,7 @@
 
 #include "prescriptions/PrescriptionRecord.h"
 #include "prescriptions/TfrmPrescrizioni.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 TfrmTrovaPrescrizioni* frmTrovaPrescrizioni = nullptr;
 

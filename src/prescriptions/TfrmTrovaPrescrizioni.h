@@ -1,7 +1,7 @@
 #pragma once
 // The prescription search: ten filters over the year file of the prescription window, one line
 // per prescription, and the pick that loads the chosen prescription into that window.
-#include "app/ListWindow.h"
+#include "framework/ListWindow.h"
 
 // The search's member table (file, filters, line, texts, pick), also used without the window.
 TListDef PrescrizioniSearchDef();

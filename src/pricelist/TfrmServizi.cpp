@@ -1,7 +1,7 @@
 #include "pricelist/TfrmServizi.h"
 
-#include "app/RegisterWindow.h"
-#include "app/Startup.h"
+#include "framework/RegisterWindow.h"
+#include "framework/WindowAccess.h"
 
 TfrmServizi* frmServizi = nullptr;
 

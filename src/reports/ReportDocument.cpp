@@ -1,13 +1,13 @@
 #include "reports/ReportDocument.h"
 
-#include "app/CardScheme.h"
-#include "app/Controls.h"
-#include "app/Rtf.h"
+#include "framework/CardScheme.h"
+#include "framework/Controls.h"
+#include "formats/Rtf.h"
 #include "platform/Dialogs.h"
 #include "platform/Opener.h"
-#include "storage/Cp1252.h"
+#include "text/Cp1252.h"
 #include "storage/ProgramFolder.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/RegisterWindow.h"
+#include "framework/RegisterWindow.h"
 
 // The medical-report register: shown by its year window; closing it returns to the main menu.
 class TfrmReferti : public TRegisterWindow {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Form.h"
+#include "framework/Form.h"
 
 class TfrmRefertiEmergenze : public TForm {
     Q_OBJECT

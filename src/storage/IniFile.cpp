@@ -1,10 +1,10 @@
 #include "storage/IniFile.h"
 
 #include "platform/Dialogs.h"
-#include "storage/Cp1252.h"
+#include "text/Cp1252.h"
 #include "storage/Messages.h"
 #include "storage/ProgramFolder.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 #include "storage/WholeFile.h"
 
 #include <QFile>

@@ -39,8 +39,9 @@ private:
 };
 
 // The settings object of "Varnholt.ini": open, read, write, release. Release writes the whole
-// file back every time (so the first use creates it); a failed write shows the archive-access
-// message as an error box.
+// file back every time (so the first use creates it) and returns false when the write failed;
+// the caller tells the user (storage never shows a box). The destructor releases what was not
+// released yet and cannot report: call Release where a failure matters.
 class TSettings {
 public:
     TSettings(); // opens ProgramFolder() + "Varnholt.ini"

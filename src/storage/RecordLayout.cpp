@@ -1,7 +1,7 @@
 #include "storage/RecordLayout.h"
 
-#include "storage/Cp1252.h"
-#include "storage/Text.h"
+#include "text/Cp1252.h"
+#include "text/Text.h"
 
 #include <cstring>
 #include <stdexcept>

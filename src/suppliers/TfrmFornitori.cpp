@@ -1,7 +1,7 @@
 #include "suppliers/TfrmFornitori.h"
 
-#include "app/RegisterWindow.h"
-#include "app/Startup.h"
+#include "framework/RegisterWindow.h"
+#include "framework/WindowAccess.h"
 
 TfrmFornitori* frmFornitori = nullptr;
 

@@ -53,7 +53,7 @@ void AppointmentTest::TearDown()
     VarnholtTest::TearDown();
 }
 
-#include "app/CardScheme.h"
+#include "framework/CardScheme.h"
 #include "appointments/TfrmScadenzario.h"
 
 void BookTest::SetUp()

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QStackedLayout>
 
-#include "app/CardScheme.h"
+#include "framework/CardScheme.h"
 #include "appointments/TfrmScadenzario.h"
 #include "patients/PatientRecord.h"
 #include "storage/Messages.h"

@@ -14,13 +14,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/CardScheme.h"
-#include "app/Startup.h"
-#include "app/TfrmAvvio.h"
+#include "framework/CardScheme.h"
+#include "shell/Startup.h"
+#include "shell/TfrmAvvio.h"
 #include "patients/PatientRecord.h"
 #include "patients/TfrmPazienti.h"
 #include "storage/Messages.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 #include <sys/stat.h>
 
@@ -828,6 +828,30 @@ TEST_F(CardTest, TheDataControllerComesFromTheSettingsAndGoesBackOnClose)
     const QByteArray ini = readFile(QStringLiteral("Varnholt.ini"));
     EXPECT_TRUE(ini.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(ini.contains("[Modulo Privacy]\nTitolare=Dott.ssa Verdi\n")) << ini.toStdString();
+}
+
+TEST_F(CardTest, SettingsThatCannotBeWrittenAreReportedWhenTheCardCloses)
+{
+    // The settings report a failed write to the card, which shows the archive-access box; the file
+    // stays as it was.
+    card->close();
+    const QByteArray before("[Modulo Privacy]\nTitolare=Dott. Bianchi\n");
+    writeFile(QStringLiteral("Varnholt.ini"), before);
+    card->Show();
+    Process();
+    ::chmod(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), 0444);
+    ::chmod(QFile::encodeName(folder()).constData(), 0755);
+    TfrmPazienti* window = card.get();
+    FakeDialogs* seam = &dialogs;
+    EXPECT_AS_UNPRIVILEGED(folder(), ([window, seam] {
+        seam->clear();
+        window->findChild<QLineEdit*>(QStringLiteral("txtPrivacy"))->setText(QStringLiteral("Dott.ssa Verdi"));
+        window->close();
+        CHECK_THAT(seam->messages.size() == 1);
+        CHECK_THAT(seam->lastText() == ArchiveAccessMessage() && seam->lastType() == MsgType::Error);
+        return true;
+    }));
+    EXPECT_EQ(readFile(QStringLiteral("Varnholt.ini")), before);
 }
 
 TEST_F(VarnholtTest, TheStartUpCardReturnsToTheMainMenuWhenClosed)

@@ -16,11 +16,11 @@
 
 #include "ReadBack.h"
 #include "TestSupport.h"
-#include "app/ListWindow.h"
+#include "framework/ListWindow.h"
 #include "patients/PatientRecord.h"
 #include "patients/TfrmExpPazienti.h"
 #include "patients/TfrmExpPrestazioni.h"
-#include "storage/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "patients/TfrmPazienti.h"
 #include "patients/TfrmTrovaPazienti.h"
 #include "platform/Report.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "TestSupport.h"
-#include "app/Logo.h"
+#include "framework/Logo.h"
 #include "patients/PatientCardPrint.h"
 #include "patients/TfrmAnteprimaDentale.h"
 #include "patients/TfrmStampaDentale.h"

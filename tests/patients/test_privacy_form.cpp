@@ -9,7 +9,7 @@
 #include "ReadBack.h"
 #include "TestSupport.h"
 #include "patients/TfrmPrivacy.h"
-#include "storage/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace {
 

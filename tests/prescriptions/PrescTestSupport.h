@@ -7,7 +7,7 @@
 #include <map>
 
 #include "TestSupport.h"
-#include "app/CardScheme.h"
+#include "framework/CardScheme.h"
 #include "prescriptions/PrescriptionRecord.h"
 #include "prescriptions/TfrmPrescrizioni.h"
 

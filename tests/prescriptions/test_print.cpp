@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 
-#include "app/Logo.h"
+#include "framework/Logo.h"
 #include "platform/Report.h"
 #include "prescriptions/PrescriptionPrint.h"
 

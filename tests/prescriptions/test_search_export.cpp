@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "app/ListWindow.h"
+#include "framework/ListWindow.h"
 #include "prescriptions/TfrmExpPrescrizioni.h"
 #include "prescriptions/TfrmTrovaPrescrizioni.h"
-#include "storage/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace {
 

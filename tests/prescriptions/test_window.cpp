@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "app/ListWindow.h"
+#include "framework/ListWindow.h"
 #include "storage/IniFile.h"
 #include "storage/Messages.h"
 

@@ -1,7 +1,7 @@
 // Randomized, seeded and bounded: field decoders on arbitrary bytes, INI texts of arbitrary shape.
 #include "TestSupport.h"
 
-#include "storage/Cp1252.h"
+#include "text/Cp1252.h"
 #include "storage/IniFile.h"
 #include "storage/RecordLayout.h"
 

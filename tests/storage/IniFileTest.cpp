@@ -113,7 +113,7 @@ TEST_F(SettingsTest, ReleaseRunsOnceAndOnDestruction)
     EXPECT_EQ(ini(), QByteArray("changed"));
 }
 
-TEST_F(SettingsTest, WriteIntoReadOnlyFolderReportsTheArchiveError)
+TEST_F(SettingsTest, WriteIntoReadOnlyFolderIsReportedToTheCallerWithoutABox)
 {
     setIni(kBom + "[A]\nk=1\n\n");
     ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0555), 0);
@@ -124,9 +124,7 @@ TEST_F(SettingsTest, WriteIntoReadOnlyFolderReportsTheArchiveError)
         CHECK_THAT(s.Read(QStringLiteral("A"), QStringLiteral("k")) == QStringLiteral("1"));
         s.Write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2"));
         CHECK_THAT(!s.Release());
-        CHECK_THAT(seam->messages.size() == 1);
-        CHECK_THAT(seam->lastType() == MsgType::Error);
-        CHECK_THAT(seam->lastText() == ArchiveAccessMessage());
+        CHECK_THAT(seam->messages.empty()); // storage never shows a box: the caller does
         return true;
     });
     EXPECT_EQ(ini(), kBom + "[A]\nk=1\n\n");
@@ -143,7 +141,7 @@ TEST_F(SettingsTest, ReadOnlyFileIsNotReplaced)
         TSettings s;
         s.Write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2"));
         CHECK_THAT(!s.Release());
-        CHECK_THAT(seam->lastType() == MsgType::Error && seam->lastText() == ArchiveAccessMessage());
+        CHECK_THAT(seam->messages.empty());
         return true;
     });
     EXPECT_EQ(ini(), kBom + "[A]\nk=1\n\n");
@@ -164,8 +162,7 @@ TEST_F(SettingsTest, FileThatCannotBeReadIsNeverWrittenOver)
         CHECK_THAT(s.Read(QStringLiteral("Ditta Emittente"), QStringLiteral("Nome")).isEmpty());
         s.Write(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare"), QStringLiteral("Rossi"));
         CHECK_THAT(!s.Release());
-        CHECK_THAT(seam->messages.size() == 1);
-        CHECK_THAT(seam->lastType() == MsgType::Error && seam->lastText() == ArchiveAccessMessage());
+        CHECK_THAT(seam->messages.empty());
         return true;
     });
     ::chmod(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), 0644);

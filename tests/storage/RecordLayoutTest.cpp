@@ -1,7 +1,7 @@
 // Record layouts and field codecs: offsets from the table, byte images of stored texts.
 #include "TestSupport.h"
 
-#include "storage/Cp1252.h"
+#include "text/Cp1252.h"
 #include "storage/RecordLayout.h"
 
 #include <stdexcept>

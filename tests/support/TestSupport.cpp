@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "app/Startup.h"
+#include "shell/Startup.h"
 #include "platform/Clock.h"
 #include "storage/ProgramFolder.h"
 

@@ -1,0 +1,250 @@
+#include "framework/Controls.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
+#include <QTimer>
+
+#include "text/Text.h"
+
+TImage::TImage(const QString& name, QWidget* parent) : QLabel(parent)
+{
+    setObjectName(name);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit pressed();
+    QLabel::mousePressEvent(e);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) {
+        emit released();
+        if (rect().contains(e->position().toPoint()))
+            emit clicked();
+    }
+    QLabel::mouseReleaseEvent(e);
+}
+
+TToolButton::TToolButton(const QString& name, const QString& text, QWidget* parent) : QToolButton(parent)
+{
+    setObjectName(name);
+    setText(text);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setAutoRaise(true);
+}
+
+void SetFill(QWidget* w, const QColor& background)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::Base, background);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* w, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    w->setPalette(pal);
+}
+
+void SetBar(QWidget* w, const QColor& bg, const QColor& fg)
+{
+    SetFill(w, bg);
+    SetTextColour(w, fg);
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setMargin(4);
+}
+
+QWidget* WindowControl(QWidget* window, const QString& name)
+{
+    if (!window)
+        return nullptr;
+    for (QWidget* w : window->findChildren<QWidget*>(name))
+        if (w->window() == window)
+            return w;
+    return nullptr;
+}
+
+QLabel* MemoryLabel(const QString& name, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setVisible(false);
+    l->setAttribute(Qt::WA_DontShowOnScreen, false);
+    return l;
+}
+
+namespace {
+
+class FieldFilter : public QObject {
+public:
+    FieldFilter(QWidget* field, FieldOptions o) : QObject(field), m_field(field), m_o(std::move(o)) {}
+
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (obj != m_field)
+            return false;
+        switch (ev->type()) {
+        case QEvent::FocusIn:
+            if (m_o.highlight) {
+                syncHighlight();
+                m_o.highlight->show();
+            }
+            if (m_o.onEnter)
+                m_o.onEnter();
+            break;
+        case QEvent::FocusOut:
+            if (m_o.highlight)
+                m_o.highlight->hide();
+            if (m_o.onExit)
+                m_o.onExit();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            syncHighlight();
+            break;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                if (m_o.enterAction) {
+                    m_o.enterAction();
+                    return true;
+                }
+                if (m_o.enterNext) {
+                    m_o.enterNext->setFocus(Qt::OtherFocusReason);
+                    return true;
+                }
+                return false;
+            }
+            if (m_o.keys != KeyFilter::None && !allowed(k))
+                return true;
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void syncHighlight()
+    {
+        if (!m_o.highlight)
+            return;
+        m_o.highlight->setGeometry(m_field->geometry().adjusted(-3, -3, 3, 3));
+        m_o.highlight->lower();
+    }
+
+private:
+    bool allowed(QKeyEvent* k) const
+    {
+        switch (k->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return true;
+        default:
+            break;
+        }
+        const QString t = k->text();
+        if (t.size() != 1)
+            return false;
+        const QChar c = t.at(0);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            return true;
+        return m_o.keys == KeyFilter::Amount && c == QLatin1Char(',');
+    }
+
+    QWidget* m_field;
+    FieldOptions m_o;
+};
+
+} // namespace
+
+void SetupField(QWidget* field, const FieldOptions& options)
+{
+    auto* f = new FieldFilter(field, options);
+    field->installEventFilter(f);
+    if (options.upperTrim) {
+        if (auto* e = qobject_cast<QLineEdit*>(field)) {
+            QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+                const QString u = Trim(UpperAZ(t));
+                if (u != t) {
+                    int pos = e->cursorPosition();
+                    e->setText(u);
+                    e->setCursorPosition(qMin(pos, int(u.size())));
+                }
+            });
+        }
+    }
+}
+
+QWidget* MakeHighlight(QWidget* field, const QString& name)
+{
+    auto* eff = new QWidget(field->parentWidget());
+    eff->setObjectName(name);
+    // A palette, not a style sheet: windows build hundreds of these at start-up.
+    QPalette pal = eff->palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x80));
+    eff->setPalette(pal);
+    eff->setAutoFillBackground(true);
+    eff->hide();
+    eff->lower();
+    return eff;
+}
+
+namespace {
+class HintFilter : public QObject {
+public:
+    HintFilter(QObject* parent, QLabel* pan, QString hint, bool clears = false)
+        : QObject(parent), m_pan(pan), m_hint(std::move(hint)), m_clears(clears) {}
+    bool eventFilter(QObject*, QEvent* ev) override
+    {
+        if (!m_pan)
+            return false;
+        if (ev->type() == QEvent::Enter)
+            m_pan->setText(m_hint);
+        // Moving back from a control onto the background of a window or panel sends it no Enter,
+        // only moves (it tracks the mouse): they empty the line as well.
+        else if (m_clears && ev->type() == QEvent::MouseMove && !m_pan->text().isEmpty())
+            m_pan->clear();
+        return false;
+    }
+private:
+    QPointer<QLabel> m_pan;
+    QString m_hint;
+    bool m_clears;
+};
+} // namespace
+
+void SetHint(QWidget* control, QLabel* panInfo, const QString& hint)
+{
+    control->setAttribute(Qt::WA_Hover, true);
+    control->installEventFilter(new HintFilter(control, panInfo, hint));
+}
+
+void ClearHintOnHover(QWidget* window, QLabel* panInfo)
+{
+    window->setMouseTracking(true);
+    window->installEventFilter(new HintFilter(window, panInfo, QString(), true));
+}

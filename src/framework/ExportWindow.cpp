@@ -1,0 +1,450 @@
+#include "framework/ExportWindow.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <stdexcept>
+#include <numeric>
+
+#include "framework/Controls.h"
+#include "framework/HelpWindow.h"
+#include "platform/Dialogs.h"
+#include "text/Cp1252.h"
+#include "storage/Messages.h"
+#include "storage/RecordFile.h"
+#include "text/Text.h"
+
+// ---- Grid ---------------------------------------------------------------------------------------
+
+TExportGrid::TExportGrid(const TExportDef& def, QObject* parent) : QAbstractTableModel(parent)
+{
+    m_names << QStringLiteral("colNum");
+    m_titles << QStringLiteral("N.");
+    m_editable.push_back(false);
+    for (const TExportColumn& c : def.columns) {
+        m_names << c.name;
+        m_titles << c.gridTitle;
+        m_editable.push_back(c.editable);
+    }
+}
+
+int TExportGrid::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rowBegin.size());
+}
+
+int TExportGrid::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_names.size());
+}
+
+QVariant TExportGrid::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    return Cell(index.row(), index.column());
+}
+
+bool TExportGrid::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    SetCell(index.row(), index.column(), value.toString());
+    return true;
+}
+
+QVariant TExportGrid::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_names.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return m_titles.at(section);
+    if (role == Qt::UserRole)
+        return m_names.at(section);
+    return QVariant();
+}
+
+Qt::ItemFlags TExportGrid::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_editable[size_t(index.column())])
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+int TExportGrid::ColumnOf(const QString& name) const { return int(m_names.indexOf(name)); }
+
+QString TExportGrid::Cell(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= m_names.size())
+        return QString();
+    if (!m_edits.isEmpty()) {
+        auto it = m_edits.constFind(key(row, column));
+        if (it != m_edits.constEnd())
+            return it.value();
+    }
+    const qint64 begin = cellBegin(row, column);
+    return FromCp1252(m_bytes.data() + begin, int(m_cellEnd[size_t(key(row, column))] - begin));
+}
+
+void TExportGrid::SetCell(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= m_names.size())
+        return;
+    m_edits.insert(key(row, column), text);
+    const QModelIndex i = index(row, column);
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void TExportGrid::Clear()
+{
+    beginResetModel();
+    m_bytes = std::vector<char>();
+    m_rowBegin.clear();
+    m_cellEnd.clear();
+    m_edits.clear();
+    endResetModel();
+}
+
+void TExportGrid::BeginFill(qint64 expectedRows, qint64 rowBytesBound)
+{
+    beginResetModel();
+    m_bytes = std::vector<char>();
+    m_rowBegin.clear();
+    m_cellEnd.clear();
+    m_edits.clear();
+    // Room reserved once (untouched room costs nothing), so the cells are never copied to grow.
+    constexpr qint64 kMaxReserve = qint64(1) << 30;
+    if (expectedRows > 0 && rowBytesBound > 0)
+        m_bytes.reserve(size_t(qMin(expectedRows * rowBytesBound, kMaxReserve)));
+    m_rowBegin.reserve(size_t(qMax<qint64>(expectedRows, 0)));
+    m_cellEnd.reserve(size_t(qMax<qint64>(expectedRows, 0)) * size_t(m_names.size()));
+}
+
+void TExportGrid::BeginRow() { m_rowBegin.push_back(qint64(m_bytes.size())); }
+
+void TExportGrid::AddCellBytes(const char* bytes, qsizetype size)
+{
+    m_bytes.insert(m_bytes.end(), bytes, bytes + size);
+    m_cellEnd.push_back(qint64(m_bytes.size()));
+}
+
+void TExportGrid::AddCell(const QString& text)
+{
+    const QByteArray bytes = ToCp1252(text);
+    if (!FitsCp1252(text)) // keep what the code page cannot hold as it is
+        m_edits.insert(qint64(m_cellEnd.size()), text); // the key of the cell being added
+    AddCellBytes(bytes.constData(), bytes.size());
+}
+
+void TExportGrid::EndRow()
+{
+    // Missing cells are empty.
+    while (qint64(m_cellEnd.size()) < qint64(m_rowBegin.size()) * m_names.size())
+        m_cellEnd.push_back(qint64(m_bytes.size()));
+}
+
+void TExportGrid::EndFill() { endResetModel(); }
+
+void TExportGrid::SetRows(const std::vector<QStringList>& rows)
+{
+    BeginFill(qint64(rows.size()));
+    for (const QStringList& row : rows) {
+        BeginRow();
+        for (int c = 0; c < m_names.size(); ++c)
+            AddCell(row.value(c));
+        EndRow();
+    }
+    EndFill();
+}
+
+void TExportGrid::WriteRows(TSpreadsheetWriter& writer, const std::vector<int>& columns) const
+{
+    const int rows = rowCount();
+    for (int r = 0; r < rows; ++r) {
+        writer.BeginRow();
+        for (int c : columns) {
+            if (!m_edits.isEmpty()) {
+                auto it = m_edits.constFind(key(r, c));
+                if (it != m_edits.constEnd()) {
+                    writer.Cell(it.value());
+                    continue;
+                }
+            }
+            const qint64 begin = cellBegin(r, c);
+            writer.CellBytes(m_bytes.data() + begin, qsizetype(m_cellEnd[size_t(key(r, c))] - begin));
+        }
+        writer.EndRow();
+    }
+}
+
+void TExportGrid::SortRows(int column)
+{
+    if (column < 0 || column >= m_names.size())
+        return;
+    const size_t count = m_rowBegin.size();
+    std::vector<QString> keys(count);
+    for (size_t r = 0; r < count; ++r)
+        keys[r] = Cell(int(r), column);
+    std::vector<size_t> order(count);
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](size_t a, size_t b) { return CompareTextAZ(keys[a], keys[b]) < 0; });
+    const size_t n = size_t(m_names.size());
+    std::vector<qint64> rowBegin(count);
+    std::vector<qint64> cellEnd(count * n);
+    QHash<qint64, QString> edits;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t from = order[i];
+        rowBegin[i] = m_rowBegin[from];
+        std::copy_n(m_cellEnd.begin() + qsizetype(from * n), n, cellEnd.begin() + qsizetype(i * n));
+        if (!m_edits.isEmpty())
+            for (size_t c = 0; c < n; ++c) {
+                auto it = m_edits.constFind(key(int(from), int(c)));
+                if (it != m_edits.constEnd())
+                    edits.insert(key(int(i), int(c)), it.value());
+            }
+    }
+    beginResetModel();
+    m_rowBegin = std::move(rowBegin);
+    m_cellEnd = std::move(cellEnd);
+    m_edits = std::move(edits);
+    endResetModel();
+}
+
+// ---- Core ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The record's field as stored, trimmed, without decoding it.
+void appendTrimmedField(std::string& out, const RecordLayout& layout, const QByteArray& buffer, int index)
+{
+    const int room = layout.Field(index).room;
+    const char* p = buffer.constData() + layout.Offset(index);
+    qsizetype length;
+    if (layout.Kind() == FieldKind::ShortString) {
+        length = qMin(int(uchar(p[0])), room);
+        ++p;
+    } else {
+        const void* nul = std::memchr(p, 0, size_t(room));
+        length = nul ? static_cast<const char*>(nul) - p : room;
+    }
+    qsizetype b = 0;
+    while (b < length && uchar(p[b]) <= 0x20)
+        ++b;
+    while (length > b && uchar(p[length - 1]) <= 0x20)
+        --length;
+    out.append(p + b, size_t(length - b));
+}
+
+} // namespace
+
+void FillExportGrid(const TExportDef& def, TExportGrid& grid)
+{
+    grid.Clear();
+    const RecordLayout& layout = *def.layout;
+    std::vector<std::vector<int>> fields(def.columns.size());
+    for (size_t i = 0; i < def.columns.size(); ++i)
+        for (const QString& name : def.columns[i].fields) {
+            const int index = layout.IndexOf(name);
+            if (index < 0)
+                throw std::logic_error("unknown field: " + name.toStdString());
+            fields[i].push_back(index);
+        }
+
+    TRecordFile file(layout.Size());
+    file.OpenOrCreate(def.path());
+    const qint64 count = file.RecordCount();
+    Record record(layout, file.Buffer());
+    std::string cell;
+    qint64 number = 0;
+    qint64 rowBound = 20;
+    for (size_t i = 0; i < def.columns.size(); ++i) {
+        if (def.columns[i].source) {
+            rowBound += 256;
+            continue;
+        }
+        for (int index : fields[i])
+            rowBound += layout.Field(index).room + 1;
+    }
+    grid.BeginFill(count, rowBound);
+    try {
+        for (qint64 pos = 0; pos < count; ++pos) {
+            file.ReadAt(pos);
+            if (def.select) {
+                bool take = false;
+                try {
+                    take = def.select(record);
+                } catch (const EArchiveError&) {
+                    throw;
+                } catch (const std::exception&) {
+                    take = false; // a record that cannot be read is skipped
+                }
+                if (!take)
+                    continue;
+            }
+            grid.BeginRow();
+            const QByteArray n = QByteArray::number(++number);
+            grid.AddCellBytes(n.constData(), n.size());
+            for (size_t i = 0; i < def.columns.size(); ++i) {
+                const TExportColumn& c = def.columns[i];
+                if (c.source) {
+                    grid.AddCell(c.source(record));
+                    continue;
+                }
+                cell.clear();
+                for (size_t k = 0; k < fields[i].size(); ++k) {
+                    if (k > 0)
+                        cell += ' ';
+                    appendTrimmedField(cell, layout, file.Buffer(), fields[i][k]);
+                }
+                grid.AddCellBytes(cell.data(), qsizetype(cell.size()));
+            }
+            grid.EndRow();
+        }
+        file.Close();
+    } catch (...) {
+        grid.EndFill();
+        grid.Clear();
+        throw;
+    }
+    grid.EndFill();
+    if (!def.sortColumn.isEmpty())
+        grid.SortRows(grid.ColumnOf(def.sortColumn));
+}
+
+std::vector<TSpreadsheetColumn> ExportFileColumns(const TExportDef& def)
+{
+    std::vector<TSpreadsheetColumn> out;
+    for (const TExportColumn& c : def.columns)
+        if (!c.fileTitle.isEmpty())
+            out.push_back({c.fileTitle, c.fileWidth, c.rightAligned});
+    return out;
+}
+
+namespace {
+
+// Grid column of each exported column.
+std::vector<int> exportedGridColumns(const TExportDef& def)
+{
+    std::vector<int> out;
+    for (size_t i = 0; i < def.columns.size(); ++i)
+        if (!def.columns[i].fileTitle.isEmpty())
+            out.push_back(int(i) + 1);
+    return out;
+}
+
+} // namespace
+
+void WriteExportFile(const TExportDef& def, const TExportGrid& grid, const QString& path)
+{
+    TSpreadsheetWriter w(path);
+    w.WriteHead(def.sheetName, ExportFileColumns(def));
+    grid.WriteRows(w, exportedGridColumns(def));
+    w.WriteTail();
+    w.Close();
+}
+
+// ---- Window -------------------------------------------------------------------------------------
+
+TExportWindow::TExportWindow(const QString& className, TExportDef def, QWidget* owner)
+    : TForm(className, owner), m_def(std::move(def))
+{
+    setWindowTitle(m_def.caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(8, 8, 8, 4);
+    auto* toolbar = new QHBoxLayout();
+    cmdEsporta = new TImage(QStringLiteral("cmdEsporta"), this);
+    cmdEsporta->setText(QStringLiteral("Excel"));
+    cmdGuida = new TImage(QStringLiteral("cmdGuida"), this);
+    cmdGuida->setText(QStringLiteral("Guida"));
+    cmdEsci = new TImage(QStringLiteral("cmdEsci"), this);
+    cmdEsci->setText(QStringLiteral("Esci"));
+    for (TImage* i : {cmdEsporta, cmdGuida, cmdEsci}) {
+        i->setAlignment(Qt::AlignCenter);
+        i->setMinimumSize(56, 40);
+        i->setFrameShape(QFrame::StyledPanel);
+        toolbar->addWidget(i);
+    }
+    toolbar->addStretch();
+    lay->addLayout(toolbar);
+
+    m_grid = new TExportGrid(m_def, this);
+    grdRecords = new QTableView(this);
+    grdRecords->setObjectName(QStringLiteral("grdRecords"));
+    grdRecords->setModel(m_grid);
+    grdRecords->setAlternatingRowColors(true);
+    grdRecords->verticalHeader()->hide();
+    grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdRecords->verticalHeader()->setDefaultSectionSize(21);
+    grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
+    grdRecords->setColumnWidth(0, 60);
+    for (size_t i = 0; i < m_def.columns.size(); ++i)
+        grdRecords->setColumnWidth(int(i) + 1, m_def.columns[i].gridWidth);
+    lay->addWidget(grdRecords, 1);
+
+    panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    lay->addWidget(panInfo);
+
+    SetHint(cmdEsporta, panInfo, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+    SetHint(cmdGuida, panInfo, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    SetHint(cmdEsci, panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
+    ClearHintOnHover(this, panInfo);
+    ClearHintOnHover(grdRecords->viewport(), panInfo);
+
+    connect(cmdEsporta, &TImage::clicked, this, [this] { cmdEsportaClick(); });
+    connect(cmdGuida, &TImage::clicked, this, [this] { cmdGuidaClick(); });
+    connect(cmdEsci, &TImage::clicked, this, [this] { cmdEsciClick(); });
+    SetFixedClientSize(862, 560);
+}
+
+void TExportWindow::FormShow() { FillGrid(); }
+
+void TExportWindow::FillGrid()
+{
+    m_filled = false;
+    try {
+        FillExportGrid(m_def, *m_grid);
+        m_filled = true;
+    } catch (const std::exception&) {
+        // No export over a grid that could not be filled.
+        m_grid->Clear();
+        MessageDlg(ArchiveAccessMessage(), MsgType::Error);
+    }
+    cmdEsporta->setEnabled(m_filled);
+}
+
+void TExportWindow::cmdEsportaClick()
+{
+    if (!m_filled)
+        return;
+    // A cell being edited keeps what was typed: the editor hands it to the grid on losing focus.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && grdRecords->viewport()->isAncestorOf(focused))
+        grdRecords->setFocus(Qt::OtherFocusReason);
+    const std::vector<int> map = exportedGridColumns(m_def);
+    TSpreadsheetExport job;
+    job.fileName = m_def.fileName;
+    job.sheetName = m_def.sheetName;
+    job.columns = ExportFileColumns(m_def);
+    TExportGrid* grid = m_grid;
+    job.writeRows = [grid, map](TSpreadsheetWriter& w) { grid->WriteRows(w, map); };
+    job.question = m_def.question;
+    RunSpreadsheetExport(job);
+}
+
+void TExportWindow::cmdGuidaClick() { ShowHelp(this, m_def.helpTitle); }

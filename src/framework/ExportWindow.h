@@ -1,0 +1,137 @@
+#pragma once
+// The export windows: a grid of the records of one file (column 0 the row number, then one column
+// per item, some editable) and its export to the spreadsheet file. A member is a TExportDef: its
+// file, optional selection and order, columns, file and sheet names and help title.
+//
+// Filling the grid and writing the file are a core without widgets (TExportGrid, FillExportGrid,
+// WriteExportFile), so the window and the benchmarks run the same code.
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "framework/Form.h"
+#include "formats/Spreadsheet.h"
+#include "storage/RecordLayout.h"
+
+class QLabel;
+class QTableView;
+class TImage;
+
+struct TExportColumn {
+    QString name;         // grid column name, e.g. "colCognome"
+    QString gridTitle;
+    int gridWidth = 100;
+    // The cell of a record: the fields named here, each trimmed, joined by one blank
+    // ({"ComuneRes", "ProvRes"} gives "Roma RM", or "Roma " without a province) ...
+    QStringList fields;
+    // ... or, when set, this text.
+    std::function<QString(const Record&)> source;
+    bool editable = false;
+    QString fileTitle;    // empty: not exported
+    int fileWidth = 0;
+    bool rightAligned = false;
+};
+
+struct TExportDef {
+    QString caption;      // window caption
+    QString fileName;     // "Pazienti.xls", in the program folder
+    QString sheetName;
+    QString helpTitle;
+    const RecordLayout* layout = nullptr;
+    std::function<QString()> path;           // the file read, asked when the grid is filled
+    std::vector<TExportColumn> columns;      // after the row number column "N."
+    // Selection: null takes every record. Returning false skips the record; a record whose texts
+    // cannot be read is skipped the same way.
+    std::function<bool(const Record&)> select;
+    // Rows ordered by the text of this column (letters a-z without case); empty: file order.
+    QString sortColumn;
+    QString question = ExportQuestion();
+};
+
+// The grid's rows. Column 0 is "colNum"; the others follow def.columns. Cells read from the file
+// are kept as their Windows-1252 bytes (one block per row) and decoded when shown; a cell the user
+// edits keeps the text as typed.
+class TExportGrid : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TExportGrid(const TExportDef& def, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // Qt::DisplayRole: the title; Qt::UserRole: the column name.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    int ColumnOf(const QString& name) const;   // -1 when unknown
+    QString Cell(int row, int column) const;
+    void SetCell(int row, int column, const QString& text);
+    void Clear();
+    // Replaces the rows (each list: column 0 first).
+    void SetRows(const std::vector<QStringList>& rows);
+    // Writes the rows as data rows of the spreadsheet, the given grid columns in order.
+    void WriteRows(TSpreadsheetWriter& writer, const std::vector<int>& columns) const;
+    // Orders the rows by the text of one column, letters a-z without case; equal texts keep their order.
+    void SortRows(int column);
+
+    // Filling, row by row: BeginRow, the cells in column order (AddCell / AddCellBytes), EndRow.
+    // expectedRows and the most bytes a row can take reserve the room of the fill at once.
+    void BeginFill(qint64 expectedRows, qint64 rowBytesBound = 0);
+    void BeginRow();
+    void AddCell(const QString& text);
+    void AddCellBytes(const char* bytes, qsizetype size);
+    void EndRow();
+    void EndFill();
+
+private:
+    qint64 key(int row, int column) const { return qint64(row) * m_names.size() + column; }
+    qint64 cellBegin(int row, int column) const
+    {
+        return column == 0 ? m_rowBegin[size_t(row)] : m_cellEnd[size_t(key(row, column) - 1)];
+    }
+    QStringList m_names, m_titles;
+    std::vector<bool> m_editable;
+    std::vector<char> m_bytes;        // the cells of every row, one after another
+    std::vector<qint64> m_rowBegin;   // per row: where its first cell begins in m_bytes
+    std::vector<qint64> m_cellEnd;    // per row and column: where the cell ends in m_bytes
+    QHash<qint64, QString> m_edits;   // cells whose text differs from their bytes
+};
+
+// Reads the file into the grid: every selected record in file order, the n-th numbered n, then the
+// rows ordered by def.sortColumn. Raises EArchiveError on a file error (the grid is then empty).
+void FillExportGrid(const TExportDef& def, TExportGrid& grid);
+// The columns written to the file (those with a file title), in order.
+std::vector<TSpreadsheetColumn> ExportFileColumns(const TExportDef& def);
+// Writes the grid into the spreadsheet file at path. Raises ESpreadsheetError.
+void WriteExportFile(const TExportDef& def, const TExportGrid& grid, const QString& path);
+
+class TExportWindow : public TForm {
+    Q_OBJECT
+public:
+    TExportWindow(const QString& className, TExportDef def, QWidget* owner = nullptr);
+    const TExportDef& Def() const { return m_def; }
+    TExportGrid* Grid() const { return m_grid; }
+
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick() { close(); }
+
+    QTableView* grdRecords = nullptr;
+    TImage* cmdEsporta = nullptr;
+    TImage* cmdGuida = nullptr;
+    TImage* cmdEsci = nullptr;
+    QLabel* panInfo = nullptr;
+
+protected:
+    void FormShow() override;
+    // Fills the grid; on a file error tells the user and offers no export.
+    void FillGrid();
+
+    TExportDef m_def;
+    TExportGrid* m_grid = nullptr;
+    bool m_filled = false;
+};

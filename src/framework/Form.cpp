@@ -1,0 +1,95 @@
+#include "framework/Form.h"
+
+#include <QCloseEvent>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "platform/Dialogs.h"
+
+TForm::TForm(const QString& className, QWidget* owner)
+    : QDialog(owner), m_className(className)
+{
+    setObjectName(className.startsWith(QLatin1Char('T')) ? className.mid(1) : className);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    SetProgramLocale();
+}
+
+void TForm::Show()
+{
+    if (m_maximised)
+        showMaximized();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+int TForm::ShowModalDialog() { return ShowModal(this); }
+
+void TForm::SetFixedClientSize(int w, int h) { setFixedSize(w, h); }
+
+void TForm::DeferPicture(QLabel* target, std::function<QPixmap()> paint)
+{
+    m_deferred.emplace_back(target, std::move(paint));
+}
+
+void TForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    for (auto& [label, paint] : m_deferred)
+        label->setPixmap(paint());
+    m_deferred.clear();
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TForm::closeEvent(QCloseEvent* e)
+{
+    // Not QDialog::closeEvent: it calls reject(), which closes again from inside this close and
+    // so makes the close refused; the window would stay on screen.
+    e->accept();
+    FormClose();
+}
+
+void TForm::SetGradient(const QColor& top, const QColor& bottom)
+{
+    m_top = top;
+    m_bottom = bottom;
+    update();
+}
+
+void TForm::paintEvent(QPaintEvent* e)
+{
+    if (!m_top.isValid()) {
+        QDialog::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, m_top);
+    g.setColorAt(1, m_bottom);
+    p.fillRect(rect(), g);
+}
+
+void TForm::reject()
+{
+    // Esc closes a dialog shown modally; a working window stays where it is.
+    if (isModal())
+        close();
+}
+
+void SetProgramLocale()
+{
+    // Dates are "dd/mm/yyyy" and numbers use the decimal comma everywhere; our own helpers format
+    // both, and Qt's default locale follows so that no widget prints a point.
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QLocale loc(QLocale::Italian, QLocale::Italy);
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(loc);
+}

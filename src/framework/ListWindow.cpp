@@ -1,0 +1,670 @@
+#include "framework/ListWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "framework/Controls.h"
+#include "platform/Report.h"
+#include "storage/Messages.h"
+#include "storage/RecordFile.h"
+#include "text/Text.h"
+
+// ---- Start-up windows and their named controls ---------------------------------------------------
+
+QWidget* StartupWindow(const QString& objectName)
+{
+    if (objectName.isEmpty())
+        return nullptr;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget* w : all)
+        if (w->objectName() == objectName)
+            return w;
+    return nullptr;
+}
+
+bool SetControlText(QWidget* window, const QString& control, const QString& text)
+{
+    if (!window)
+        return false;
+    QWidget* w = WindowControl(window, control);
+    if (!w)
+        return false;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(text);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable())
+            c->setEditText(text);
+        else
+            c->setCurrentText(text);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(text);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        p->setPlainText(text);
+    } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+        t->setPlainText(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(text);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QString ControlText(QWidget* window, const QString& control, bool* found)
+{
+    if (found)
+        *found = false;
+    QWidget* w = WindowControl(window, control);
+    if (!w)
+        return QString();
+    QString text;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        text = e->text();
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        text = c->currentText();
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        text = l->text();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        text = p->toPlainText();
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        text = t->toPlainText();
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        text = b->text();
+    else
+        return QString();
+    if (found)
+        *found = true;
+    return text;
+}
+
+bool SetControlChecked(QWidget* window, const QString& control, bool checked)
+{
+    auto* b = WindowControlAs<QAbstractButton>(window, control);
+    if (!b || !b->isCheckable())
+        return false;
+    b->setChecked(checked);
+    return true;
+}
+
+// ---- Line columns -----------------------------------------------------------------------------
+
+QString PadCut(const QString& text, int width)
+{
+    if (width <= 0)
+        return QString();
+    if (text.size() >= width)
+        return text.left(width);
+    return text + QString(width - text.size(), QLatin1Char(' '));
+}
+
+QString FieldText(const Record& record, const QString& field, int row)
+{
+    return Trim(record.Get(field, row));
+}
+
+// ---- Core ---------------------------------------------------------------------------------------
+
+bool FilterTakesPart(const QString& text) { return !Trim(text).isEmpty(); }
+
+int FiltersTakingPart(const QStringList& texts)
+{
+    int n = 0;
+    for (const QString& t : texts)
+        n += FilterTakesPart(t) ? 1 : 0;
+    return n;
+}
+
+bool FilterHits(const QString& field, const QString& text)
+{
+    return !text.isEmpty() && ContainsTextAZ(field, text);
+}
+
+namespace {
+
+struct ActiveFilter {
+    int index;
+    int row;
+    QString key; // upper-cased a-z, blanks as typed
+};
+
+std::vector<ActiveFilter> activeFilters(const TListDef& def, const QStringList& texts)
+{
+    std::vector<ActiveFilter> out;
+    for (size_t i = 0; i < def.filters.size() && int(i) < texts.size(); ++i) {
+        const QString& t = texts.at(int(i));
+        if (!FilterTakesPart(t))
+            continue;
+        const int index = def.layout->IndexOf(def.filters[i].field);
+        if (index < 0)
+            throw std::logic_error("unknown filter field: " + def.filters[i].field.toStdString());
+        out.push_back({index, def.filters[i].row, UpperAZ(t)});
+    }
+    return out;
+}
+
+} // namespace
+
+void SortListLines(std::vector<TListLine>& lines)
+{
+    std::stable_sort(lines.begin(), lines.end(), [](const TListLine& a, const TListLine& b) {
+        return CompareTextAZ(a.text, b.text) < 0;
+    });
+}
+
+std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const QStringList& filterTexts)
+{
+    std::vector<TListLine> lines;
+    const std::vector<ActiveFilter> filters =
+        def.kind == TListKind::Search ? activeFilters(def, filterTexts) : std::vector<ActiveFilter>();
+    TRecordFile file(def.layout->Size());
+    file.OpenOrCreate(path);
+    const qint64 count = file.RecordCount();
+    Record record(*def.layout, file.Buffer());
+    for (qint64 pos = 0; pos < count; ++pos) {
+        file.ReadAt(pos);
+        bool listed = true;
+        for (const ActiveFilter& f : filters) {
+            if (!UpperAZ(record.Get(f.index, f.row)).contains(f.key)) {
+                listed = false;
+                break;
+            }
+        }
+        if (listed && def.rule) {
+            try {
+                listed = def.rule(record);
+            } catch (const EArchiveError&) {
+                throw;
+            } catch (const std::exception&) {
+                listed = false; // a record whose texts cannot be read is skipped
+            }
+        }
+        if (listed)
+            lines.push_back({def.line(record), pos});
+    }
+    file.Close();
+    if (def.sorted)
+        SortListLines(lines);
+    return lines;
+}
+
+int FindNextLine(const QStringList& lines, int current, const QString& findText, QString& lastKey)
+{
+    const int n = int(lines.size());
+    if (n == 0)
+        return -1;
+    if (current < 0 || current >= n)
+        current = 0;
+    const QString key = LowerAZ(findText);
+    int result = current;
+    if (!key.isEmpty()) {
+        const QString upper = UpperAZ(key);
+        auto hits = [&](int i) { return UpperAZ(lines.at(i)).contains(upper); };
+        if (key != lastKey) {
+            for (int i = 0; i < n; ++i)
+                if (hits(i)) {
+                    result = i;
+                    break;
+                }
+        } else {
+            for (int k = 1; k <= n; ++k) {
+                const int i = (current + k) % n;
+                if (hits(i)) {
+                    result = i;
+                    break;
+                }
+            }
+        }
+    }
+    lastKey = key;
+    return result;
+}
+
+TPickedRecord FindPickedRecord(const TListDef& def, const QString& path, const QString& chosenLine,
+                               qint64 position)
+{
+    TPickedRecord picked;
+    const QString wanted = Trim(chosenLine);
+    TRecordFile file(def.layout->Size());
+    file.OpenOrCreate(path);
+    const qint64 count = file.RecordCount();
+    Record record(*def.layout, file.Buffer());
+    // Reads the record at pos and takes it when its line still equals the chosen one.
+    auto takeIfSame = [&](qint64 pos) {
+        file.ReadAt(pos);
+        if (Trim(def.line(record)) != wanted)
+            return false;
+        picked.found = true;
+        picked.position = pos;
+        picked.buffer = QByteArray(file.Buffer().constData(), file.Buffer().size());
+        return true;
+    };
+    if (position >= 0 && position < count && takeIfSame(position)) {
+        file.Close();
+        return picked;
+    }
+    // The file changed since the list was built: the last record whose line still equals it.
+    for (qint64 pos = 0; pos < count; ++pos)
+        takeIfSame(pos);
+    file.Close();
+    return picked;
+}
+
+// ---- List report --------------------------------------------------------------------------------
+
+namespace {
+const QColor kSlateGrey(0x70, 0x80, 0x90);
+constexpr double kLineUnits = 12.822;
+}
+
+std::unique_ptr<TReport> MakeListReport()
+{
+    auto report = std::make_unique<TReport>();
+    BuildListReport(*report);
+    return report;
+}
+
+void BuildListReport(TReport& report)
+{
+    report.reportName = QStringLiteral("Riepilogo");
+    TReportPage* page = report.Page(0);
+    page->paperWidth = 210;
+    page->paperHeight = 297;
+    page->SetOrientation(TPageOrientation::Landscape);
+    page->margins = QMarginsF(10, 10, 10, 10);
+    const double width = page->PrintableRect().width();
+
+    // Title and footer: Verdana bold, white on slate grey, centred.
+    auto greyBar = [](TReportText* t, double size) {
+        t->font.family = QStringLiteral("Verdana");
+        t->font.size = size;
+        t->font.bold = true;
+        t->font.color = Qt::white;
+        t->fill = kSlateGrey;
+        t->hAlign = THAlign::Center;
+        t->vAlign = TVAlign::Center;
+        return t;
+    };
+
+    TReportBand* title = page->AddBand(TBandKind::ReportTitle, QStringLiteral("ReportTitle1"), 9);
+    greyBar(title->AddText(QStringLiteral("txtTitolo"), 0, 0, width, 7, QStringLiteral("Riepilogo")), 9);
+
+    TReportBand* master = page->AddBand(TBandKind::MasterData, QStringLiteral("MasterData"), UnitsToMm(10));
+    master->allowSplit = true;
+    TReportText* txtRiepilogo = master->AddText(QStringLiteral("txtRiepilogo"), 0, 0,
+                                                std::min(UnitsToMm(1031.81), width), 0);
+    txtRiepilogo->font.family = QStringLiteral("Courier New");
+    txtRiepilogo->font.size = 8;
+    txtRiepilogo->font.color = Qt::black;
+    txtRiepilogo->wordWrap = false;
+    txtRiepilogo->autoGrow = true; // never lose a line to the height rule
+
+    TReportBand* footer = page->AddBand(TBandKind::PageFooter, QStringLiteral("PageFooter1"), 7);
+    TReportText* txtPagina = greyBar(footer->AddText(QStringLiteral("txtPagina"), 0, 1, width, 6,
+                                                     QStringLiteral("Stampa eseguita in data [DATE]")), 8);
+    txtPagina->allowExpressions = true;
+}
+
+void FillListReport(TReport& report, const QString& title, const QStringList& lines)
+{
+    if (TReportText* t = report.FindText(QStringLiteral("txtTitolo")))
+        t->SetText(title);
+    TReportText* body = report.FindText(QStringLiteral("txtRiepilogo"));
+    body->ClearLines();
+    for (const QString& line : lines)
+        body->AddLine(line);
+    body->SetHeight(UnitsToMm(lines.size() * kLineUnits));
+    if (TReportBand* band = report.FindBand(QStringLiteral("MasterData")))
+        band->SetHeight(body->Height() + UnitsToMm(10));
+}
+
+void PrintListReport(QWidget* owner, TReport& report, const QString& title, const QStringList& lines)
+{
+    FillListReport(report, title, lines);
+    report.Prepare();
+    report.Print(owner);
+}
+
+void PrintListReport(QWidget* owner, const QString& title, const QStringList& lines)
+{
+    std::unique_ptr<TReport> report = MakeListReport();
+    PrintListReport(owner, *report, title, lines);
+}
+
+// ---- List control -------------------------------------------------------------------------------
+
+void TListBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QListWidget::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton)
+        emit dblClick();
+}
+
+void FillListBox(QListWidget* list, const std::vector<TListLine>& lines, int itemWidth)
+{
+    list->clear();
+    QFont font(QStringLiteral("Courier New"), 12);
+    font.setStyleHint(QFont::TypeWriter);
+    const int height = QFontMetrics(font).height() + 2;
+    list->setUpdatesEnabled(false);
+    for (const TListLine& line : lines) {
+        auto* item = new QListWidgetItem(line.text);
+        item->setFont(font);
+        item->setForeground(QColor(Qt::black));
+        item->setData(Qt::UserRole, line.position);
+        item->setSizeHint(QSize(itemWidth, height));
+        list->addItem(item);
+    }
+    list->setUpdatesEnabled(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QStringList ListLines(const QListWidget* list)
+{
+    QStringList out;
+    out.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void ListFindNext(QListWidget* list, const QString& findText, QString& lastKey, MsgType emptyBox)
+{
+    if (list->count() == 0) {
+        const QString text = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+        if (emptyBox == MsgType::Plain)
+            ShowMessage(text);
+        else
+            MessageDlg(text, emptyBox);
+        return;
+    }
+    const int row = FindNextLine(ListLines(list), list->currentRow(), findText, lastKey);
+    if (row >= 0 && row != list->currentRow())
+        list->setCurrentRow(row);
+    else if (row >= 0 && list->item(row) && !list->item(row)->isSelected())
+        list->item(row)->setSelected(true);
+    if (row >= 0)
+        list->scrollToItem(list->item(row));
+}
+
+// ---- Window -------------------------------------------------------------------------------------
+
+namespace {
+
+QPushButton* button(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel* label(const QString& text, QWidget* parent, const QString& name = QString())
+{
+    auto* l = new QLabel(text, parent);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+TListWindow::TListWindow(const QString& className, TListDef def, QWidget* owner)
+    : TForm(className, owner), m_def(std::move(def))
+{
+    setWindowTitle(m_def.caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* stack = new QGridLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    lblMemory = MemoryLabel(QStringLiteral("lblMemory"), this);
+    frxReport = new TReport(this);
+    frxReport->setObjectName(QStringLiteral("frxReport"));
+    BuildListReport(*frxReport);
+    panContainer = MakeResultPanel();
+    stack->addWidget(panContainer, 0, 0);
+    if (m_def.kind == TListKind::Search) {
+        panAvvio = MakeFilterPanel();
+        stack->addWidget(panAvvio, 0, 0);
+        panContainer->hide();
+    }
+    SetFixedClientSize(862, 560);
+}
+
+QWidget* TListWindow::MakeFilterPanel()
+{
+    auto* pan = new QWidget(this);
+    pan->setObjectName(QStringLiteral("panAvvio"));
+    auto* lay = new QVBoxLayout(pan);
+    lay->setContentsMargins(24, 16, 24, 16);
+    QStringList instructions = m_def.filterInstructions;
+    if (instructions.isEmpty())
+        instructions = {QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
+                                       "nelle schede da trovare e premere il pulsante Cerca."),
+                        QStringLiteral("Lasciare in bianco tutti gli altri campi."),
+                        QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi "
+                                       "contemporaneamente.")};
+    for (const QString& t : instructions) {
+        auto* l = label(t, pan);
+        l->setWordWrap(true);
+        lay->addWidget(l);
+    }
+    lay->addSpacing(8);
+
+    auto* grid = new QGridLayout();
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(6);
+    for (size_t i = 0; i < m_def.filters.size(); ++i) {
+        const TListFilter& f = m_def.filters[i];
+        grid->addWidget(label(f.caption, pan), int(i), 0);
+        auto* e = new QLineEdit(pan);
+        e->setObjectName(f.edit);
+        grid->addWidget(e, int(i), 1);
+        filterEdits.push_back(e);
+    }
+    lay->addLayout(grid);
+    for (size_t i = 0; i < filterEdits.size(); ++i) {
+        FieldOptions o;
+        if (!m_def.filters[i].highlight.isEmpty())
+            o.highlight = MakeHighlight(filterEdits[i], m_def.filters[i].highlight);
+        o.enterNext = filterEdits[(i + 1) % filterEdits.size()];
+        SetupField(filterEdits[i], o);
+    }
+
+    lblConta = MemoryLabel(QStringLiteral("lblConta"), pan);
+    lblAttendere = label(QStringLiteral("Ricerca schede in corso. Attendere..."), pan, QStringLiteral("lblAttendere"));
+    lblAttendere->setStyleSheet(QStringLiteral("color: #DC143C; font-weight: bold;"));
+    lblAttendere->hide();
+    lay->addStretch();
+    auto* row = new QHBoxLayout();
+    row->addWidget(lblAttendere);
+    row->addStretch();
+    btnCerca = button(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), pan);
+    btnAnnulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), pan);
+    row->addWidget(btnCerca);
+    row->addWidget(btnAnnulla);
+    lay->addLayout(row);
+
+    connect(btnCerca, &QPushButton::pressed, this, [this] { btnCercaMouseDown(); });
+    connect(btnCerca, &QPushButton::clicked, this, [this] { btnCercaClick(); });
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+    return pan;
+}
+
+QWidget* TListWindow::MakeResultPanel()
+{
+    auto* pan = new QWidget(this);
+    pan->setObjectName(QStringLiteral("panContainer"));
+    auto* lay = new QVBoxLayout(pan);
+    lay->setContentsMargins(30, 16, 30, 16);
+
+    lay->addWidget(label(QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco "
+                                        "da cercare e premere il pulsante Trova."),
+                         pan, QStringLiteral("lblRigo01")));
+    lay->addWidget(label(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                                        "ricerca, fare di nuovo clic su Trova."),
+                         pan, QStringLiteral("lblRigo02")));
+    if (m_def.pick) {
+        auto* l = label(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+                        pan, QStringLiteral("lblRigo03"));
+        l->setStyleSheet(QStringLiteral("color: #DC143C;"));
+        lay->addWidget(l);
+    }
+
+    auto* find = new QHBoxLayout();
+    txtTrova = new QLineEdit(pan);
+    txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    btnTrova = button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), pan);
+    find->addWidget(txtTrova, 1);
+    find->addWidget(btnTrova);
+    lay->addLayout(find);
+
+    lstRecords = new TListBox(pan);
+    lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setWordWrap(false);
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setFixedSize(801, 273);
+    lay->addWidget(lstRecords);
+
+    auto* bottom = new QHBoxLayout();
+    if (!m_def.countText.isEmpty()) {
+        lblTrovate = label(QStringLiteral("Il presente elenco contiene 0 schede."), pan, QStringLiteral("lblTrovate"));
+        bottom->addWidget(lblTrovate);
+    }
+    bottom->addStretch();
+    btnStampa = button(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), pan);
+    btnChiudi = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), pan);
+    bottom->addWidget(btnStampa);
+    bottom->addWidget(btnChiudi);
+    lay->addLayout(bottom);
+    lay->addStretch();
+
+    FieldOptions o;
+    o.enterNext = btnTrova;
+    SetupField(txtTrova, o);
+    connect(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
+    connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
+    connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+    connect(lstRecords, &TListBox::dblClick, this, [this] { lstRecordsDblClick(); });
+    return pan;
+}
+
+void TListWindow::FormShow()
+{
+    m_lastKey.clear();
+    lstRecords->setCurrentRow(0);
+    txtTrova->clear();
+    if (m_def.kind == TListKind::Search) {
+        if (!filterEdits.empty())
+            filterEdits.front()->setFocus(Qt::OtherFocusReason);
+    } else {
+        FillList();
+        txtTrova->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TListWindow::FormClose()
+{
+    lstRecords->clear();
+    if (lblAttendere)
+        lblAttendere->hide();
+}
+
+void TListWindow::FillList()
+{
+    lstRecords->clear();
+    try {
+        FillListBox(lstRecords, ScanList(m_def, FilePath(), QStringList()), m_def.itemWidth);
+    } catch (const std::exception&) {
+        // No partial list: the user is told the archive could not be read.
+        lstRecords->clear();
+        ShowMessage(ArchiveAccessMessage());
+        return;
+    }
+    if (lblTrovate)
+        lblTrovate->setText(m_def.countText + QString::number(lstRecords->count()) + QStringLiteral(" schede."));
+}
+
+void TListWindow::btnCercaMouseDown()
+{
+    if (lblAttendere)
+        lblAttendere->show();
+}
+
+void TListWindow::btnCercaClick()
+{
+    QStringList texts;
+    for (QLineEdit* e : filterEdits)
+        texts << e->text();
+    if (lblConta)
+        lblConta->setText(QString::number(FiltersTakingPart(texts)));
+    lstRecords->clear();
+    std::vector<TListLine> lines;
+    try {
+        lines = ScanList(m_def, FilePath(), texts);
+    } catch (const std::exception&) {
+        ShowMessage(ArchiveAccessMessage());
+        return;
+    }
+    FillListBox(lstRecords, lines, m_def.itemWidth);
+    if (lblTrovate)
+        lblTrovate->setText(m_def.countText + QString::number(lstRecords->count()) + QStringLiteral(" schede."));
+    panContainer->show();
+    if (panAvvio)
+        panAvvio->hide();
+    txtTrova->clear();
+    txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void TListWindow::btnTrovaClick()
+{
+    try {
+        ListFindNext(lstRecords, txtTrova->text(), m_lastKey);
+    } catch (const std::exception&) {
+        // A find never fails the window.
+    }
+}
+
+void TListWindow::btnStampaClick()
+{
+    PrintListReport(this, *frxReport, m_def.printTitle, ListLines(lstRecords));
+}
+
+void TListWindow::lstRecordsDblClick()
+{
+    if (!m_def.pick)
+        return;
+    QListWidgetItem* item = lstRecords->currentItem();
+    if (!item || lstRecords->currentRow() < 0) {
+        close();
+        return;
+    }
+    TPickedRecord picked;
+    try {
+        picked = FindPickedRecord(m_def, FilePath(), item->text(), item->data(Qt::UserRole).toLongLong());
+    } catch (const std::exception&) {
+        ShowMessage(ArchiveAccessMessage());
+        close();
+        return;
+    }
+    if (picked.found) {
+        Record record(*m_def.layout, picked.buffer);
+        m_def.pick(record, picked.position, Trim(lblMemory->text()));
+    }
+    close();
+}

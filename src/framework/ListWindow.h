@@ -1,0 +1,191 @@
+#pragma once
+// The list windows: lookups (filters, then results) and flag lists (results at once). Both show one
+// fixed-width text line per record, find a word among the lines, print the lines and pick a record
+// into a start-up window by a double click. A member is a TListDef: its file, filters or rule,
+// line builder, order, item width, count text, print title and pick.
+//
+// The scan, the find and the pick are a core without widgets (ScanList, FindNextLine,
+// FindPickedRecord), so the window and the benchmarks run the same code.
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/Form.h"
+#include "platform/Dialogs.h"
+#include "storage/RecordLayout.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TReport;
+
+// ---- Start-up windows and their named controls ---------------------------------------------------
+
+// The top-level window of that objectName ("frmPazienti"), or nullptr.
+QWidget* StartupWindow(const QString& objectName);
+// Sets the text of a named control of window: line edit, combo box (its edit text), label,
+// plain or rich text edit. False when the window or the control is missing.
+bool SetControlText(QWidget* window, const QString& control, const QString& text);
+// The text a named control shows; empty when missing (found tells).
+QString ControlText(QWidget* window, const QString& control, bool* found = nullptr);
+// Ticks or unticks a named check box.
+bool SetControlChecked(QWidget* window, const QString& control, bool checked);
+
+// ---- Line columns -----------------------------------------------------------------------------
+
+// text followed by width blanks, cut to its first width characters (the text is not trimmed:
+// callers join trimmed fields first).
+QString PadCut(const QString& text, int width);
+// A field of the record, trimmed.
+QString FieldText(const Record& record, const QString& field, int row = 1);
+
+// ---- The member table ---------------------------------------------------------------------------
+
+enum class TListKind { Search, Flag };
+
+// A filter edit of a search window: its objectName, caption, the record field it tests and its
+// highlight rectangle. The edits form the Enter ring in the order given.
+struct TListFilter {
+    QString edit;
+    QString caption;
+    QString field;
+    QString highlight;
+    int row = 1;
+};
+
+struct TListDef {
+    TListKind kind = TListKind::Search;
+    QString caption;                          // window caption
+    const RecordLayout* layout = nullptr;
+    std::function<QString()> path;            // the file, asked at every search, fill and pick
+    std::vector<TListFilter> filters;         // search windows
+    std::function<QString(const Record&)> line;
+    // Flag lists (and extra selection): false skips a record, and so does a record the rule cannot
+    // read (it throws).
+    std::function<bool(const Record&)> rule;
+    bool sorted = false;                      // lines in CompareTextAZ order, else file order
+    int itemWidth = 1600;
+    QString countText;                        // "Il presente riepilogo contiene "; empty: no count label
+    QString printTitle;
+    // Writes the picked record into the window the tag names; null: the list has no pick.
+    std::function<void(const Record& record, qint64 position, const QString& tag)> pick;
+    // Instruction lines of the filter panel; the defaults of the search windows when empty.
+    QStringList filterInstructions;
+};
+
+// ---- Core ---------------------------------------------------------------------------------------
+
+// A listed line and the record position it came from.
+struct TListLine {
+    QString text;
+    qint64 position = -1;
+};
+
+// True when a filter text takes part in a search (its trimmed text is not empty).
+bool FilterTakesPart(const QString& text);
+// Number of filters that take part.
+int FiltersTakingPart(const QStringList& texts);
+// True when text, as typed, occurs in field; letters A-Z compared without case.
+bool FilterHits(const QString& field, const QString& text);
+
+// Reads the file and lists the records that pass: in a search every filter that takes part must
+// occur in its field (filterTexts in the order of def.filters); the rule, when set, must hold.
+// Sorted members come back sorted. Raises EArchiveError on any file error.
+std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const QStringList& filterTexts);
+void SortListLines(std::vector<TListLine>& lines);
+
+// Find-next over the lines. current: the current line (-1 none); lastKey is updated.
+// Returns the new current line (the first line when none was current and nothing matched).
+// The caller handles an empty list (its message).
+int FindNextLine(const QStringList& lines, int current, const QString& findText, QString& lastKey);
+
+// The record of a chosen line: the record at position when its rebuilt line (trimmed) still equals
+// the chosen line (trimmed); otherwise the last record of the file whose line equals it.
+struct TPickedRecord {
+    bool found = false;
+    qint64 position = -1;
+    QByteArray buffer;
+};
+// Raises EArchiveError on a file error.
+TPickedRecord FindPickedRecord(const TListDef& def, const QString& path, const QString& chosenLine,
+                               qint64 position);
+
+// ---- List report --------------------------------------------------------------------------------
+
+// The list report: A4 landscape, title band (txtTitolo), master band (MasterData, txtRiepilogo),
+// footer (txtPagina "Stampa eseguita in data [DATE]").
+void BuildListReport(TReport& report);
+std::unique_ptr<TReport> MakeListReport();
+// Puts the title and the lines into a list report (heights as the design sets them).
+void FillListReport(TReport& report, const QString& title, const QStringList& lines);
+// Fills the report with title and lines, prepares it and prints it.
+void PrintListReport(QWidget* owner, TReport& report, const QString& title, const QStringList& lines);
+// The same on a report of its own.
+void PrintListReport(QWidget* owner, const QString& title, const QStringList& lines);
+
+// ---- Window -------------------------------------------------------------------------------------
+
+// The list control: a double click anywhere in it is reported once the click has selected.
+class TListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TListBox(QWidget* parent = nullptr) : QListWidget(parent) {}
+signals:
+    void dblClick();
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// Adds the lines as list items in "Courier New" 12, black, each item width wide; shows both scroll
+// bars. Item data Qt::UserRole holds the record position.
+void FillListBox(QListWidget* list, const std::vector<TListLine>& lines, int itemWidth);
+// Find-next on a list control: the empty-list box (emptyBox type), then FindNextLine.
+void ListFindNext(QListWidget* list, const QString& findText, QString& lastKey, MsgType emptyBox = MsgType::Plain);
+QStringList ListLines(const QListWidget* list);
+
+class TListWindow : public TForm {
+    Q_OBJECT
+public:
+    TListWindow(const QString& className, TListDef def, QWidget* owner = nullptr);
+    const TListDef& Def() const { return m_def; }
+
+    // Handlers, as the buttons and the list run them.
+    void btnCercaMouseDown();
+    void btnCercaClick();
+    void btnTrovaClick();
+    void btnStampaClick();
+    void lstRecordsDblClick();
+    void btnChiudiClick() { close(); }
+    void btnAnnullaClick() { close(); }
+
+    QWidget* panAvvio = nullptr;       // search windows only
+    QWidget* panContainer = nullptr;
+    TListBox* lstRecords = nullptr;
+    QLineEdit* txtTrova = nullptr;
+    QPushButton* btnTrova = nullptr;
+    QPushButton* btnStampa = nullptr;
+    QPushButton* btnChiudi = nullptr;
+    QPushButton* btnCerca = nullptr;   // search windows only
+    QPushButton* btnAnnulla = nullptr; // search windows only
+    QLabel* lblMemory = nullptr;
+    QLabel* lblConta = nullptr;        // search windows only
+    QLabel* lblAttendere = nullptr;    // search windows only
+    QLabel* lblTrovate = nullptr;      // members with a count text
+    TReport* frxReport = nullptr;      // the list report the window holds
+    std::vector<QLineEdit*> filterEdits;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+    // Flag lists: fills the list from the file.
+    void FillList();
+    QString FilePath() const { return m_def.path ? m_def.path() : QString(); }
+    QWidget* MakeResultPanel();
+    QWidget* MakeFilterPanel();
+
+    TListDef m_def;
+    QString m_lastKey;
+};

@@ -1,0 +1,42 @@
+#include "shell/Installation.h"
+
+#include <QFileInfo>
+
+#include "storage/IniFile.h"
+#include "storage/ProgramFolder.h"
+#include "text/Text.h"
+
+namespace {
+const char* const kSection = "Installazione";
+
+QString setting(const char* key)
+{
+    TIniFile ini(InstallationFile());
+    return ini.ReadString(QString::fromLatin1(kSection), QString::fromUtf8(key));
+}
+} // namespace
+
+QString InstallationFile()
+{
+    const QString local = ProgramFolder() + QStringLiteral("Installazione.ini");
+    if (QFileInfo::exists(local))
+        return local;
+#ifdef VARNHOLT_CONFIG_DIR
+    // A program run from its build folder uses the settings kept with the sources.
+    return QStringLiteral(VARNHOLT_CONFIG_DIR "/Installazione.ini");
+#else
+    return local;
+#endif
+}
+
+QString InitialPassword() { return setting("Password iniziale"); }
+QString MakerWebSite()
+{
+    // A web address typed without its scheme is still a web page, never a local file.
+    const QString address = Trim(setting("Sito web"));
+    const QString lower = LowerAZ(address);
+    if (address.isEmpty() || lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://")))
+        return address;
+    return QStringLiteral("https://") + address;
+}
+QString MakerMail() { return setting("Posta elettronica"); }

@@ -1,0 +1,111 @@
+#include "text/Cp1252.h"
+
+#include <QHash>
+
+namespace {
+
+// Bytes 0x80..0x9F. The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// stand for the control characters of the same number, so every byte survives a round trip.
+const char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+struct Tables {
+    char16_t toUnicode[256];
+    QHash<char16_t, char> fromUnicode; // only the characters of 0x80..0x9F
+    Tables()
+    {
+        for (int b = 0; b < 256; ++b)
+            toUnicode[b] = char16_t(b);
+        for (int i = 0; i < 32; ++i) {
+            toUnicode[0x80 + i] = kHigh[i];
+            fromUnicode.insert(kHigh[i], char(0x80 + i));
+        }
+    }
+};
+
+const Tables& tables()
+{
+    static const Tables t;
+    return t;
+}
+
+// -1 when the character has no byte of its own.
+int byteOf(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    const Tables& t = tables();
+    auto it = t.fromUnicode.constFind(u);
+    return it == t.fromUnicode.constEnd() ? -1 : int(uchar(it.value()));
+}
+
+} // namespace
+
+char ToCp1252Char(QChar c)
+{
+    int b = byteOf(c.unicode());
+    return b < 0 ? '?' : char(b);
+}
+
+QByteArray ToCp1252(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const QChar* p = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = p[i].unicode();
+        // A character outside the 16-bit range is one character: one '?'.
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1].unicode())) {
+            out.append('?');
+            ++i;
+            continue;
+        }
+        int b = byteOf(u);
+        out.append(b < 0 ? '?' : char(b));
+    }
+    return out;
+}
+
+QString FromCp1252(const char* data, int length)
+{
+    if (length <= 0 || !data)
+        return QString();
+    const char16_t* map = tables().toUnicode;
+    QString out(length, Qt::Uninitialized);
+    QChar* d = out.data();
+    const uchar* s = reinterpret_cast<const uchar*>(data);
+    for (int i = 0; i < length; ++i)
+        d[i] = QChar(map[s[i]]);
+    return out;
+}
+
+QString FromCp1252(const QByteArray& bytes)
+{
+    return FromCp1252(bytes.constData(), int(bytes.size()));
+}
+
+bool FitsCp1252(const QString& text)
+{
+    for (QChar c : text)
+        if (byteOf(c.unicode()) < 0)
+            return false;
+    return true;
+}
+
+QString FirstOutsideCp1252(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (byteOf(c.unicode()) >= 0)
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            return text.mid(i, 2);
+        return QString(c);
+    }
+    return QString();
+}

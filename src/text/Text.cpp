@@ -1,0 +1,161 @@
+#include "text/Text.h"
+
+namespace {
+
+inline char16_t upperAZ(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+}
+
+inline bool isDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+inline int digitsValue(const QString& s, int from, int count)
+{
+    int v = 0;
+    for (int i = from; i < from + count; ++i)
+        v = v * 10 + (s.at(i).unicode() - u'0');
+    return v;
+}
+
+} // namespace
+
+QString Trim(const QString& s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s.at(b).unicode() <= 0x20)
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= 0x20)
+        --e;
+    if (b == 0 && e == s.size())
+        return s;
+    return s.mid(b, e - b);
+}
+
+QString UpperAZ(const QString& s)
+{
+    QString out = s;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        char16_t c = out.at(i).unicode();
+        if (c >= u'a' && c <= u'z')
+            out[i] = QChar(char16_t(c - 32));
+    }
+    return out;
+}
+
+QString LowerAZ(const QString& s)
+{
+    QString out = s;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        char16_t c = out.at(i).unicode();
+        if (c >= u'A' && c <= u'Z')
+            out[i] = QChar(char16_t(c + 32));
+    }
+    return out;
+}
+
+int CompareTextAZ(const QString& a, const QString& b)
+{
+    const qsizetype n = qMin(a.size(), b.size());
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const int ca = upperAZ(pa[i].unicode());
+        const int cb = upperAZ(pb[i].unicode());
+        if (ca != cb)
+            return ca - cb;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool SameTextAZ(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && CompareTextAZ(a, b) == 0;
+}
+
+bool ContainsTextAZ(const QString& haystack, const QString& needle)
+{
+    return UpperAZ(haystack).contains(UpperAZ(needle));
+}
+
+// Counts and positions arrive as 16-bit unsigned numbers, as in the callers' own arithmetic:
+// a negative count wraps around to a large one.
+QString LeftStr(const QString& s, int count)
+{
+    const int n = quint16(count);
+    return n >= s.size() ? s : s.left(n);
+}
+
+QString RightStr(const QString& s, int count)
+{
+    const int n = quint16(count);
+    return n >= s.size() ? s : s.right(n);
+}
+
+QString MidStr(const QString& s, int start, int count)
+{
+    int first = quint16(start);
+    if (first == 0)
+        first = 1;
+    if (first > s.size())
+        return QString();
+    return s.mid(first - 1, quint16(count));
+}
+
+bool IsStrANumber(const QString& s)
+{
+    for (QChar c : s)
+        if (!isDigit(c))
+            return false;
+    return true;
+}
+
+bool IsDate(const QString& s)
+{
+    return StrToDate(s).isValid();
+}
+
+QDate StrToDate(const QString& s)
+{
+    if (s.size() != 10 || s.at(2) != u'/' || s.at(5) != u'/')
+        return QDate();
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!isDigit(s.at(i)))
+            return QDate();
+    const int d = digitsValue(s, 0, 2);
+    const int m = digitsValue(s, 3, 2);
+    const int y = digitsValue(s, 6, 4);
+    if (y < 1 || !QDate::isValid(y, m, d))
+        return QDate();
+    return QDate(y, m, d);
+}
+
+QString DateToStr(const QDate& d)
+{
+    if (!d.isValid())
+        return QString();
+    return QStringLiteral("%1/%2/%3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString TimeToStr(const QTime& t)
+{
+    if (!t.isValid())
+        return QString();
+    return QStringLiteral("%1:%2:%3")
+        .arg(t.hour(), 2, 10, QLatin1Char('0'))
+        .arg(t.minute(), 2, 10, QLatin1Char('0'))
+        .arg(t.second(), 2, 10, QLatin1Char('0'));
+}
+
+QString FixedCol(const QString& text, int width)
+{
+    return LeftStr(Trim(text) + QString(qMax(width, 0), QLatin1Char(' ')), width);
+}

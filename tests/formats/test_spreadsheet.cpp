@@ -1,0 +1,173 @@
+// The spreadsheet file: bytes of head, header, rows and tail; escaping; the export steps around it.
+#include <QDir>
+#include <QFile>
+
+#include "ReadBack.h"
+#include "TestSupport.h"
+#include "formats/Spreadsheet.h"
+
+namespace {
+
+const QByteArray kHeadBeforeName =
+    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+    "xmlns=\"http://www.w3.org/TR/REC-html40\"><head>"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>";
+const QByteArray kHeadAfterName =
+    "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+    "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents>"
+    "<x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios>"
+    "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
+    "<style>.t{mso-number-format:\"\\@\";}</style></head><body><table x:str>";
+const QByteArray kTail = "</table></body></html>";
+
+QByteArray head(const QByteArray& sheet) { return kHeadBeforeName + sheet + kHeadAfterName; }
+
+class SpreadsheetFileTest : public VarnholtTest {
+protected:
+    std::vector<TSpreadsheetColumn> columns{{QStringLiteral("Descrizione"), 300, false},
+                                            {QStringLiteral("Importo"), 200, true}};
+    TSpreadsheetExport job(std::vector<QStringList> rows)
+    {
+        m_rows = std::move(rows);
+        TSpreadsheetExport j;
+        j.fileName = QStringLiteral("Prova.xls");
+        j.sheetName = QStringLiteral("Riepilogo Prova");
+        j.columns = columns;
+        j.rowCount = int(m_rows.size());
+        j.cell = [this](int r, int c) { return m_rows[size_t(r)].value(c); };
+        return j;
+    }
+    std::vector<QStringList> m_rows;
+};
+
+const QByteArray kHeaderRow =
+    "<tr><td style=\"text-align: left; font-weight: bold;\" width=300>Descrizione</td>"
+    "<td style=\"text-align: left; font-weight: bold;\" width=200>Importo</td></tr>";
+
+} // namespace
+
+TEST_F(SpreadsheetFileTest, WritesHeadHeaderRowsAndTailByteForByte)
+{
+    const QString path = folder() + QStringLiteral("a.xls");
+    WriteSpreadsheet(path, QStringLiteral("Riepilogo Prova"), columns, 2, [](int r, int c) {
+        const QStringList rows[] = {{QStringLiteral("  Visita  di controllo \t"), QStringLiteral("50,00")},
+                                    {QString(), QString()}};
+        return rows[r].value(c);
+    });
+    const QByteArray expected = head("Riepilogo Prova") + kHeaderRow +
+                                "<tr><td class=\"t\" style=\"text-align: left;\">Visita  di controllo</td>"
+                                "<td class=\"t\" style=\"text-align: right;\">50,00</td></tr>"
+                                "<tr><td class=\"t\" style=\"text-align: left;\"></td><td class=\"t\" style=\"text-align: right;\"></td></tr>" +
+                                kTail;
+    EXPECT_EQ(readFile(QStringLiteral("a.xls")), expected);
+}
+
+TEST_F(SpreadsheetFileTest, NoRowsGivesHeadHeaderAndTailOnly)
+{
+    WriteSpreadsheet(folder() + QStringLiteral("b.xls"), QStringLiteral("Vuoto"), columns, 0,
+                     [](int, int) { return QString(); });
+    EXPECT_EQ(readFile(QStringLiteral("b.xls")), head("Vuoto") + kHeaderRow + kTail);
+}
+
+TEST_F(SpreadsheetFileTest, CellsAreEscapedAndWrittenInWindows1252)
+{
+    struct Case { QString cell; QByteArray bytes; };
+    const Case cases[] = {
+        {QStringLiteral("Rossi & Figli"), "Rossi &amp; Figli"},
+        {QStringLiteral("<b>grassetto</b>"), "&lt;b&gt;grassetto&lt;/b&gt;"},
+        {QStringLiteral("detto \"Gigi\""), "detto &quot;Gigi&quot;"},
+        {QStringLiteral("&amp;"), "&amp;amp;"},
+        {QStringLiteral("Niccolò Città €"), "Niccol\xF2 Citt\xE0 \x80"},
+        {QStringLiteral("Łukasz Ωmega 😀"), "?ukasz ?mega ?"},
+        {QStringLiteral("l'apostrofo"), "l'apostrofo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell.toStdString());
+        WriteSpreadsheet(folder() + QStringLiteral("c.xls"), QStringLiteral("S"), {{QStringLiteral("T & <x>"), 10, false}}, 1,
+                         [&c](int, int) { return c.cell; });
+        const QByteArray expected = head("S") +
+                                    "<tr><td style=\"text-align: left; font-weight: bold;\" width=10>T &amp; &lt;x&gt;</td></tr>"
+                                    "<tr><td class=\"t\" style=\"text-align: left;\">" + c.bytes + "</td></tr>" + kTail;
+        EXPECT_EQ(readFile(QStringLiteral("c.xls")), expected);
+    }
+}
+
+TEST_F(SpreadsheetFileTest, ExportAsksWritesOffersToOpenAndOpensTheQuotedPath)
+{
+    dialogs.answers = {mrYes, mrYes};
+    EXPECT_EQ(RunSpreadsheetExport(job({{QStringLiteral("Visita"), QStringLiteral("10,00")}})), TExportOutcome::Opened);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].type, MsgType::Confirmation);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
+                             "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?"));
+    EXPECT_EQ(dialogs.messages[1].type, MsgType::Confirmation);
+    EXPECT_EQ(dialogs.messages[1].text,
+              QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?"));
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(path(QStringLiteral("Prova.xls"))));
+    EXPECT_TRUE(readFile(QStringLiteral("Prova.xls")).startsWith(head("Riepilogo Prova")));
+}
+
+TEST_F(SpreadsheetFileTest, NoToTheFirstQuestionLeavesAnEarlierFileUntouched)
+{
+    writeFile(QStringLiteral("Prova.xls"), "earlier");
+    dialogs.answers = {mrNo};
+    EXPECT_EQ(RunSpreadsheetExport(job({{QStringLiteral("x"), QStringLiteral("y")}})), TExportOutcome::Declined);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(readFile(QStringLiteral("Prova.xls")), QByteArray("earlier"));
+    EXPECT_TRUE(opener.opened.empty());
+}
+
+TEST_F(SpreadsheetFileTest, NoToTheSecondQuestionWritesWithoutOpeningAndASecondExportReplacesTheFirst)
+{
+    dialogs.answers = {mrYes, mrNo};
+    EXPECT_EQ(RunSpreadsheetExport(job({{QStringLiteral("primo"), QString()}, {QStringLiteral("secondo"), QString()}})),
+              TExportOutcome::Written);
+    EXPECT_TRUE(opener.opened.empty());
+    dialogs.answers = {mrYes, mrNo};
+    RunSpreadsheetExport(job({}));
+    EXPECT_EQ(readFile(QStringLiteral("Prova.xls")), head("Riepilogo Prova") + kHeaderRow + kTail);
+}
+
+TEST_F(SpreadsheetFileTest, ATargetThatCannotBeWrittenShowsTheExportFailureBoxAndNoSuccessQuestion)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Prova.xls")));
+    dialogs.answers = {mrYes};
+    EXPECT_EQ(RunSpreadsheetExport(job({{QStringLiteral("x"), QString()}})), TExportOutcome::Failed);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].type, MsgType::Plain);
+    EXPECT_EQ(dialogs.messages[1].text,
+              QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                             "Accertarsi che il file di Excel non sia già aperto."));
+    EXPECT_TRUE(opener.opened.empty());
+}
+
+// What a spreadsheet program shows is what was stored: no value turns into a number, a date, a
+// formula or loses digits, whatever the cell holds and whichever way it is aligned.
+TEST_F(SpreadsheetFileTest, CalcShowsEveryCellAsTheTextStored)
+{
+    const QStringList values = {
+        "00184", "01234567890", "+393331234567", "80380012345678901234", "1e5", "=1+1", "=SUM(A1:A2)",
+        "-5", "(5)", "1,5", "1.234,56", "50%", "12:30", "01/02/1980", "2026-12-12", "VERO", "TRUE", "#N/D",
+        "'apostrofo", "@nota", "Forlì àèéìòù ÀÉ", "€ 1.000,00", "<b>grassetto</b> & \"virgolette\"", "a < b > c",
+        "Dott.ssa D'Angelo"};
+    const QString path = folder() + QStringLiteral("Celle.xls");
+    WriteSpreadsheet(path, QStringLiteral("Riepilogo Celle"), columns, int(values.size()),
+                     [&values](int r, int) { return values.at(r); });
+    QString error;
+    const SheetRows rows = ReadSheetBack(path, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(rows.size(), size_t(values.size()) + 1);
+    EXPECT_EQ(rows[0][0].text, QStringLiteral("Descrizione"));
+    EXPECT_EQ(rows[0][1].text, QStringLiteral("Importo"));
+    for (int r = 0; r < values.size(); ++r) {
+        ASSERT_EQ(rows[size_t(r) + 1].size(), 2u) << r;
+        for (int c = 0; c < 2; ++c) {
+            const SheetCell& cell = rows[size_t(r) + 1][size_t(c)];
+            EXPECT_EQ(cell.text, values.at(r)) << "row " << r << " column " << c;
+            EXPECT_TRUE(cell.isText) << values.at(r).toStdString() << " column " << c;
+        }
+    }
+}

@@ -1,0 +1,176 @@
+// The export grid on a small archive of its own: selection with bad records skipped, the row order
+// of a sort column, numbering, fields joined and trimmed, computed cells, NUL-ended records, and
+// cells the code page cannot hold.
+#include <QDir>
+#include <QTableView>
+#include <stdexcept>
+
+#include "TestSupport.h"
+#include "framework/ExportWindow.h"
+#include "text/Text.h"
+
+namespace {
+
+const RecordLayout& nulLayout()
+{
+    static const RecordLayout layout(FieldKind::NulString, {{QStringLiteral("Data"), 10},
+                                                            {QStringLiteral("Ora"), 5},
+                                                            {QStringLiteral("Nome"), 20},
+                                                            {QStringLiteral("Prov"), 2},
+                                                            {QStringLiteral("Costo"), 8}});
+    return layout;
+}
+
+struct Row { const char* data; const char* ora; const char* nome; const char* prov; const char* costo; };
+
+QByteArray records(const std::vector<Row>& rows)
+{
+    QByteArray all;
+    for (const Row& row : rows) {
+        QByteArray buf(nulLayout().Size(), '\0');
+        Record r(nulLayout(), buf);
+        r.Set(QStringLiteral("Data"), QString::fromUtf8(row.data));
+        r.Set(QStringLiteral("Ora"), QString::fromUtf8(row.ora));
+        r.Set(QStringLiteral("Nome"), QString::fromUtf8(row.nome));
+        r.Set(QStringLiteral("Prov"), QString::fromUtf8(row.prov));
+        r.Set(QStringLiteral("Costo"), QString::fromUtf8(row.costo));
+        all += buf;
+    }
+    return all;
+}
+
+class ExportGridTest : public VarnholtTest {
+protected:
+    TExportDef def()
+    {
+        TExportDef s;
+        s.caption = QStringLiteral(" Prova");
+        s.fileName = QStringLiteral("Prova.xls");
+        s.sheetName = QStringLiteral("Foglio prova");
+        s.helpTitle = QStringLiteral("Prova.");
+        s.layout = &nulLayout();
+        s.path = [this] { return path(QStringLiteral("Prova.sca")); };
+        TExportColumn nome;
+        nome.name = QStringLiteral("colNome");
+        nome.gridTitle = QStringLiteral("Nome e provincia");
+        nome.fields = {QStringLiteral("Nome"), QStringLiteral("Prov")};
+        nome.fileTitle = QStringLiteral("Nome");
+        nome.fileWidth = 250;
+        TExportColumn costo;
+        costo.name = QStringLiteral("colCosto");
+        costo.gridTitle = QStringLiteral("Importo");
+        costo.fields = {QStringLiteral("Costo")};
+        costo.editable = true;
+        costo.fileTitle = QStringLiteral("Importo");
+        costo.fileWidth = 200;
+        costo.rightAligned = true;
+        TExportColumn chiave;   // computed: month, day, hour, minutes
+        chiave.name = QStringLiteral("colCodice");
+        chiave.gridTitle = QStringLiteral("Codice");
+        chiave.source = [](const Record& r) {
+            const QString d = FieldText(r, QStringLiteral("Data")), o = FieldText(r, QStringLiteral("Ora"));
+            return d.mid(3, 2) + d.left(2) + o.left(2) + o.mid(3, 2);
+        };
+        chiave.fileTitle = QStringLiteral("Codice univoco");
+        chiave.fileWidth = 150;
+        TExportColumn nascosta;  // shown, not exported
+        nascosta.name = QStringLiteral("colData");
+        nascosta.gridTitle = QStringLiteral("Data");
+        nascosta.fields = {QStringLiteral("Data")};
+        s.columns = {nome, costo, chiave, nascosta};
+        return s;
+    }
+    static QString FieldText(const Record& r, const QString& f) { return Trim(r.Get(f)); }
+    QStringList column(const TExportGrid& g, const QString& name)
+    {
+        QStringList out;
+        for (int r = 0; r < g.rowCount(); ++r)
+            out << g.Cell(r, g.ColumnOf(name));
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(ExportGridTest, SelectionSkipsBadRecordsAndTheSortColumnOrdersRowsKeepingTheirNumbers)
+{
+    writeFile(QStringLiteral("Prova.sca"), records({{"15/03/2026", "09:30", "Rossi", "RM", "10,00"},
+                                                    {"02/03/2026", "17:00", "  Bianchi ", "", "5"},
+                                                    {"xx", "", "Guasto", "", ""},
+                                                    {"15/03/2026", "08:05", "Verdi", "MI", ""},
+                                                    {"01/04/2026", "08:00", "Neri", "TO", ""}}));
+    TExportDef s = def();
+    s.select = [](const Record& r) {
+        const QDate d = StrToDate(Trim(r.Get(QStringLiteral("Data"))));
+        if (!d.isValid())
+            throw std::runtime_error("bad date");
+        return d.month() == 3;
+    };
+    s.sortColumn = QStringLiteral("colCodice");
+    TExportGrid g(s);
+    FillExportGrid(s, g);
+    ASSERT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(column(g, QStringLiteral("colNome")), QStringList({"Bianchi ", "Verdi MI", "Rossi RM"}));
+    EXPECT_EQ(column(g, QStringLiteral("colNum")), QStringList({"2", "3", "1"}));
+    EXPECT_EQ(column(g, QStringLiteral("colCodice")), QStringList({"03021700", "03150805", "03150930"}));
+
+    WriteExportFile(s, g, path(QStringLiteral("Prova.xls")));
+    const QByteArray bytes = readFile(QStringLiteral("Prova.xls"));
+    EXPECT_TRUE(bytes.contains("<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Nome</td>"
+                               "<td style=\"text-align: left; font-weight: bold;\" width=200>Importo</td>"
+                               "<td style=\"text-align: left; font-weight: bold;\" width=150>Codice univoco</td></tr>"));
+    EXPECT_TRUE(bytes.contains("<tr><td class=\"t\" style=\"text-align: left;\">Bianchi</td><td class=\"t\" style=\"text-align: right;\">5</td>"
+                               "<td class=\"t\" style=\"text-align: left;\">03021700</td></tr>"
+                               "<tr><td class=\"t\" style=\"text-align: left;\">Verdi MI</td><td class=\"t\" style=\"text-align: right;\"></td>"));
+    EXPECT_FALSE(bytes.contains("15/03/2026"));   // the column without a file title stays on screen only
+}
+
+TEST_F(ExportGridTest, SortIgnoresTheCaseOfAToZAndKeepsEqualRowsInFileOrder)
+{
+    writeFile(QStringLiteral("Prova.sca"), records({{"1", "", "b", "", ""},
+                                                    {"2", "", "B", "", ""},
+                                                    {"3", "", "a", "", ""},
+                                                    {"4", "", "à", "", ""},
+                                                    {"5", "", "A", "", ""}}));
+    TExportDef s = def();
+    s.sortColumn = QStringLiteral("colNome");
+    TExportGrid g(s);
+    FillExportGrid(s, g);
+    EXPECT_EQ(column(g, QStringLiteral("colData")), QStringList({"3", "5", "1", "2", "4"}));
+}
+
+TEST_F(ExportGridTest, EditsAndCellsOutsideTheCodePageKeepTheirTextOnScreenAndBecomeQuestionMarksInTheFile)
+{
+    TExportDef s = def();
+    TExportGrid g(s);
+    g.SetRows({{"1", "Łukasz Ω", "  7,5 ", "x", "d"}});
+    EXPECT_EQ(g.Cell(0, 1), QStringLiteral("Łukasz Ω"));
+    EXPECT_FALSE(g.setData(g.index(0, 1), QStringLiteral("no")));      // read-only column
+    EXPECT_TRUE(g.setData(g.index(0, 2), QStringLiteral("8 € <")));
+    EXPECT_EQ(g.Cell(0, 2), QStringLiteral("8 € <"));
+    WriteExportFile(s, g, path(QStringLiteral("g.xls")));
+    EXPECT_TRUE(readFile(QStringLiteral("g.xls"))
+                    .contains("<tr><td class=\"t\" style=\"text-align: left;\">?ukasz ?</td>"
+                              "<td class=\"t\" style=\"text-align: right;\">8 \x80 &lt;</td><td class=\"t\" style=\"text-align: left;\">x</td></tr>"));
+}
+
+TEST_F(ExportGridTest, AFileErrorLeavesAnEmptyGridAndAWindowThatOffersNoExport)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Prova.sca")));
+    TExportDef s = def();
+    TExportGrid g(s);
+    g.SetRows({{"1", "prima"}});
+    EXPECT_THROW(FillExportGrid(s, g), std::exception);
+    EXPECT_EQ(g.rowCount(), 0);
+
+    auto* w = new TExportWindow(QStringLiteral("TfrmProvaExport"), s);
+    w->show();
+    Process();
+    EXPECT_EQ(w->objectName(), QStringLiteral("frmProvaExport"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].type, MsgType::Error);
+    EXPECT_FALSE(Ctl<QWidget>(w, QStringLiteral("cmdEsporta"))->isEnabled());
+    Click(Ctl<QWidget>(w, QStringLiteral("cmdEsci")));
+    EXPECT_FALSE(w->isVisible());
+    delete w;
+}

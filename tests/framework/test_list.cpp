@@ -1,0 +1,396 @@
+// The list machinery on a small archive of its own: filter rule, order, find-in-list, the pick that
+// keeps the record position, the list print, and a flag list driven through its controls.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <stdexcept>
+
+#include "TestSupport.h"
+#include "framework/ListWindow.h"
+#include "platform/Report.h"
+#include "text/Text.h"
+
+namespace {
+
+const RecordLayout& testLayout()
+{
+    static const RecordLayout layout(FieldKind::ShortString,
+                                     {{QStringLiteral("Nome"), 30}, {QStringLiteral("Citta"), 30}, {QStringLiteral("Flag"), 2}});
+    return layout;
+}
+
+QString testLine(const Record& r)
+{
+    return PadCut(FieldText(r, QStringLiteral("Nome")), 10) + QStringLiteral("  Città: ") + FieldText(r, QStringLiteral("Citta"));
+}
+
+struct Row { QString nome, citta, flag; };
+
+QByteArray records(const std::vector<Row>& rows)
+{
+    QByteArray all;
+    for (const Row& row : rows) {
+        QByteArray buf(testLayout().Size(), '\0');
+        Record r(testLayout(), buf);
+        r.Set(QStringLiteral("Nome"), row.nome);
+        r.Set(QStringLiteral("Citta"), row.citta);
+        r.Set(QStringLiteral("Flag"), row.flag);
+        all += buf;
+    }
+    return all;
+}
+
+class ListMachineryTest : public VarnholtTest {
+protected:
+    void SetUp() override
+    {
+        VarnholtTest::SetUp();
+        SetReportSeam(&reports);
+        target = new QWidget();
+        target->setObjectName(QStringLiteral("frmProva"));
+        auto* e = new QLineEdit(target);
+        e->setObjectName(QStringLiteral("txtNome"));
+        auto* p = new QLabel(target);
+        p->setObjectName(QStringLiteral("lblPosizione"));
+    }
+    void TearDown() override
+    {
+        delete target;
+        SetReportSeam(nullptr);
+        VarnholtTest::TearDown();
+    }
+    TListDef def(TListKind kind = TListKind::Search)
+    {
+        TListDef s;
+        s.kind = kind;
+        s.caption = QStringLiteral(" Prova");
+        s.layout = &testLayout();
+        s.path = [this] { return path(QStringLiteral("Prova.qrv")); };
+        s.filters = {{QStringLiteral("txtNome"), QStringLiteral("Nome:"), QStringLiteral("Nome"), QStringLiteral("effCampo01")},
+                     {QStringLiteral("txtCitta"), QStringLiteral("Città:"), QStringLiteral("Citta"), QStringLiteral("effCampo02")}};
+        s.line = testLine;
+        s.countText = QStringLiteral("Il presente elenco contiene ");
+        s.printTitle = QStringLiteral("Riepilogo prova");
+        s.pick = [](const Record& r, qint64 pos, const QString& tag) {
+            if (tag != QLatin1String("prova"))
+                return;
+            QWidget* w = StartupWindow(QStringLiteral("frmProva"));
+            SetControlText(w, QStringLiteral("txtNome"), FieldText(r, QStringLiteral("Nome")) + QLatin1Char('/') +
+                                                            FieldText(r, QStringLiteral("Citta")));
+            SetControlText(w, QStringLiteral("lblPosizione"), QString::number(pos + 1));
+        };
+        if (kind == TListKind::Flag)
+            s.rule = [](const Record& r) { return FieldText(r, QStringLiteral("Flag")) == QStringLiteral("Sì"); };
+        return s;
+    }
+    QStringList texts(const std::vector<TListLine>& lines)
+    {
+        QStringList out;
+        for (const TListLine& l : lines)
+            out << l.text;
+        return out;
+    }
+    QStringList names(const std::vector<TListLine>& lines)
+    {
+        QStringList out;
+        for (const TListLine& l : lines)
+            out << Trim(l.text.left(10));
+        return out;
+    }
+    QString targetText() { return ControlText(target, QStringLiteral("txtNome")); }
+    QString targetPos() { return ControlText(target, QStringLiteral("lblPosizione")); }
+
+    RecordingReportSeam reports;
+    QWidget* target = nullptr;
+};
+
+} // namespace
+
+TEST_F(ListMachineryTest, FilterRuleTable)
+{
+    writeFile(QStringLiteral("Prova.qrv"),
+              records({{QStringLiteral("ROSSI"), QStringLiteral("Roma"), QString()},
+                       {QStringLiteral("Bianchi Rossini"), QStringLiteral("Milano"), QString()},
+                       {QStringLiteral("Àlberto"), QStringLiteral("San Donà"), QString()},
+                       {QStringLiteral("Verdi"), QStringLiteral("Roma Nord"), QString()}}));
+    struct Case { QString nome, citta; QStringList expected; };
+    const Case cases[] = {
+        {QString(), QString(), {"ROSSI", "Bianchi Ro", "Àlberto", "Verdi"}},
+        {QStringLiteral("   "), QStringLiteral(" \t "), {"ROSSI", "Bianchi Ro", "Àlberto", "Verdi"}},
+        {QStringLiteral("rossi"), QString(), {"ROSSI", "Bianchi Ro"}},
+        {QStringLiteral("ssi"), QStringLiteral("   "), {"ROSSI", "Bianchi Ro"}},          // blanks-only filter takes no part
+        {QStringLiteral("rossi"), QStringLiteral("roma"), {"ROSSI"}},                    // both must hit
+        {QStringLiteral("rossi "), QString(), {}},                                        // as typed: trailing blank
+        {QString(), QStringLiteral("roma "), {"Verdi"}},
+        {QStringLiteral("àlberto"), QString(), {}},                                       // accented capital is not its small form
+        {QStringLiteral("Àlb"), QStringLiteral("donà"), {"Àlberto"}},
+        {QString(), QStringLiteral("DONÀ"), {}},
+        {QStringLiteral("x"), QStringLiteral("roma"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.nome + QLatin1Char('|') + c.citta).toStdString());
+        const auto lines = ScanList(def(), path(QStringLiteral("Prova.qrv")), {c.nome, c.citta});
+        EXPECT_EQ(names(lines), c.expected);
+    }
+    EXPECT_EQ(FiltersTakingPart({QStringLiteral("  "), QStringLiteral("a"), QString(), QStringLiteral(" b ")}), 2);
+}
+
+TEST_F(ListMachineryTest, SortedMembersCompareLettersAToZWithoutCaseAndOtherwiseByCode)
+{
+    writeFile(QStringLiteral("Prova.qrv"),
+              records({{QStringLiteral("zeta"), QStringLiteral("1"), QString()},
+                       {QStringLiteral("Àrgo"), QStringLiteral("2"), QString()},
+                       {QStringLiteral("beta"), QStringLiteral("3"), QString()},
+                       {QStringLiteral("Alfa"), QStringLiteral("4"), QString()},
+                       {QStringLiteral("BETA"), QStringLiteral("5"), QString()},
+                       {QStringLiteral("_x"), QStringLiteral("6"), QString()},
+                       {QStringLiteral("alfa"), QStringLiteral("7"), QString()}}));
+    TListDef s = def();
+    s.sorted = true;
+    const auto lines = ScanList(s, path(QStringLiteral("Prova.qrv")), {});
+    // '_' (0x5F) sorts after 'Z' (0x5A) once a-z count as A-Z; À (0xC0) after everything ASCII.
+    EXPECT_EQ(names(lines), QStringList({"Alfa", "alfa", "beta", "BETA", "zeta", "_x", "Àrgo"}));
+    EXPECT_EQ(lines[0].position, 3);
+    EXPECT_EQ(lines[1].position, 6);
+    s.sorted = false;
+    EXPECT_EQ(names(ScanList(s, path(QStringLiteral("Prova.qrv")), {})).first(), QStringLiteral("zeta"));
+}
+
+TEST_F(ListMachineryTest, FindNextCyclesThroughMatchesAndRestartsOnANewKey)
+{
+    const QStringList lines = {"uno", "Due rossi", "tre", "quattro", "cinque ROSSI", "sei"};
+    QString last;
+    int cur = -1;
+    cur = FindNextLine(lines, cur, QStringLiteral("rossi"), last);
+    EXPECT_EQ(cur, 1);
+    cur = FindNextLine(lines, cur, QStringLiteral("rossi"), last);
+    EXPECT_EQ(cur, 4);
+    cur = FindNextLine(lines, cur, QStringLiteral("Rossi"), last); // same key once lower-cased
+    EXPECT_EQ(cur, 1);
+    // The user clicks line 4 (index 3): the walk goes on after it.
+    EXPECT_EQ(FindNextLine(lines, 3, QStringLiteral("rossi"), last), 4);
+    // A new key starts from the top even with a later line current.
+    EXPECT_EQ(FindNextLine(lines, 5, QStringLiteral("uno"), last), 0);
+    // The only hit is the current line: it stays.
+    EXPECT_EQ(FindNextLine(lines, 0, QStringLiteral("uno"), last), 0);
+    // An empty key finds nothing; the current line stays.
+    EXPECT_EQ(FindNextLine(lines, 2, QString(), last), 2);
+    // No current line and no hit: the first line becomes current.
+    EXPECT_EQ(FindNextLine(lines, -1, QStringLiteral("nessuno"), last), 0);
+    // The key is not trimmed.
+    last.clear();
+    EXPECT_EQ(FindNextLine(lines, -1, QStringLiteral(" rossi"), last), 1);
+    EXPECT_EQ(FindNextLine(lines, 1, QStringLiteral("ssi "), last), 1);
+}
+
+TEST_F(ListMachineryTest, PickTakesTheRecordOfTheChosenLineAndRescansOnlyWhenTheFileChanged)
+{
+    const QString file = path(QStringLiteral("Prova.qrv"));
+    writeFile(QStringLiteral("Prova.qrv"),
+              records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QString()},
+                       {QStringLiteral("Verdi"), QStringLiteral("Pisa"), QString()},
+                       {QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")}}));
+    const TListDef s = def();
+    const QString line = QStringLiteral("Rossi       Città: Roma");
+    // Identical lines: each item loads its own record.
+    EXPECT_EQ(FindPickedRecord(s, file, line, 0).position, 0);
+    EXPECT_EQ(FindPickedRecord(s, file, line, 2).position, 2);
+    // The record at the item's position no longer gives the line: the last equal record wins.
+    EXPECT_EQ(FindPickedRecord(s, file, line, 1).position, 2);
+    // The file shrank below the item's position: rescan.
+    writeFile(QStringLiteral("Prova.qrv"), records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QString()},
+                                                    {QStringLiteral("Verdi"), QStringLiteral("Pisa"), QString()}}));
+    EXPECT_EQ(FindPickedRecord(s, file, line, 2).position, 0);
+    writeFile(QStringLiteral("Prova.qrv"), records({{QStringLiteral("Verdi"), QStringLiteral("Pisa"), QString()}}).left(40));
+    EXPECT_FALSE(FindPickedRecord(s, file, QStringLiteral("Verdi       Città: Pisa"), 0).found);
+    // A directory in the file's place is a file error.
+    QFile::remove(file);
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Prova.qrv")));
+    EXPECT_THROW(FindPickedRecord(s, file, line, 0), std::exception);
+}
+
+TEST_F(ListMachineryTest, ListPrintPutsTitleAndEveryLineIntoTheLandscapeReport)
+{
+    PrintListReport(nullptr, QStringLiteral("Riepilogo prova"), {QStringLiteral("riga uno"), QStringLiteral("riga  due   ")});
+    ASSERT_EQ(reports.jobs.size(), 1u);
+    const auto& job = reports.jobs[0];
+    EXPECT_EQ(job.op, RecordingReportSeam::Op::Print);
+    EXPECT_EQ(job.Text(QStringLiteral("txtTitolo")), QStringLiteral("Riepilogo prova"));
+    EXPECT_EQ(job.report->FindText(QStringLiteral("txtRiepilogo"))->Lines(),
+              QStringList({QStringLiteral("riga uno"), QStringLiteral("riga  due   ")}));
+    EXPECT_EQ(job.report->Page(0)->orientation, TPageOrientation::Landscape);
+    ASSERT_GE(job.PageCount(), 1);
+    const TPreparedPage& page = job.report->PreparedPage(0);
+    EXPECT_EQ(page.Lines(QStringLiteral("txtRiepilogo")), QStringList({QStringLiteral("riga uno"), QStringLiteral("riga  due   ")}));
+    EXPECT_EQ(page.Lines(QStringLiteral("txtPagina")), QStringList({QStringLiteral("Stampa eseguita in data 12/12/2026")}));
+
+    // An empty list prints the title and the footer.
+    PrintListReport(nullptr, QStringLiteral("Vuoto"), {});
+    ASSERT_EQ(reports.jobs.size(), 2u);
+    EXPECT_EQ(reports.jobs[1].Text(QStringLiteral("txtTitolo")), QStringLiteral("Vuoto"));
+    EXPECT_GE(reports.jobs[1].PageCount(), 1);
+}
+
+TEST_F(ListMachineryTest, LongListsFlowOverSeveralPagesWithoutLosingALine)
+{
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << QStringLiteral("riga %1").arg(i, 3, 10, QLatin1Char('0'));
+    PrintListReport(nullptr, QStringLiteral("Lunga"), lines);
+    ASSERT_EQ(reports.jobs.size(), 1u);
+    const TReport& r = *reports.jobs[0].report;
+    EXPECT_GT(r.PageCount(), 1);
+    QStringList printed;
+    for (const TPreparedPage& p : r.PreparedPages())
+        printed += p.Lines(QStringLiteral("txtRiepilogo"));
+    EXPECT_EQ(printed, lines);
+}
+
+TEST_F(ListMachineryTest, FlagListFillsOnShowFindsPrintsAndPicksThroughItsControls)
+{
+    writeFile(QStringLiteral("Prova.qrv"),
+              records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")},
+                       {QStringLiteral("Verdi"), QStringLiteral("Pisa"), QStringLiteral("No")},
+                       {QStringLiteral("Bruni"), QStringLiteral("Roma"), QStringLiteral("Sì")}}));
+    TListDef s = def(TListKind::Flag);
+    s.countText.clear();
+    s.sorted = true;
+    auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), s);
+    w->lblMemory->setText(QStringLiteral(" prova "));
+    w->show();
+    Process();
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("panAvvio")), nullptr);
+    auto* lst = Ctl<QListWidget>(w, QStringLiteral("lstRecords"));
+    ASSERT_EQ(lst->count(), 2);
+    EXPECT_EQ(lst->item(0)->text(), QStringLiteral("Bruni       Città: Roma"));
+    EXPECT_EQ(lst->item(0)->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(lst->item(0)->font().pointSize(), 12);
+    EXPECT_EQ(lst->item(0)->sizeHint().width(), 1600);
+    EXPECT_EQ(QApplication::focusWidget(), Ctl<QLineEdit>(w, QStringLiteral("txtTrova")));
+
+    // Enter in the find box moves to "Trova"; it does not search.
+    auto* txtTrova = Ctl<QLineEdit>(w, QStringLiteral("txtTrova"));
+    TypeText(txtTrova, QStringLiteral("roma"));
+    PressKey(txtTrova, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Ctl<QPushButton>(w, QStringLiteral("btnTrova")));
+    EXPECT_EQ(lst->currentRow(), -1);
+    Click(Ctl<QPushButton>(w, QStringLiteral("btnTrova")));
+    EXPECT_EQ(lst->currentRow(), 0);
+    Click(Ctl<QPushButton>(w, QStringLiteral("btnTrova")));
+    EXPECT_EQ(lst->currentRow(), 1);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    Click(Ctl<QPushButton>(w, QStringLiteral("btnStampa")));
+    ASSERT_EQ(reports.jobs.size(), 1u);
+    EXPECT_EQ(reports.jobs[0].Text(QStringLiteral("txtTitolo")), QStringLiteral("Riepilogo prova"));
+    EXPECT_EQ(reports.jobs[0].report->FindText(QStringLiteral("txtRiepilogo"))->Lines(),
+              QStringList({QStringLiteral("Bruni       Città: Roma"), QStringLiteral("Rossi       Città: Roma")}));
+
+    // Double click on the second line: Rossi, record 1.
+    lst->doItemsLayout();
+    const QPoint at = lst->visualItemRect(lst->item(1)).center();
+    QTest::mousePress(lst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(lst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(lst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(lst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    Process();
+    EXPECT_EQ(targetText(), QStringLiteral("Rossi/Roma"));
+    EXPECT_EQ(targetPos(), QStringLiteral("1"));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(lst->count(), 0); // emptied on close
+    delete w;
+}
+
+TEST_F(ListMachineryTest, TheWindowHoldsItsListReportAndEachPrintRefillsIt)
+{
+    writeFile(QStringLiteral("Prova.qrv"),
+              records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")},
+                       {QStringLiteral("Verdi"), QStringLiteral("Pisa"), QStringLiteral("No")}}));
+    auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), def(TListKind::Search));
+    // The template of the design, before any print.
+    auto* frxReport = w->findChild<TReport*>(QStringLiteral("frxReport"));
+    ASSERT_NE(frxReport, nullptr);
+    EXPECT_EQ(frxReport->Page(0)->orientation, TPageOrientation::Landscape);
+    EXPECT_EQ(frxReport->FindText(QStringLiteral("txtTitolo"))->Text(), QStringLiteral("Riepilogo"));
+    EXPECT_EQ(frxReport->FindText(QStringLiteral("txtPagina"))->Text(), QStringLiteral("Stampa eseguita in data [DATE]"));
+    ASSERT_NE(frxReport->FindBand(QStringLiteral("MasterData")), nullptr);
+    ASSERT_NE(frxReport->FindText(QStringLiteral("txtRiepilogo")), nullptr);
+
+    w->show();
+    Process();
+    Click(Ctl<QPushButton>(w, QStringLiteral("btnCerca")));
+    Click(Ctl<QPushButton>(w, QStringLiteral("btnStampa")));
+    const QStringList both = {QStringLiteral("Rossi       Città: Roma"), QStringLiteral("Verdi       Città: Pisa")};
+    EXPECT_EQ(frxReport->FindText(QStringLiteral("txtTitolo"))->Text(), QStringLiteral("Riepilogo prova"));
+    EXPECT_EQ(frxReport->FindText(QStringLiteral("txtRiepilogo"))->Lines(), both);
+    // A second print fills the same template again: no line of the first print is left over.
+    Click(Ctl<QPushButton>(w, QStringLiteral("btnStampa")));
+    ASSERT_EQ(reports.jobs.size(), 2u);
+    EXPECT_EQ(reports.jobs[1].report->FindText(QStringLiteral("txtRiepilogo"))->Lines(), both);
+    EXPECT_EQ(w->findChildren<TReport*>().size(), 1);
+    delete w;
+}
+
+TEST_F(ListMachineryTest, ARecordTheRuleCannotReadIsSkippedAndTheScanGoesOn)
+{
+    writeFile(QStringLiteral("Prova.qrv"), records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")},
+                                                    {QStringLiteral("Guasto"), QStringLiteral("?"), QStringLiteral("xx")},
+                                                    {QStringLiteral("Bruni"), QStringLiteral("Pisa"), QStringLiteral("Sì")}}));
+    TListDef s = def(TListKind::Flag);
+    s.rule = [](const Record& r) {
+        const QString flag = FieldText(r, QStringLiteral("Flag"));
+        if (flag != QStringLiteral("Sì") && flag != QStringLiteral("No"))
+            throw std::invalid_argument("unreadable flag");
+        return flag == QStringLiteral("Sì");
+    };
+    EXPECT_EQ(names(ScanList(s, path(QStringLiteral("Prova.qrv")), {})), QStringList({"Rossi", "Bruni"}));
+}
+
+TEST_F(ListMachineryTest, FindOnAnEmptyListShowsThePlainBox)
+{
+    auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), def(TListKind::Flag));
+    w->show();
+    Process();
+    Click(Ctl<QPushButton>(w, QStringLiteral("btnTrova")));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].type, MsgType::Plain);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Prova.qrv")))); // the fill created the file
+    delete w;
+}
+
+TEST_F(ListMachineryTest, AFlagListThatCannotReadItsFileSaysSoAndShowsNoPartialList)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Prova.qrv")));
+    auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), def(TListKind::Flag));
+    w->show();
+    Process();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                             "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."));
+    EXPECT_EQ(Ctl<QListWidget>(w, QStringLiteral("lstRecords"))->count(), 0);
+    delete w;
+}
+
+TEST_F(ListMachineryTest, ADoubleClickWithNoLineSelectedClosesAndWritesNothing)
+{
+    writeFile(QStringLiteral("Prova.qrv"), records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")}}));
+    auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), def(TListKind::Flag));
+    w->lblMemory->setText(QStringLiteral("prova"));
+    w->show();
+    Process();
+    auto* lst = Ctl<QListWidget>(w, QStringLiteral("lstRecords"));
+    ASSERT_EQ(lst->count(), 1);
+    ASSERT_EQ(lst->currentRow(), -1);
+    w->lstRecordsDblClick();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(targetText(), QString());
+    EXPECT_TRUE(dialogs.messages.empty());
+    delete w;
+}

@@ -1,0 +1,66 @@
+// The window set: order, names, visibility and a program folder left untouched by start-up.
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include "TestSupport.h"
+#include "framework/Form.h"
+#include "shell/Startup.h"
+#include "shell/TfrmAvvio.h"
+#include "shell/TfrmPassword.h"
+
+class StartupTest : public VarnholtTest {};
+
+TEST_F(StartupTest, CreatesEightyThreeWindowsInOrderNoneVisibleNoFileTouched)
+{
+    // Every file the program could read lies in the folder, which is watched for any opening.
+    for (const char* name : {"Installazione.ini", "Varnholt.ini", "unins000.dll", "Pazienti.qrv", "Logo.bmp"})
+        writeFile(QString::fromLatin1(name), QByteArray("[x]\n"));
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(folder()).constData(), IN_OPEN | IN_CREATE), 0);
+    EnsureWindows();
+    char events[4096];
+    EXPECT_LE(read(watch, events, sizeof events), 0) << "start-up opened or created a file";
+    close(watch);
+    int count = 0;
+    const char* const* order = WindowClassOrder(&count);
+    ASSERT_EQ(count, 83);
+    EXPECT_STREQ(order[0], "TfrmPassword");
+    EXPECT_STREQ(order[1], "TfrmAvvio");
+    EXPECT_STREQ(order[82], "TfrmStampaPresc");
+
+    // Every start-up instance exists under its name, of its class, in creation order.
+    QStringList created;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TForm*>(w))
+            created << f->ClassName();
+    for (int i = 0; i < count; ++i) {
+        const QString cls = QString::fromLatin1(order[i]);
+        QWidget* w = Form(cls.mid(1));
+        ASSERT_NE(w, nullptr) << order[i];
+        EXPECT_EQ(static_cast<TForm*>(w)->ClassName(), cls);
+        EXPECT_FALSE(w->isVisible()) << order[i];
+    }
+    EXPECT_EQ(created.size(), 83);
+    EXPECT_EQ(created.removeDuplicates(), 0);
+
+    // Numbers print with the decimal comma whatever the system says.
+    EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+}
+
+TEST_F(StartupTest, OnlyTheLoginWindowShowsFirst)
+{
+    EnsureWindows();
+    frmPassword->Show();
+    Process();
+    QStringList visible;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<TForm*>(w))
+            visible << w->objectName();
+    EXPECT_EQ(visible, QStringList{QStringLiteral("frmPassword")});
+    EXPECT_EQ(frmPassword->windowTitle(), QStringLiteral(" Varnholt 3.0 - Autenticazione"));
+    EXPECT_EQ(frmAvvio->windowTitle(), QStringLiteral(" Varnholt 3.0"));
+}
