@@ -835,10 +835,11 @@ TEST_F(CardTest, SettingsThatCannotBeWrittenAreReportedWhenTheCardCloses)
     // The settings report a failed write to the card, which shows the archive-access box; the file
     // stays as it was.
     card->close();
-    const QByteArray before("[Modulo Privacy]\nTitolare=Dott. Bianchi\n");
-    writeFile(QStringLiteral("Varnholt.ini"), before);
+    writeFile(QStringLiteral("Varnholt.ini"), QByteArray("[Modulo Privacy]\nTitolare=Dott. Bianchi\n"));
     card->Show();
     Process();
+    const QByteArray before = readFile(QStringLiteral("Varnholt.ini")); // as the card's opening wrote it back
+    ASSERT_TRUE(before.contains("Titolare=Dott. Bianchi\n"));
     ::chmod(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), 0444);
     ::chmod(QFile::encodeName(folder()).constData(), 0755);
     TfrmPazienti* window = card.get();
