@@ -1,6 +1,5 @@
 #include "storage/IniFile.h"
 
-#include "platform/Dialogs.h"
 #include "text/Cp1252.h"
 #include "storage/Messages.h"
 #include "storage/ProgramFolder.h"
@@ -180,8 +179,5 @@ void TSettings::Write(const QString& section, const QString& key, const QString&
 bool TSettings::Release()
 {
     m_released = true;
-    if (m_ini.UpdateFile())
-        return true;
-    MessageDlg(ArchiveAccessMessage(), MsgType::Error);
-    return false;
+    return m_ini.UpdateFile();
 }
