@@ -41,19 +41,13 @@ constexpr int kSections = 6;
 constexpr int kPages = 6;
 constexpr int kRowsPerPage = 16;
 
-const char* const kPlainTitles[kSections] = {
-    "INFORMAZIONI ANAGRAFICHE", "ANAMNESI MEDICA", "ANALISI CLINICHE",
-    "PRESTAZIONI ESEGUITE",     "STORICO TERAPIE", "CARTELLA CLINICA",
-};
-
-struct MenuEntry { const char* entry; const char* twin; const char* caption; };
-const MenuEntry kMenu[kSections] = {
-    {"cmdAnagrafe", "tmpAnagrafe", "Anagrafica"},
-    {"cmdAnamnesi", "tmpAnamnesi", "Anamnesi"},
-    {"cmdDentale", "tmpDentale", "Analisi cliniche"},
-    {"cmdPrestazioni", "tmpPrestazioni", "Prestazioni"},
-    {"cmdTerapie", "tmpTerapie", "Terapie"},
-    {"cmdLastre", "tmpLastre", "Cartella clinica"},
+const std::vector<CardSection> kSectionMenu = {
+    {"cmdAnagrafe", "tmpAnagrafe", "Anagrafica", "INFORMAZIONI ANAGRAFICHE"},
+    {"cmdAnamnesi", "tmpAnamnesi", "Anamnesi", "ANAMNESI MEDICA"},
+    {"cmdDentale", "tmpDentale", "Analisi cliniche", "ANALISI CLINICHE"},
+    {"cmdPrestazioni", "tmpPrestazioni", "Prestazioni", "PRESTAZIONI ESEGUITE"},
+    {"cmdTerapie", "tmpTerapie", "Terapie", "STORICO TERAPIE"},
+    {"cmdLastre", "tmpLastre", "Cartella clinica", "CARTELLA CLINICA"},
 };
 
 struct FieldRow { const char* field; const char* caption; };
@@ -93,8 +87,6 @@ const SideButton kSideButtons[] = {
     {"Email", "btnEmail", "\u2709", "Invia una e-mail all'indirizzo indicato."},
 };
 
-struct Tool { const char* name; const char* caption; const char* hint; void (TfrmPazienti::*handler)(); };
-
 QString pageText(int page) { return QStringLiteral("pag. %1 / %2").arg(page).arg(kPages); }
 
 QLabel* caption(QWidget* parent, const QString& text)
@@ -124,41 +116,37 @@ void setChildText(QWidget* window, const QString& name, const QString& text)
 
 } // namespace
 
-TfrmPazienti::TfrmPazienti(QWidget* owner) : TForm(QStringLiteral("TfrmPazienti"), owner)
+TfrmPazienti::TfrmPazienti(QWidget* owner) : TCardWindow(QStringLiteral("TfrmPazienti"), owner)
 {
-    SetProgramLocale();
-    setWindowTitle(QStringLiteral(" Varnholt 3.0 - Archivio Pazienti"));
-    setWindowFlags(Qt::Window);
-    SetMaximised(true);
-    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    BuildFrame(QStringLiteral(" Varnholt 3.0 - Archivio Pazienti"), QSize(995, 692),
+               QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    BuildToolbar(
+        {
+            {"cmdNuovo", "Nuovo", "Predisponi la schermata per l'inserimento di una nuova scheda.", [this] { cmdNuovoClick(); }},
+            {"cmdDuplica", "Duplica", "Predisponi la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", [this] { cmdDuplicaClick(); }},
+            {"cmdSalva", "Salva", "Salva la scheda corrente in archivio.", [this] { cmdSalvaClick(); }},
+            {"cmdTrova", "Trova", "Trova una scheda in archivio.", [this] { cmdTrovaClick(); }},
+            {},
+            {"cmdFile", "Allega file", "Allega file alla scheda corrente.", [this] { cmdFileClick(); }},
+            {},
+            {"cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa della scheda corrente.", [this] { cmdAnteprimaClick(); }},
+            {"cmdStampa", "Stampa", "Stampa la scheda corrente.", [this] { cmdStampaClick(); }},
+            {},
+            {"cmdPrimo", "|<", "Visualizza la prima scheda in archivio.", [this] { cmdPrimoClick(); }},
+            {"cmdIndietro", "<", "Visualizza la scheda precedente in archivio.", [this] { cmdIndietroClick(); }},
+            {"cmdAvanti", ">", "Visualizza la scheda successiva in archivio.", [this] { cmdAvantiClick(); }},
+            {"cmdUltimo", ">|", "Visualizza l'ultima scheda in archivio.", [this] { cmdUltimoClick(); }},
+            {},
+            {"cmdEsporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel.", [this] { cmdEsportaClick(); }},
+            {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", [this] { cmdGuidaClick(); }},
+            {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }},
+        },
+        "cmdIndietro");
 
-    auto* outer = new QGridLayout(this);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panContainer"));
-    panel->setMinimumSize(995, 692);
-    SetFill(panel, Qt::white);
-    outer->addWidget(panel, 0, 0, Qt::AlignCenter);
+    Middle()->addWidget(BuildSectionMenu(Container(), QStringLiteral("Archivio Pazienti"),
+                                         QStringLiteral("Fare clic sulla sezione da visualizzare:"), kSectionMenu));
 
-    auto* main = new QVBoxLayout(panel);
-    main->setContentsMargins(8, 8, 8, 8);
-
-    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), panel);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    SetFill(panInfo, QColor(0x1F, 0x4E, 0x99));
-    SetTextColour(panInfo, Qt::white);
-    panInfo->setMargin(3);
-    panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
-
-    auto* toolbar = new QWidget(panel);
-    toolbar->setObjectName(QStringLiteral("panToolbar"));
-    buildToolbar(toolbar);
-    main->addWidget(toolbar);
-
-    auto* middle = new QHBoxLayout();
-    main->addLayout(middle, 1);
-    middle->addWidget(buildMenu(panel));
-
-    auto* sections = new QWidget(panel);
+    auto* sections = new QWidget(Container());
     sections->setObjectName(QStringLiteral("panSezioni"));
     sections->setFont(QFont(QStringLiteral("Verdana"), 12));
     auto* sectionsLayout = new QVBoxLayout(sections);
@@ -168,44 +156,27 @@ TfrmPazienti::TfrmPazienti(QWidget* owner) : TForm(QStringLiteral("TfrmPazienti"
     m_sectionsHost = sections;
     m_sectionsLayout = sectionsLayout;
     sectionsLayout->addWidget(buildPersonal());
-    middle->addWidget(sections, 1);
-    main->addWidget(panInfo);
+    Middle()->addWidget(sections, 1);
 
     // The three attachments of the card, paths and descriptions.
     for (int i = 1; i <= PazientiAttachments; ++i) {
         const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        m_fields.insert(QStringLiteral("File") + n, hiddenLabel(panel, QStringLiteral("lblFile") + n));
-        m_fields.insert(QStringLiteral("Desc") + n, hiddenLabel(panel, QStringLiteral("lblDesc") + n));
+        m_fields.insert(QStringLiteral("File") + n, hiddenLabel(Container(), QStringLiteral("lblFile") + n));
+        m_fields.insert(QStringLiteral("Desc") + n, hiddenLabel(Container(), QStringLiteral("lblDesc") + n));
     }
-
-    // Hover hints: the window and its panels (toolbar, menu, sections) clear the status line.
-    ClearHintOnHover(this, panInfo);
-    ClearHintOnHover(panel, panInfo);
-    ClearHintOnHover(toolbar, panInfo);
-    ClearHintOnHover(sections, panInfo);
-    if (QWidget* menu = panel->findChild<QWidget*>(QStringLiteral("panMenu")))
-        ClearHintOnHover(menu, panInfo);
+    ClearHints(sections);
 }
 
-void TfrmPazienti::ensureBuilt()
+void TfrmPazienti::BuildCard()
 {
     // Sections 2 to 6 hold some four hundred fields; they are built the first time the card is
     // used (shown, or loaded by a pick), not at program start-up.
-    if (m_built)
-        return;
-    m_built = true;
     for (QWidget* body : {buildHistory(), buildAnalyses(), buildServices(), buildTherapies(), buildFolder()})
         m_sectionsLayout->addWidget(body);
+}
 
-    // Enter in a field must never press a button of the window.
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    for (QWidget* p : m_panels)
-        ClearHintOnHover(p, panInfo);
-
-    setupScheme();
+void TfrmPazienti::CardBuilt()
+{
     showSectionOnly(1, true);
     setPlainTitles();
 }
@@ -217,115 +188,6 @@ TfrmPazienti::~TfrmPazienti()
 }
 
 // ---------------------------------------------------------------- building
-
-void TfrmPazienti::buildToolbar(QWidget* parent)
-{
-    auto* bar = new QHBoxLayout(parent);
-    bar->setContentsMargins(0, 0, 0, 0);
-    const Tool groups[][5] = {
-        {{"cmdNuovo", "Nuovo", "Predisponi la schermata per l'inserimento di una nuova scheda.", &TfrmPazienti::cmdNuovoClick},
-         {"cmdDuplica", "Duplica", "Predisponi la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", &TfrmPazienti::cmdDuplicaClick},
-         {"cmdSalva", "Salva", "Salva la scheda corrente in archivio.", &TfrmPazienti::cmdSalvaClick},
-         {"cmdTrova", "Trova", "Trova una scheda in archivio.", &TfrmPazienti::cmdTrovaClick},
-         {nullptr, nullptr, nullptr, nullptr}},
-        {{"cmdFile", "Allega file", "Allega file alla scheda corrente.", &TfrmPazienti::cmdFileClick},
-         {nullptr, nullptr, nullptr, nullptr}},
-        {{"cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa della scheda corrente.", &TfrmPazienti::cmdAnteprimaClick},
-         {"cmdStampa", "Stampa", "Stampa la scheda corrente.", &TfrmPazienti::cmdStampaClick},
-         {nullptr, nullptr, nullptr, nullptr}},
-        {{"cmdPrimo", "|<", "Visualizza la prima scheda in archivio.", &TfrmPazienti::cmdPrimoClick},
-         {"cmdIndietro", "<", "Visualizza la scheda precedente in archivio.", &TfrmPazienti::cmdIndietroClick},
-         {"cmdAvanti", ">", "Visualizza la scheda successiva in archivio.", &TfrmPazienti::cmdAvantiClick},
-         {"cmdUltimo", ">|", "Visualizza l'ultima scheda in archivio.", &TfrmPazienti::cmdUltimoClick},
-         {nullptr, nullptr, nullptr, nullptr}},
-        {{"cmdEsporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel.", &TfrmPazienti::cmdEsportaClick},
-         {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", &TfrmPazienti::cmdGuidaClick},
-         {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", &TfrmPazienti::cmdEsciClick},
-         {nullptr, nullptr, nullptr, nullptr}},
-    };
-    for (int g = 0; g < 5; ++g) {
-        if (g > 0) {
-            auto* sep = new QFrame(parent);
-            sep->setFrameShape(QFrame::VLine);
-            bar->addWidget(sep);
-        }
-        for (const Tool& t : groups[g]) {
-            if (!t.name)
-                break;
-            auto* b = new TToolButton(QLatin1String(t.name), QString::fromUtf8(t.caption), parent);
-            SetHint(b, panInfo, QString::fromUtf8(t.hint));
-            connect(b, &QToolButton::clicked, this, t.handler);
-            bar->addWidget(b);
-            if (g == 3 && QLatin1String(t.name) == QLatin1String("cmdIndietro")) {
-                lblPosizione = new QLabel(parent);
-                lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-                lblPosizione->setAlignment(Qt::AlignCenter);
-                lblPosizione->setMinimumWidth(60);
-                QFont f = lblPosizione->font();
-                f.setBold(true);
-                lblPosizione->setFont(f);
-                bar->addWidget(lblPosizione);
-            }
-        }
-    }
-    bar->addStretch(1);
-}
-
-QWidget* TfrmPazienti::buildMenu(QWidget* parent)
-{
-    auto* menu = new QWidget(parent);
-    menu->setObjectName(QStringLiteral("panMenu"));
-    auto* lay = new QVBoxLayout(menu);
-    lay->setContentsMargins(0, 0, 0, 0);
-    auto* picture = new QLabel(QStringLiteral("Archivio Pazienti"), menu);
-    picture->setObjectName(QStringLiteral("imgMenu"));
-    picture->setAlignment(Qt::AlignCenter);
-    lay->addWidget(picture);
-    auto* line = new QLabel(QStringLiteral("Fare clic sulla sezione da visualizzare:"), menu);
-    line->setWordWrap(true);
-    lay->addWidget(line);
-    for (int s = 0; s < kSections; ++s) {
-        auto* entry = new TImage(QLatin1String(kMenu[s].entry), menu);
-        entry->setText(QString::fromUtf8(kMenu[s].caption));
-        entry->setMinimumHeight(34);
-        SetFill(entry, QColor(0xDD, 0xE7, 0xF5));
-        entry->setFrameShape(QFrame::Box);
-        entry->setMargin(4);
-        auto* twin = new TImage(QLatin1String(kMenu[s].twin), menu);
-        twin->setText(QString::fromUtf8(kMenu[s].caption));
-        twin->setMinimumHeight(34);
-        SetBar(twin, QColor(0x1F, 0x4E, 0x99), Qt::white);
-        twin->hide();
-        const int section = s + 1;
-        connect(entry, &TImage::clicked, this, [this, section] { ShowSection(section); });
-        lay->addWidget(entry);
-        lay->addWidget(twin);
-        m_entries << entry;
-        m_twins << twin;
-    }
-    lay->addStretch(1);
-    menu->setFixedWidth(190);
-    return menu;
-}
-
-QWidget* TfrmPazienti::sectionPanel(int section, QWidget** body)
-{
-    auto* panel = new QWidget(m_sectionsHost);
-    panel->setObjectName(QStringLiteral("panSezione%1").arg(section, 2, 10, QLatin1Char('0')));
-    panel->setVisible(section == 1);
-    auto* lay = new QVBoxLayout(panel);
-    lay->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(QString::fromUtf8(kPlainTitles[section - 1]), panel);
-    title->setObjectName(QStringLiteral("lblTitoloSez%1").arg(section, 2, 10, QLatin1Char('0')));
-    SetBar(title, QColor(0x1F, 0x4E, 0x99), Qt::white);
-    lay->addWidget(title);
-    *body = new QWidget(panel);
-    ClearHintOnHover(*body, panInfo);
-    lay->addWidget(*body, 1);
-    m_panels << panel;
-    m_titles << title;
-    return panel;
-}
 
 QLineEdit* TfrmPazienti::addEdit(QWidget* parent, const QString& field, Qt::Alignment align)
 {
@@ -339,7 +201,7 @@ QLineEdit* TfrmPazienti::addEdit(QWidget* parent, const QString& field, Qt::Alig
 QWidget* TfrmPazienti::buildPersonal()
 {
     QWidget* body = nullptr;
-    QWidget* panel = sectionPanel(1, &body);
+    QWidget* panel = AddSectionPanel(m_sectionsHost, 1, &body);
     auto* grid = new QGridLayout(body);
     grid->setVerticalSpacing(4);
     const int perColumn = 15;
@@ -376,7 +238,7 @@ QWidget* TfrmPazienti::buildPersonal()
             img->setText(QString::fromUtf8(b.caption));
             img->setAlignment(Qt::AlignCenter);
             img->setFixedWidth(26);
-            SetHint(img, panInfo, QString::fromUtf8(b.hint));
+            Hint(img, QString::fromUtf8(b.hint));
             grid->addWidget(img, row, col + 2);
         }
         ring << control;
@@ -384,8 +246,7 @@ QWidget* TfrmPazienti::buildPersonal()
     }
     auto* btnPrivacy = new QPushButton(QStringLiteral("Stampa Modulo Privacy"), body);
     btnPrivacy->setObjectName(QStringLiteral("btnPrivacy"));
-    SetHint(btnPrivacy, panInfo,
-            QStringLiteral("Stampa il modulo per il consenso al trattamento dei dati personali e sensibili."));
+    Hint(btnPrivacy, QStringLiteral("Stampa il modulo per il consenso al trattamento dei dati personali e sensibili."));
     grid->addWidget(btnPrivacy, perColumn, 4);
     grid->setRowStretch(perColumn + 1, 1);
     grid->setColumnStretch(1, 1);
@@ -396,41 +257,17 @@ QWidget* TfrmPazienti::buildPersonal()
     txtPrivacy = qobject_cast<QLineEdit*>(m_fields.value(QStringLiteral("Privacy")));
 
     // Highlight, Enter ring, key filters and the rules of single fields.
-    for (int k = 0; k < ring.size(); ++k) {
-        QWidget* control = ring[k];
+    SetupEnterRing(ring, true, [](QWidget* control, FieldOptions& o) {
         const QString field = control->objectName().mid(3);
-        FieldOptions o;
-        o.highlight = MakeHighlight(control, QStringLiteral("eff") + field);
-        o.enterNext = ring[(k + 1) % ring.size()];
         if (field == QLatin1String("Iva") || field == QLatin1String("Carta"))
             o.keys = KeyFilter::Digits;
         if (field == QLatin1String("CodFisc") || field == QLatin1String("Iban"))
             o.upperTrim = true;
-        if (auto* cb = qobject_cast<QComboBox*>(control)) {
-            QLineEdit* line = cb->lineEdit();
-            auto upper = [cb] {
-                const QString u = Trim(UpperAZ(cb->currentText()));
-                if (u != cb->currentText())
-                    cb->setEditText(u);
-            };
-            connect(line, &QLineEdit::textEdited, cb, [upper](const QString&) { upper(); });
-            o.onExit = upper;
-        }
-        if (field == QLatin1String("Email")) {
-            auto* e = static_cast<QLineEdit*>(control);
-            auto trim = [e] {
-                const QString t = Trim(e->text());
-                if (t != e->text()) {
-                    const int pos = e->cursorPosition();
-                    e->setText(t);
-                    e->setCursorPosition(qMin(pos, int(t.size())));
-                }
-            };
-            connect(e, &QLineEdit::textEdited, e, [trim](const QString&) { trim(); });
-            o.onExit = trim;
-        }
-        SetupField(control, o);
-    }
+        if (auto* cb = qobject_cast<QComboBox*>(control))
+            UpperCaseWhileTyping(cb, o);
+        if (field == QLatin1String("Email"))
+            TrimWhileTyping(static_cast<QLineEdit*>(control), o);
+    });
     connect(txtCognome, &QLineEdit::textChanged, this, &TfrmPazienti::updateTitles);
     connect(txtNome, &QLineEdit::textChanged, this, &TfrmPazienti::updateTitles);
     m_focusOf << txtCognome;
@@ -440,7 +277,7 @@ QWidget* TfrmPazienti::buildPersonal()
 QWidget* TfrmPazienti::buildHistory()
 {
     QWidget* body = nullptr;
-    QWidget* panel = sectionPanel(2, &body);
+    QWidget* panel = AddSectionPanel(m_sectionsHost, 2, &body);
     auto* grid = new QGridLayout(body);
     grid->setVerticalSpacing(4);
     QList<QWidget*> ring;
@@ -461,12 +298,7 @@ QWidget* TfrmPazienti::buildHistory()
     }
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
-    for (int k = 0; k < ring.size(); ++k) {
-        FieldOptions o;
-        o.highlight = MakeHighlight(ring[k], QStringLiteral("eff") + ring[k]->objectName().mid(3));
-        o.enterNext = ring[(k + 1) % ring.size()];
-        SetupField(ring[k], o);
-    }
+    SetupEnterRing(ring, true);
     m_focusOf << ring.first();
     return panel;
 }
@@ -474,7 +306,7 @@ QWidget* TfrmPazienti::buildHistory()
 QWidget* TfrmPazienti::buildAnalyses()
 {
     QWidget* body = nullptr;
-    QWidget* panel = sectionPanel(3, &body);
+    QWidget* panel = AddSectionPanel(m_sectionsHost, 3, &body);
     auto* lay = new QVBoxLayout(body);
     auto* line = new QLabel(QStringLiteral("Utilizzare i campi di testo per annotare gli esiti delle analisi "
                                            "cliniche più importanti relative al Paziente."),
@@ -502,19 +334,15 @@ QWidget* TfrmPazienti::buildAnalyses()
     buttons->addStretch(1);
     auto* prev = new QPushButton(QStringLiteral("Anteprima"), body);
     prev->setObjectName(QStringLiteral("btnAnteprimaDentale"));
-    SetHint(prev, panInfo, QStringLiteral("Visualizza l'anteprima di stampa delle analisi cliniche del Paziente corrente."));
+    Hint(prev, QStringLiteral("Visualizza l'anteprima di stampa delle analisi cliniche del Paziente corrente."));
     connect(prev, &QPushButton::clicked, this, &TfrmPazienti::btnAnteprimaDentaleClick);
     auto* print = new QPushButton(QStringLiteral("Stampa"), body);
     print->setObjectName(QStringLiteral("btnStampaDentale"));
-    SetHint(print, panInfo, QStringLiteral("Stampa le analisi cliniche del Paziente corrente."));
+    Hint(print, QStringLiteral("Stampa le analisi cliniche del Paziente corrente."));
     connect(print, &QPushButton::clicked, this, &TfrmPazienti::btnStampaDentaleClick);
     buttons->addWidget(prev);
     buttons->addWidget(print);
-    for (int k = 0; k < ring.size(); ++k) {
-        FieldOptions o;
-        o.enterNext = ring[(k + 1) % ring.size()];
-        SetupField(ring[k], o);
-    }
+    SetupEnterRing(ring, false);
     m_focusOf << ring.first();
     return panel;
 }
@@ -522,7 +350,7 @@ QWidget* TfrmPazienti::buildAnalyses()
 QWidget* TfrmPazienti::buildServices()
 {
     QWidget* body = nullptr;
-    QWidget* panel = sectionPanel(4, &body);
+    QWidget* panel = AddSectionPanel(m_sectionsHost, 4, &body);
     auto* lay = new QVBoxLayout(body);
     for (int p = 1; p <= kPages; ++p) {
         auto* page = new QWidget(body);
@@ -573,8 +401,7 @@ QWidget* TfrmPazienti::buildServices()
     connect(forward, &QPushButton::clicked, this, &TfrmPazienti::btnAvantiPrestClick);
     auto* exportButton = new QPushButton(QStringLiteral("Esporta"), body);
     exportButton->setObjectName(QStringLiteral("btnEsportaPrest"));
-    SetHint(exportButton, panInfo,
-            QStringLiteral("Esporta in un foglio di Excel l'elenco delle prestazioni eseguite a favore del Paziente."));
+    Hint(exportButton, QStringLiteral("Esporta in un foglio di Excel l'elenco delle prestazioni eseguite a favore del Paziente."));
     connect(exportButton, &QPushButton::clicked, this, &TfrmPazienti::btnEsportaPrestClick);
     nav->addWidget(back);
     nav->addWidget(lblPagPrest);
@@ -587,7 +414,7 @@ QWidget* TfrmPazienti::buildServices()
 QWidget* TfrmPazienti::buildTherapies()
 {
     QWidget* body = nullptr;
-    QWidget* panel = sectionPanel(5, &body);
+    QWidget* panel = AddSectionPanel(m_sectionsHost, 5, &body);
     auto* lay = new QVBoxLayout(body);
     auto* grid = new QGridLayout();
     grid->setVerticalSpacing(2);
@@ -615,7 +442,7 @@ QWidget* TfrmPazienti::buildTherapies()
     buttons->addStretch(1);
     auto* print = new QPushButton(QStringLiteral("Stampa"), body);
     print->setObjectName(QStringLiteral("btnStampaTerapie"));
-    SetHint(print, panInfo, QStringLiteral("Stampa lo storico delle terapie del Paziente corrente."));
+    Hint(print, QStringLiteral("Stampa lo storico delle terapie del Paziente corrente."));
     connect(print, &QPushButton::clicked, this, &TfrmPazienti::btnStampaTerapieClick);
     buttons->addWidget(print);
     m_focusOf << m_fields.value(QStringLiteral("InizioTerap01"));
@@ -625,7 +452,7 @@ QWidget* TfrmPazienti::buildTherapies()
 QWidget* TfrmPazienti::buildFolder()
 {
     QWidget* body = nullptr;
-    QWidget* panel = sectionPanel(6, &body);
+    QWidget* panel = AddSectionPanel(m_sectionsHost, 6, &body);
     auto* lay = new QVBoxLayout(body);
     const char* const lines[] = {
         "A ogni scheda può essere abbinata una cartella nella quale conservare le immagini digitalizzate "
@@ -648,11 +475,11 @@ QWidget* TfrmPazienti::buildFolder()
     ico->setText(QStringLiteral("\U0001F4C1"));
     ico->setAlignment(Qt::AlignCenter);
     ico->setMinimumSize(48, 48);
-    SetHint(ico, panInfo, QStringLiteral("Apri cartella abbinata al Paziente."));
+    Hint(ico, QStringLiteral("Apri cartella abbinata al Paziente."));
     connect(ico, &TImage::clicked, this, &TfrmPazienti::btnCartellaClick);
     auto* open = new QPushButton(QStringLiteral("Apri cartella"), body);
     open->setObjectName(QStringLiteral("btnCartella"));
-    SetHint(open, panInfo, QStringLiteral("Apri la cartella abbinata al Paziente per aggiungere o rimuovere documenti."));
+    Hint(open, QStringLiteral("Apri la cartella abbinata al Paziente per aggiungere o rimuovere documenti."));
     connect(open, &QPushButton::clicked, this, &TfrmPazienti::btnCartellaClick);
     row->addWidget(ico);
     row->addWidget(open);
@@ -663,45 +490,45 @@ QWidget* TfrmPazienti::buildFolder()
 
 // ---------------------------------------------------------------- card scheme
 
-void TfrmPazienti::setupScheme()
+std::unique_ptr<TCardScheme> TfrmPazienti::CreateScheme()
 {
-    m_scheme = std::make_unique<TCardScheme>(SchedaPazienteLayout(), [] { return PazientiFile(); }, lblPosizione);
+    auto scheme = std::make_unique<TCardScheme>(SchedaPazienteLayout(), [] { return PazientiFile(); }, PositionLabel());
     const RecordLayout& layout = SchedaPazienteLayout();
     for (int i = 0; i < layout.FieldCount(); ++i) {
         const QString field = layout.Field(i).name;
-        m_scheme->Bind(field, m_fields.value(field));
+        scheme->Bind(field, m_fields.value(field));
     }
-    m_scheme->ApplyMaxLengths();
+    scheme->ApplyMaxLengths();
 
-    m_scheme->KeepOnNew(txtPrivacy);
+    scheme->KeepOnNew(txtPrivacy);
     for (int k = 1; k <= PazientiTherapyRows; ++k)
-        m_scheme->SetNewValue(m_fields.value(RowField(QStringLiteral("Costo"), k)), QStringLiteral("0,00"));
+        scheme->SetNewValue(m_fields.value(RowField(QStringLiteral("Costo"), k)), QStringLiteral("0,00"));
     for (int k = 1; k <= PazientiServiceRows; ++k) {
-        m_scheme->SetNewValue(m_fields.value(RowField(QStringLiteral("ImpPrest"), k)), QStringLiteral("0,00"));
+        scheme->SetNewValue(m_fields.value(RowField(QStringLiteral("ImpPrest"), k)), QStringLiteral("0,00"));
         for (const char* column : {"DataPrest", "OraPrest", "TipoPrest"})
-            m_scheme->ClearOnDuplicate(m_fields.value(RowField(QLatin1String(column), k)));
-        m_scheme->ClearOnDuplicate(m_fields.value(RowField(QStringLiteral("ImpPrest"), k)), QStringLiteral("0,00"));
+            scheme->ClearOnDuplicate(m_fields.value(RowField(QLatin1String(column), k)));
+        scheme->ClearOnDuplicate(m_fields.value(RowField(QStringLiteral("ImpPrest"), k)), QStringLiteral("0,00"));
     }
 
-    m_scheme->AddRequired(txtCognome,
+    scheme->AddRequired(txtCognome,
                           QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del Paziente."),
                           [this] { showSectionOnly(1, true); });
 
     // A refused field is shown in its section (and page of services) before it gets the focus.
-    m_scheme->showControl = [this](QWidget* control) {
+    scheme->showControl = [this](QWidget* control) {
         for (int s = 0; s < kSections; ++s)
-            if (m_panels[s]->isAncestorOf(control))
+            if (SectionPanelAt(s + 1)->isAncestorOf(control))
                 showSectionOnly(s + 1, true);
         for (int p = 0; p < kPages; ++p)
             if (m_pages[p]->isAncestorOf(control))
                 showPage(p + 1);
     };
-    m_scheme->afterNew = [this] {
+    scheme->afterNew = [this] {
         showSectionOnly(1, true);
         setPlainTitles();
         txtCognome->setFocus(Qt::OtherFocusReason);
     };
-    m_scheme->afterDuplicate = [this] {
+    scheme->afterDuplicate = [this] {
         showSectionOnly(1, false);
         txtCognome->setFocus(Qt::OtherFocusReason);
     };
@@ -717,47 +544,23 @@ void TfrmPazienti::setupScheme()
             connect(img, &TImage::clicked, this, s.handler);
     if (auto* b = findChild<QPushButton*>(QStringLiteral("btnPrivacy")))
         connect(b, &QPushButton::clicked, this, &TfrmPazienti::btnPrivacyClick);
+    return scheme;
 }
 
-bool TfrmPazienti::LoadRecordAt(qint64 position)
-{
-    ensureBuilt();
-    return m_scheme->LoadRecordAt(position);
-}
-
-TCardScheme& TfrmPazienti::Scheme()
-{
-    ensureBuilt();
-    return *m_scheme;
-}
-
-void TfrmPazienti::subNuovoRecord() { m_scheme->New(); }
-
-void TfrmPazienti::cmdNuovoClick() { subNuovoRecord(); }
-void TfrmPazienti::cmdDuplicaClick() { m_scheme->Duplicate(); }
-void TfrmPazienti::cmdSalvaClick() { m_scheme->Save(); }
-void TfrmPazienti::cmdPrimoClick() { m_scheme->First(); }
-void TfrmPazienti::cmdIndietroClick() { m_scheme->Previous(); }
-void TfrmPazienti::cmdAvantiClick() { m_scheme->Next(); }
-void TfrmPazienti::cmdUltimoClick() { m_scheme->Last(); }
+void TfrmPazienti::subNuovoRecord() { Scheme().New(); }
 
 // ---------------------------------------------------------------- sections and pages
 
 void TfrmPazienti::showSectionOnly(int section, bool firstPage)
 {
-    for (int s = 0; s < kSections; ++s) {
-        const bool current = s == section - 1;
-        m_entries[s]->setVisible(!current);
-        m_twins[s]->setVisible(current);
-        m_panels[s]->setVisible(current);
-    }
+    ShowSectionOnly(section);
     if (firstPage)
         showPage(1);
 }
 
 void TfrmPazienti::ShowSection(int section)
 {
-    ensureBuilt();
+    EnsureBuilt();
     if (section < 1 || section > kSections)
         return;
     showSectionOnly(section, section == 4);
@@ -796,22 +599,20 @@ void TfrmPazienti::btnIndietroPrestClick()
 
 void TfrmPazienti::setPlainTitles()
 {
-    for (int s = 0; s < m_titles.size(); ++s)
-        m_titles[s]->setText(QString::fromUtf8(kPlainTitles[s]));
+    SetSectionTitles(QString());
 }
 
 void TfrmPazienti::updateTitles()
 {
     const QString who = QStringLiteral(" - ") + Trim(txtCognome->text()) + QLatin1Char(' ') + Trim(txtNome->text());
-    for (int s = 0; s < m_titles.size(); ++s)
-        m_titles[s]->setText(QString::fromUtf8(kPlainTitles[s]) + who);
+    SetSectionTitles(who);
 }
 
 // ---------------------------------------------------------------- show and close
 
 void TfrmPazienti::FormShow()
 {
-    ensureBuilt();
+    EnsureBuilt();
     {
         TSettings settings;
         txtPrivacy->setText(settings.Read(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare")));
@@ -831,8 +632,6 @@ void TfrmPazienti::FormClose()
     }
     ShowMainMenu();
 }
-
-void TfrmPazienti::cmdEsciClick() { close(); }
 
 // ---------------------------------------------------------------- other windows
 
@@ -907,7 +706,7 @@ void TfrmPazienti::btnEsportaPrestClick()
 
 void TfrmPazienti::btnCartellaClick()
 {
-    const QString number = m_scheme->Position();
+    const QString number = Scheme().Position();
     if (number.isEmpty()) {
         MessageDlg(QStringLiteral("Attenzione: l'abbinamento di una cartella ad un Paziente può avvenire soltanto "
                                   "dopo che la scheda è stata inserita in archivio."),
