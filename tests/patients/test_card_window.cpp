@@ -1,6 +1,7 @@
-// The patient card window driven through its controls: navigation, save, duplicate, checks,
-// failures, the keyboard behaviour of the fields, the buttons that open other windows, the
-// clinical folder and the data controller kept in the settings.
+// The patient card window driven through its controls (the tests every card shares run in
+// test_card_suite.cpp): its sections, save checks, duplicate, the keyboard behaviour of the fields,
+// the buttons that open other windows, the clinical folder and the data controller kept in the
+// settings.
 #include "TestSupport.h"
 #include "../storage/Unprivileged.h"
 
@@ -28,12 +29,8 @@ void EnsureWindows(); // tests/support: creates the start-up windows once per pr
 
 namespace {
 
-const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kNoSurname = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del Paziente.");
-const QString kDupUnsaved = QStringLiteral(
-    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
 const QString kDuplicated = QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
                                            "Al termine premere Salva per inserire la scheda in archivio.");
 constexpr int kSize = 46020;
@@ -55,17 +52,6 @@ QString fieldOf(const QByteArray& archive, int number, const QString& field)
     QByteArray rec = archive.mid((number - 1) * kSize, kSize);
     Record r(SchedaPazienteLayout(), rec);
     return r.Get(field);
-}
-
-// What a new card stores when only the given fields were typed.
-QByteArray newCardRecord(const Values& typed)
-{
-    Values v = typed;
-    for (int k = 1; k <= PazientiTherapyRows; ++k)
-        v.push_back({RowField(QStringLiteral("Costo"), k), QStringLiteral("0,00")});
-    for (int k = 1; k <= PazientiServiceRows; ++k)
-        v.push_back({RowField(QStringLiteral("ImpPrest"), k), QStringLiteral("0,00")});
-    return patient(v);
 }
 
 class CardTest : public VarnholtTest {
@@ -116,66 +102,6 @@ protected:
 
 // ---------------------------------------------------------------- navigation
 
-struct NavCase {
-    int records;        // in the archive
-    const char* label;  // position label before the click
-    const char* button;
-    const char* after;  // label after the click
-    bool message;       // the empty-archive message
-    bool loads;         // a record is read into the card
-};
-
-TEST_F(CardTest, NavigationFollowsTheSchemeOnEmptyOneAndThreeRecordArchives)
-{
-    const char* surnames[] = {"ALFA", "BETA", "GAMMA"};
-    const NavCase cases[] = {
-        {0, "", "cmdPrimo", "", true, false},       {0, "", "cmdUltimo", "", true, false},
-        {0, "", "cmdIndietro", "", true, false},    {0, "", "cmdAvanti", "", true, false},
-        {0, "3", "cmdAvanti", "", true, false},     {0, "1", "cmdIndietro", "1", false, false},
-        {0, "2", "cmdPrimo", "2", true, false},     {0, "2", "cmdIndietro", "2", true, false},
-        {1, "", "cmdPrimo", "1", false, true},      {1, "", "cmdUltimo", "1", false, true},
-        {1, "", "cmdAvanti", "1", false, true},     {1, "", "cmdIndietro", "1", false, true},
-        {1, "1", "cmdAvanti", "1", false, false},   {1, "1", "cmdIndietro", "1", false, false},
-        {1, "1", "cmdPrimo", "1", false, true},
-        {3, "", "cmdAvanti", "1", false, true},     {3, "", "cmdIndietro", "1", false, true},
-        {3, "", "cmdUltimo", "3", false, true},     {3, "2", "cmdAvanti", "3", false, true},
-        {3, "3", "cmdAvanti", "3", false, false},   {3, "3", "cmdIndietro", "2", false, true},
-        {3, "2", "cmdIndietro", "1", false, true},  {3, "1", "cmdIndietro", "1", false, false},
-        {3, "2", "cmdPrimo", "1", false, true},     {3, "1", "cmdUltimo", "3", false, true},
-        {3, "3", "cmdUltimo", "3", false, true},
-    };
-    for (const NavCase& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 records, label '%2', %3").arg(c.records).arg(QLatin1String(c.label), QLatin1String(c.button)).toStdString());
-        QList<QByteArray> records;
-        for (int i = 0; i < c.records; ++i)
-            records << patient({{"Cognome", surnames[i]}});
-        if (c.records == 0)
-            QFile::remove(path(QStringLiteral("Pazienti.qrv")));
-        else
-            setArchive(records);
-        ed("txtCognome")->setText(QStringLiteral("TYPED"));
-        setPos(QLatin1String(c.label));
-        dialogs.clear();
-
-        click(QLatin1String(c.button));
-
-        EXPECT_EQ(pos(), QLatin1String(c.after));
-        if (c.message) {
-            ASSERT_EQ(dialogs.messages.size(), 1u);
-            EXPECT_EQ(dialogs.lastText(), kEmpty);
-            EXPECT_EQ(dialogs.lastType(), MsgType::Information);
-        } else {
-            EXPECT_TRUE(dialogs.messages.empty());
-        }
-        if (c.loads)
-            EXPECT_EQ(text("txtCognome"), QLatin1String(surnames[QString::fromLatin1(c.after).toInt() - 1]));
-        else
-            EXPECT_EQ(text("txtCognome"), QStringLiteral("TYPED"));
-        // A missing archive is created empty by the first click; nothing is written.
-        EXPECT_TRUE(QFile::exists(path(QStringLiteral("Pazienti.qrv"))));
-        EXPECT_EQ(archive().size(), c.records * kSize);
-    }
-}
 
 TEST_F(CardTest, LoadingKeepsSectionAndPageAndPutsTrimmedTextsIntoEveryControl)
 {
@@ -226,56 +152,6 @@ TEST_F(CardTest, ARecordWithGarbageLengthBytesLoadsWithinTheFieldRoom)
 }
 
 // ---------------------------------------------------------------- save
-
-TEST_F(CardTest, SavingANewCardAppendsAZeroFilledRecordAndASecondSaveRewritesIt)
-{
-    TypeText(ed("txtCognome"), QStringLiteral("  Rossi "));
-    TypeText(ed("txtNome"), QStringLiteral("Mario"));
-    ed("txtPrivacy")->setText(QStringLiteral("Dott. Neri  "));
-    click(QStringLiteral("cmdSalva"));
-
-    EXPECT_EQ(dialogs.lastText(), kAppended);
-    EXPECT_EQ(dialogs.lastType(), MsgType::Information);
-    EXPECT_EQ(pos(), QStringLiteral("1"));
-    const QByteArray expected =
-        newCardRecord({{"Cognome", "Rossi"}, {"Nome", "Mario"}, {"Privacy", "Dott. Neri"}});
-    EXPECT_EQ(archive(), expected);
-    EXPECT_EQ(QByteArray(archive().constData(), 6), QByteArray("\x05Rossi"));
-
-    ed("txtNome")->setText(QStringLiteral("Luigi"));
-    click(QStringLiteral("cmdSalva"));
-    EXPECT_EQ(dialogs.lastText(), kUpdated);
-    EXPECT_EQ(pos(), QStringLiteral("1"));
-    EXPECT_EQ(archive(), newCardRecord({{"Cognome", "Rossi"}, {"Nome", "Luigi"}, {"Privacy", "Dott. Neri"}}));
-}
-
-TEST_F(CardTest, SavingABrowsedRecordRewritesOnlyThatRecordAndANewCardGoesAfterTheLast)
-{
-    threeRecords();
-    const QByteArray before = archive();
-    click(QStringLiteral("cmdPrimo"));
-    click(QStringLiteral("cmdAvanti"));
-    ASSERT_EQ(pos(), QStringLiteral("2"));
-    ed("txtTipoPrest40")->setText(QStringLiteral("Controllo"));
-    click(QStringLiteral("cmdSalva"));
-
-    EXPECT_EQ(dialogs.lastText(), kUpdated);
-    EXPECT_EQ(pos(), QStringLiteral("2"));
-    const QByteArray after = archive();
-    ASSERT_EQ(after.size(), 3 * kSize);
-    EXPECT_EQ(after.left(kSize), before.left(kSize));
-    EXPECT_EQ(after.mid(2 * kSize), before.mid(2 * kSize));
-    EXPECT_EQ(fieldOf(after, 2, QStringLiteral("TipoPrest40")), QStringLiteral("Controllo"));
-    EXPECT_EQ(fieldOf(after, 2, QStringLiteral("Cognome")), QStringLiteral("BETA"));
-
-    click(QStringLiteral("cmdNuovo"));
-    TypeText(ed("txtCognome"), QStringLiteral("DELTA"));
-    click(QStringLiteral("cmdSalva"));
-    EXPECT_EQ(dialogs.lastText(), kAppended);
-    EXPECT_EQ(pos(), QStringLiteral("4"));
-    EXPECT_EQ(archive().left(3 * kSize), after);
-    EXPECT_EQ(fieldOf(archive(), 4, QStringLiteral("Cognome")), QStringLiteral("DELTA"));
-}
 
 TEST_F(CardTest, ASurnameOfBlanksIsRefusedBeforeTheArchiveIsTouched)
 {
@@ -328,62 +204,6 @@ TEST_F(CardTest, ACharacterTheArchiveCannotHoldIsRefusedInItsSectionWithNothingW
     click(QStringLiteral("cmdSalva"));
     EXPECT_EQ(pos(), QStringLiteral("2"));
     EXPECT_EQ(archive().size(), 2 * before.size());
-}
-
-TEST_F(CardTest, AnArchiveThatCannotBeOpenedGivesTheAccessErrorAndTheCardKeepsItsText)
-{
-    // A folder in place of the archive cannot be opened by anybody and must not be replaced.
-    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Pazienti.qrv")));
-    ed("txtCognome")->setText(QStringLiteral("ROSSI"));
-    ed("txtTipoPrest01")->setText(QStringLiteral("Visita"));
-    setPos(QStringLiteral("2"));
-    for (const char* button : {"cmdSalva", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdDuplica"}) {
-        SCOPED_TRACE(button);
-        dialogs.clear();
-        click(QLatin1String(button));
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.lastText(), ArchiveAccessMessage());
-        EXPECT_EQ(dialogs.lastType(), MsgType::Error);
-        EXPECT_EQ(text("txtCognome"), QStringLiteral("ROSSI"));
-        EXPECT_EQ(text("txtTipoPrest01"), QStringLiteral("Visita"));
-        EXPECT_EQ(pos(), QStringLiteral("2"));
-    }
-    EXPECT_TRUE(QFileInfo(path(QStringLiteral("Pazienti.qrv"))).isDir());
-}
-
-TEST_F(CardTest, AReadOnlyArchiveCanBeBrowsedButASaveReportsTheAccessError)
-{
-    setArchive({patient({{"Cognome", "ALFA"}})});
-    const QByteArray before = archive();
-    ::chmod(QFile::encodeName(path(QStringLiteral("Pazienti.qrv"))).constData(), 0444);
-    ::chmod(QFile::encodeName(folder()).constData(), 0755);
-    TfrmPazienti* window = card.get();
-    FakeDialogs* seam = &dialogs;
-    EXPECT_AS_UNPRIVILEGED(folder(), ([window, seam] {
-        auto value = [window](const char* name) {
-            return TCardScheme::ControlText(window->findChild<QWidget*>(QLatin1String(name)));
-        };
-        auto label = window->findChild<QLabel*>(QStringLiteral("lblPosizione"));
-        window->findChild<QAbstractButton*>(QStringLiteral("cmdPrimo"))->click();
-        CHECK_THAT(seam->messages.empty());
-        CHECK_THAT(value("txtCognome") == QStringLiteral("ALFA"));
-        window->findChild<QLineEdit*>(QStringLiteral("txtNome"))->setText(QStringLiteral("Typed"));
-        window->findChild<QAbstractButton*>(QStringLiteral("cmdSalva"))->click();
-        CHECK_THAT(seam->messages.size() == 1);
-        CHECK_THAT(seam->lastText() == ArchiveAccessMessage());
-        CHECK_THAT(seam->lastType() == MsgType::Error);
-        CHECK_THAT(value("txtNome") == QStringLiteral("Typed"));
-        CHECK_THAT(label->text() == QStringLiteral("1"));
-        // A new card cannot be appended either.
-        window->findChild<QAbstractButton*>(QStringLiteral("cmdNuovo"))->click();
-        window->findChild<QLineEdit*>(QStringLiteral("txtCognome"))->setText(QStringLiteral("BETA"));
-        window->findChild<QAbstractButton*>(QStringLiteral("cmdSalva"))->click();
-        CHECK_THAT(seam->messages.size() == 2);
-        CHECK_THAT(seam->lastText() == ArchiveAccessMessage());
-        CHECK_THAT(label->text().isEmpty());
-        return true;
-    }));
-    EXPECT_EQ(archive(), before);
 }
 
 // ---------------------------------------------------------------- new card and duplicate
@@ -453,27 +273,6 @@ TEST_F(CardTest, DuplicateKeepsTheCardLessServicesAndAttachmentsAndTheSaveAppend
     EXPECT_EQ(after.mid(3 * kSize), patient(copy)); // therapies kept as stored: only Costo03 had a value
 }
 
-TEST_F(CardTest, DuplicateOfAnUnsavedCardWarnsAndAFailedDuplicateLeavesTheCardAsItWas)
-{
-    ed("txtCognome")->setText(QStringLiteral("ROSSI"));
-    click(QStringLiteral("cmdDuplica"));
-    EXPECT_EQ(dialogs.lastText(), kDupUnsaved);
-    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Pazienti.qrv"))));
-
-    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Pazienti.qrv")));
-    setPos(QStringLiteral("3"));
-    Ctl<QLabel>(card.get(), QStringLiteral("lblFile02"))->setText(QStringLiteral("/doc.pdf"));
-    ed("txtTipoPrest05")->setText(QStringLiteral("Visita"));
-    dialogs.clear();
-    click(QStringLiteral("cmdDuplica"));
-    EXPECT_EQ(dialogs.lastText(), ArchiveAccessMessage());
-    EXPECT_EQ(dialogs.lastType(), MsgType::Error);
-    EXPECT_EQ(pos(), QStringLiteral("3"));
-    EXPECT_EQ(text("lblFile02"), QStringLiteral("/doc.pdf"));
-    EXPECT_EQ(text("txtTipoPrest05"), QStringLiteral("Visita"));
-}
-
 // ---------------------------------------------------------------- fields
 
 TEST_F(CardTest, EveryEditorIsLimitedToTheRoomOfItsField)
@@ -486,16 +285,7 @@ TEST_F(CardTest, EveryEditorIsLimitedToTheRoomOfItsField)
     for (const auto& r : rooms)
         EXPECT_EQ(ed(QLatin1String(r.control))->maxLength(), r.room) << r.control;
     EXPECT_EQ(Ctl<QComboBox>(card.get(), QStringLiteral("txtProvNasc"))->lineEdit()->maxLength(), 2);
-    // Every record field has its editor (or hidden label) and every editor its limit.
-    const RecordLayout& l = SchedaPazienteLayout();
-    for (int i = 0; i < l.FieldCount(); ++i) {
-        const QString f = l.Field(i).name;
-        QWidget* w = card->Scheme().ControlOf(f);
-        ASSERT_NE(w, nullptr) << f.toStdString();
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            EXPECT_EQ(e->maxLength(), l.Field(i).room) << f.toStdString();
-        }
-    }
+    // That every record field has its control and every editor its room: the shared card suite.
 }
 
 TEST_F(CardTest, EnterMovesAroundTheRingOfEachSectionAndNotOutOfTheRows)
