@@ -6,7 +6,8 @@
 #include "appointments/AppointmentLists.h"
 #include "appointments/AppointmentRecord.h"
 #include "platform/Clock.h"
-#include "text/Text.h"
+#include "storage/Cp1252.h"
+#include "storage/Text.h"
 
 namespace {
 
@@ -96,8 +97,8 @@ TExportDef GiornaliereDef(const QDate& day)
     const QString file = ScadenzarioFile(day);
     d.path = [file] { return file; };
     const int data = SchedaAppuntamentoLayout().IndexOf(QStringLiteral("Data"));
-    const QString text = DateToStr(day);
-    d.select = [data, text](const Record& r) { return Trim(r.Get(data)) == text; };
+    const QByteArray text = ToCp1252(DateToStr(day));
+    d.select = [data, text](const Record& r) { return TrimmedFieldIs(r, data, text); };
     return d;
 }
 
@@ -109,10 +110,10 @@ TExportDef MensiliDef(const QDate& dayOfMonth)
     d.path = [file] { return file; };
     const RecordLayout& l = SchedaAppuntamentoLayout();
     const int mese = l.IndexOf(QStringLiteral("Mese")), anno = l.IndexOf(QStringLiteral("Anno"));
-    const QString month = MonthNamesLower().at(dayOfMonth.month() - 1);
-    const QString year = MidStr(DateToStr(dayOfMonth), 7, 4);
+    const QByteArray month = ToCp1252(MonthNamesLower().at(dayOfMonth.month() - 1));
+    const QByteArray year = ToCp1252(MidStr(DateToStr(dayOfMonth), 7, 4));
     d.select = [mese, anno, month, year](const Record& r) {
-        return Trim(LowerAZ(r.Get(mese))) == month && Trim(r.Get(anno)) == year;
+        return TrimmedFieldIs(r, mese, month, true) && TrimmedFieldIs(r, anno, year);
     };
     return d;
 }

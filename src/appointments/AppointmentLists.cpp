@@ -2,7 +2,8 @@
 
 #include "appointments/AppointmentRecord.h"
 #include "appointments/TfrmScadenzario.h"
-#include "text/Text.h"
+#include "storage/Cp1252.h"
+#include "storage/Text.h"
 
 QString OpenYearFile()
 {
@@ -31,8 +32,8 @@ TListDef flagList(const QString& caption, const QString& printTitle, const char*
     d.layout = &SchedaAppuntamentoLayout();
     d.path = OpenYearFile;
     const int index = SchedaAppuntamentoLayout().IndexOf(QLatin1String(field));
-    const QString wanted = QString::fromUtf8(value);
-    d.rule = [index, wanted](const Record& r) { return Trim(r.Get(index)) == wanted; };
+    const QByteArray wanted = ToCp1252(QString::fromUtf8(value));
+    d.rule = [index, wanted](const Record& r) { return TrimmedFieldIs(r, index, wanted); };
     d.line = AppuntamentoLine;
     d.sorted = true;
     d.itemWidth = 1600;

@@ -1,6 +1,9 @@
 #include "appointments/AppointmentRecord.h"
 
-#include "framework/ListWindow.h"
+#include <cstring>
+
+#include "app/ListWindow.h"
+#include "storage/Cp1252.h"
 #include "storage/ProgramFolder.h"
 #include "storage/RecordFile.h"
 #include "text/Text.h"
@@ -62,6 +65,36 @@ int MonthNumber(const QString& text)
 
 namespace {
 
+// The stored bytes of a short-string field, trimmed of bytes up to 0x20 at both ends.
+struct Span {
+    const char* p;
+    int size;
+};
+Span trimmedField(const char* record, int offset, int room)
+{
+    const char* p = record + offset + 1;
+    int n = qMin(int(uchar(record[offset])), room);
+    int b = 0;
+    while (b < n && uchar(p[b]) <= 0x20)
+        ++b;
+    while (n > b && uchar(p[n - 1]) <= 0x20)
+        --n;
+    return {p + b, n - b};
+}
+
+// A column of width characters: the field followed by blanks, cut to width. One byte is one
+// character in the code page, so the column is built on the stored bytes.
+void appendColumn(QByteArray& out, const Span& s, int width)
+{
+    const int n = qMin(s.size, width);
+    out.append(s.p, n);
+    out.append(width - n, ' ');
+}
+
+} // namespace
+
+namespace {
+
 // A whole number of days as the save stores it: decimal digits (a sign allowed), nothing else.
 bool wholeNumber(const QString& text, qint64& value)
 {
@@ -107,29 +140,63 @@ bool IsImminent(const QString& data, const QString& avviso, const QDate& today, 
     return date.addDays(-notice) <= today && today <= date;
 }
 
+namespace {
+
+// The rule on the stored bytes: Data must be exactly "dd/mm/yyyy" naming a real day (what a text
+// decodes to is irrelevant for digits and slashes), Avviso a whole number.
+bool imminentBytes(const char* rec, const QDate& today, bool* readable)
+{
+    static const struct { int data, rData, avviso, rAvviso; } o = [] {
+        const RecordLayout& l = SchedaAppuntamentoLayout();
+        return decltype(o){l.Offset(QStringLiteral("Data")), l.Room(QStringLiteral("Data")),
+                           l.Offset(QStringLiteral("Avviso")), l.Room(QStringLiteral("Avviso"))};
+    }();
+    const Span d = trimmedField(rec, o.data, o.rData);
+    const Span a = trimmedField(rec, o.avviso, o.rAvviso);
+    auto digits = [](const char* p, int n, int& value) {
+        value = 0;
+        for (int i = 0; i < n; ++i) {
+            if (p[i] < '0' || p[i] > '9')
+                return false;
+            value = value * 10 + (p[i] - '0');
+        }
+        return true;
+    };
+    int day = 0, month = 0, year = 0;
+    bool ok = d.size == 10 && d.p[2] == '/' && d.p[5] == '/' && digits(d.p, 2, day) && digits(d.p + 3, 2, month) &&
+              digits(d.p + 6, 4, year) && year >= 1 && QDate::isValid(year, month, day);
+    qint64 notice = 0;
+    if (ok) {
+        const QString text = QString::fromLatin1(a.p, a.size);
+        ok = wholeNumber(text, notice);
+    }
+    if (readable)
+        *readable = ok;
+    if (!ok)
+        return false;
+    const QDate date(year, month, day);
+    return date.addDays(-notice) <= today && today <= date;
+}
+
+} // namespace
+
 bool IsImminent(const Record& record, const QDate& today, bool* readable)
 {
-    const Indices& i = indices();
-    return IsImminent(record.Get(i.data), record.Get(i.avviso), today, readable);
+    return imminentBytes(record.Bytes().constData(), today, readable);
 }
 
 TImminentScan ScanImminent(const QString& path, const QDate& today)
 {
     TImminentScan scan;
     const RecordLayout& layout = SchedaAppuntamentoLayout();
-    const Indices& i = indices();
-    const int dataAt = layout.Offset(i.data), avvisoAt = layout.Offset(i.avviso);
-    const int dataRoom = layout.Field(i.data).room, avvisoRoom = layout.Field(i.avviso).room;
     TRecordFile file(layout.Size());
     file.OpenOrCreate(path);
     scan.records = file.RecordCount();
     for (qint64 pos = 0; pos < scan.records; ++pos) {
         file.ReadAt(pos);
-        const char* p = file.Buffer().constData();
         bool readable = true;
         // A record whose date or notice cannot be read is skipped; the scan goes on.
-        if (IsImminent(DecodeShortString(p + dataAt, dataRoom), DecodeShortString(p + avvisoAt, avvisoRoom),
-                       today, &readable))
+        if (imminentBytes(file.Buffer().constData(), today, &readable))
             ++scan.imminent;
         if (!readable)
             ++scan.unreadable;
@@ -145,10 +212,49 @@ QString AppuntamentoSortKey(const Record& record)
            Trim(record.Get(i.minuti));
 }
 
+
+bool TrimmedFieldIs(const Record& record, int index, const QByteArray& wanted, bool ignoreCase)
+{
+    const RecordLayout& l = record.Layout();
+    const Span s = trimmedField(record.Bytes().constData(), l.Offset(index), l.Field(index).room);
+    if (s.size != wanted.size())
+        return false;
+    if (!ignoreCase)
+        return std::memcmp(s.p, wanted.constData(), size_t(s.size)) == 0;
+    auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; };
+    for (int i = 0; i < s.size; ++i)
+        if (fold(s.p[i]) != fold(wanted.at(i)))
+            return false;
+    return true;
+}
+
 QString AppuntamentoLine(const Record& r)
 {
-    auto f = [&r](const char* name) { return FieldText(r, QLatin1String(name)); };
-    return PadCut(f("Conducente"), 30) + QStringLiteral("  Data: ") + PadCut(f("Data"), 10) +
-           QStringLiteral("  Ora: ") + PadCut(f("Ora"), 5) + QStringLiteral("  ") + PadCut(f("Manutenzione"), 30) +
-           QStringLiteral("  Tel. ") + PadCut(f("Recapito"), 14) + QStringLiteral("  Note: ") + f("Note");
+    static const struct Offsets {
+        int conducente, data, ora, manutenzione, recapito, note;
+        int rConducente, rData, rOra, rManutenzione, rRecapito, rNote;
+    } o = [] {
+        const RecordLayout& l = SchedaAppuntamentoLayout();
+        auto at = [&l](const char* n) { return l.Offset(QLatin1String(n)); };
+        auto room = [&l](const char* n) { return l.Room(QLatin1String(n)); };
+        return Offsets{at("Conducente"), at("Data"), at("Ora"), at("Manutenzione"), at("Recapito"), at("Note"),
+                       room("Conducente"), room("Data"), room("Ora"), room("Manutenzione"), room("Recapito"),
+                       room("Note")};
+    }();
+    const char* p = r.Bytes().constData();
+    QByteArray line;
+    line.reserve(160 + o.rNote);
+    appendColumn(line, trimmedField(p, o.conducente, o.rConducente), 30);
+    line.append("  Data: ");
+    appendColumn(line, trimmedField(p, o.data, o.rData), 10);
+    line.append("  Ora: ");
+    appendColumn(line, trimmedField(p, o.ora, o.rOra), 5);
+    line.append("  ");
+    appendColumn(line, trimmedField(p, o.manutenzione, o.rManutenzione), 30);
+    line.append("  Tel. ");
+    appendColumn(line, trimmedField(p, o.recapito, o.rRecapito), 14);
+    line.append("  Note: ");
+    const Span note = trimmedField(p, o.note, o.rNote);
+    line.append(note.p, note.size);
+    return FromCp1252(line);
 }

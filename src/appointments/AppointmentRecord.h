@@ -42,5 +42,9 @@ TImminentScan ScanImminent(const QString& path, const QDate& today);
 // and joined ("03150930" for 15 March at 09:30).
 QString AppuntamentoSortKey(const Record& record);
 
+// True when the stored field, trimmed, equals the Windows-1252 bytes of a text (letters a-z without
+// regard to case when ignoreCase); compared on the stored bytes, without decoding the record.
+bool TrimmedFieldIs(const Record& record, int index, const QByteArray& text, bool ignoreCase = false);
+
 // The result line of the lists and the search.
 QString AppuntamentoLine(const Record& record);

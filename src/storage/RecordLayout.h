@@ -64,6 +64,8 @@ public:
     QString Get(const QString& name, int row = 1) const;
     void Set(int index, const QString& value, int row = 1);
     void Set(const QString& name, const QString& value, int row = 1);
+    // The record's bytes as stored (scans that work on bytes without decoding every field).
+    const QByteArray& Bytes() const { return m_buffer; }
 
 private:
     const RecordLayout& m_layout;

@@ -1,5 +1,7 @@
 #include "AppointmentFixture.h"
 
+#include <QApplication>
+
 QByteArray Appointment(const Fields& fields)
 {
     QByteArray b(SchedaAppuntamentoLayout().Size(), '\0');
@@ -63,6 +65,7 @@ void BookTest::SetUp()
     book = frmScadenzario;
     ASSERT_NE(book, nullptr);
     book->Show();
+    QApplication::setActiveWindow(book);
     Process();
     dialogs.clear();
     sound.played.clear();
