@@ -153,6 +153,25 @@ TEST_F(CardTest, EachSaveCheckWarnsFocusesAndWritesNothing)
     EXPECT_TRUE(yearFile().isEmpty());
 }
 
+TEST_F(CardTest, CharacterTheFileCannotHoldIsRefusedNotStored)
+{
+    openYear(QStringLiteral("2026"));
+    fillRequired(QStringLiteral("15"), QStringLiteral("Marzo"));
+    set(QStringLiteral("txtNote"), QStringLiteral("Bra\u0219ov \U0001F600"));
+    save();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_EQ(dialogs.lastText(), UnstorableCharacterMessage(QStringLiteral("\u0219")));
+    EXPECT_TRUE(hasFocus(QStringLiteral("txtNote")));
+    EXPECT_EQ(pos(), QString());
+    EXPECT_TRUE(yearFile().isEmpty());
+    // The euro sign and accented letters are the code page's own.
+    set(QStringLiteral("txtNote"), QStringLiteral("acconto 20 \u20AC, più tardi"));
+    save();
+    EXPECT_EQ(dialogs.lastText(), kAppended);
+    EXPECT_EQ(yearFile().mid(1161, 24), QByteArray("\x17" "acconto 20 \x80, pi\xF9 tardi"));
+}
+
 TEST_F(CardTest, ImpossibleDateGetsThePlainBoxAndTheFocusOnTheDay)
 {
     openYear(QStringLiteral("2026"));
