@@ -16,13 +16,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/ExportWindow.h"
-#include "app/ListWindow.h"
+#include "framework/ExportWindow.h"
+#include "framework/ListWindow.h"
 #include "appointments/AppointmentGrids.h"
 #include "appointments/AppointmentLists.h"
 #include "appointments/AppointmentRecord.h"
 #include "storage/ProgramFolder.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "appointments/AppointmentLists.h"
 #include "appointments/AppointmentRecord.h"
 #include "platform/Clock.h"
-#include "storage/Cp1252.h"
-#include "storage/Text.h"
+#include "text/Cp1252.h"
+#include "text/Text.h"
 
 namespace {
 

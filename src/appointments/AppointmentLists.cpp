@@ -2,8 +2,8 @@
 
 #include "appointments/AppointmentRecord.h"
 #include "appointments/TfrmScadenzario.h"
-#include "storage/Cp1252.h"
-#include "storage/Text.h"
+#include "text/Cp1252.h"
+#include "text/Text.h"
 
 QString OpenYearFile()
 {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "app/ListWindow.h"
-#include "storage/Cp1252.h"
+#include "framework/ListWindow.h"
+#include "text/Cp1252.h"
 #include "storage/ProgramFolder.h"
 #include "storage/RecordFile.h"
 #include "text/Text.h"

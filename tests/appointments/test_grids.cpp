@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QTableView>
 
-#include "app/Controls.h"
-#include "app/ExportWindow.h"
+#include "framework/Controls.h"
+#include "framework/ExportWindow.h"
 #include "appointments/AppointmentGrids.h"
 #include "appointments/TfrmScadenzario.h"
 #include "platform/Clock.h"

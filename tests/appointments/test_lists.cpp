@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/ListWindow.h"
+#include "framework/ListWindow.h"
 #include "appointments/TfrmConfermati.h"
 #include "appointments/TfrmDaConfermare.h"
 #include "appointments/TfrmNonConfermati.h"
