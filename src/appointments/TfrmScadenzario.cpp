@@ -109,35 +109,6 @@ const CardField kRing[] = {
     {"Note", "Note:", Kind::Edit},
 };
 
-struct Tool {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    void (TfrmScadenzario::*handler)();
-};
-
-const Tool kTools[] = {
-    {"cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.", &TfrmScadenzario::cmdNuovoClick},
-    {"cmdDuplica", "Duplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", &TfrmScadenzario::cmdDuplicaClick},
-    {"cmdImporta", "Importa dati", "Importa i dati dall'Archivio Pazienti.", &TfrmScadenzario::cmdImportaClick},
-    {"cmdSalva", "Salva", "Salva la scheda corrente in archivio.", &TfrmScadenzario::cmdSalvaClick},
-    {"cmdTrova", "Trova", "Trova una scheda in archivio.", &TfrmScadenzario::cmdTrovaClick},
-    {"cmdStampa", "Stampa", "Stampa la scheda corrente.", &TfrmScadenzario::cmdStampaClick},
-    {"cmdEsporta", "Esporta archivio", "Esporta le schede in archivio in un file di Microsoft Excel.", &TfrmScadenzario::cmdEsportaClick},
-    {"cmdDaConfermare", "Da confermare", "Visualizza l'elenco degli appuntamenti in attesa di conferma.", &TfrmScadenzario::cmdDaConfermareClick},
-    {"cmdDaEffettuare", "Da effettuare", "Visualizza il riepilogo delle prestazioni da effettuare, sia scadute che non.", &TfrmScadenzario::cmdDaEffettuareClick},
-    {"cmdEffettuate", "Effettuate", "Visualizza il riepilogo storico delle prestazioni effettuate.", &TfrmScadenzario::cmdEffettuateClick},
-    {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", &TfrmScadenzario::imgGuidaClick},
-    {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", &TfrmScadenzario::cmdEsciClick},
-};
-
-const Tool kNavigation[] = {
-    {"cmdPrimo", "|<", "Visualizza la prima scheda in archivio.", &TfrmScadenzario::cmdPrimoClick},
-    {"cmdIndietro", "<", "Visualizza la scheda precedente in archivio.", &TfrmScadenzario::cmdIndietroClick},
-    {"cmdAvanti", ">", "Visualizza la scheda successiva in archivio.", &TfrmScadenzario::cmdAvantiClick},
-    {"cmdUltimo", ">|", "Visualizza l'ultima scheda in archivio.", &TfrmScadenzario::cmdUltimoClick},
-};
-
 // The two alert pictures: a bell with an exclamation mark, a calm tick.
 QPixmap alertPicture(bool present)
 {
@@ -196,24 +167,38 @@ bool fourDigits(const QString& t)
 
 } // namespace
 
-TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TForm(QStringLiteral("TfrmScadenzario"), owner)
+TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TCardWindow(QStringLiteral("TfrmScadenzario"), owner)
 {
-    setWindowTitle(caption());
-    setWindowFlags(Qt::Window);
-    SetMaximised(true);
+    BuildFrame(caption(), QSize(960, 600), QStringLiteral("Pronto per archiviare una nuova scheda..."));
     SetGradient(QColor(0xD2, 0x69, 0x1E), QColor(0xFF, 0xF5, 0xEB));
+    BuildToolbar({
+        {"cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.", [this] { cmdNuovoClick(); }},
+        {"cmdDuplica", "Duplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", [this] { cmdDuplicaClick(); }},
+        {"cmdImporta", "Importa", "Importa i dati dall'Archivio Pazienti.", [this] { cmdImportaClick(); }},
+        {"cmdSalva", "Salva", "Salva la scheda corrente in archivio.", [this] { cmdSalvaClick(); }},
+        {"cmdTrova", "Trova", "Trova una scheda in archivio.", [this] { cmdTrovaClick(); }},
+        {"cmdStampa", "Stampa", "Stampa la scheda corrente.", [this] { cmdStampaClick(); }},
+        {"cmdEsporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel.", [this] { cmdEsportaClick(); }},
+        {},
+        {"cmdDaConfermare", "Da conf.", "Visualizza l'elenco degli appuntamenti in attesa di conferma.", [this] { cmdDaConfermareClick(); }},
+        {"cmdDaEffettuare", "Da eff.", "Visualizza il riepilogo delle prestazioni da effettuare, sia scadute che non.", [this] { cmdDaEffettuareClick(); }},
+        {"cmdEffettuate", "Effettuate", "Visualizza il riepilogo storico delle prestazioni effettuate.", [this] { cmdEffettuateClick(); }},
+        {},
+        {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", [this] { imgGuidaClick(); }},
+        {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }},
+        {},
+        {"cmdPrimo", "|<", "Visualizza la prima scheda in archivio.", [this] { cmdPrimoClick(); }},
+        {"cmdIndietro", "<", "Visualizza la scheda precedente in archivio.", [this] { cmdIndietroClick(); }},
+        {"cmdAvanti", ">", "Visualizza la scheda successiva in archivio.", [this] { cmdAvantiClick(); }},
+        {"cmdUltimo", ">|", "Visualizza l'ultima scheda in archivio.", [this] { cmdUltimoClick(); }},
+    }, "cmdIndietro");
     // Full path of the open year file, read by the lists, the search and the whole-year grid.
     lblFile = MemoryLabel(QStringLiteral("lblFile"), this);
-    auto* outer = new QGridLayout(this);
-    auto* host = new QWidget(this);
-    host->setObjectName(QStringLiteral("panPannelli"));
-    m_panels = new QStackedLayout(host);
-    outer->addWidget(host, 0, 0, Qt::AlignCenter);
     // The fields the patient lookup writes into exist from the start; the rest of the card is
     // built around them on first use.
     for (const char* name : {"Conducente", "CodFisc", "Recapito", "Veicolo", "Marca", "Modello", "Colore",
                              "Alimentazione", "Targa"}) {
-        auto* e = new QLineEdit(this);
+        auto* e = new QLineEdit(Container());
         e->setObjectName(QStringLiteral("txt") + QLatin1String(name));
         e->setMaxLength(SchedaAppuntamentoLayout().Room(QLatin1String(name)));
         e->hide();
@@ -227,40 +212,28 @@ TfrmScadenzario::~TfrmScadenzario()
         frmScadenzario = nullptr;
 }
 
-void TfrmScadenzario::ensureBuilt()
+void TfrmScadenzario::ensureStart()
 {
-    // Both panels hold some sixty controls and a calendar: they are built when the window is
-    // first used, not at program start-up.
-    if (m_built)
+    // The start panel, with its calendar, is built when the window is first shown. It takes the
+    // place of the card panel in the window: one of the two shows at a time.
+    if (m_startBuilt)
         return;
-    m_built = true;
+    m_startBuilt = true;
     panAvvio = buildStart();
-    panContainer = buildCard();
-    m_panels->addWidget(panAvvio);
-    m_panels->addWidget(panContainer);
-    setupScheme();
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    m_panels->setCurrentWidget(panAvvio);
-}
-
-TCardScheme& TfrmScadenzario::Scheme()
-{
-    ensureBuilt();
-    return *m_scheme;
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(panAvvio, 0, 0, Qt::AlignCenter);
+    NoDefaultButtons();
 }
 
 // ---------------------------------------------------------------- start panel
 
 QWidget* TfrmScadenzario::buildStart()
 {
-    auto* pan = new QFrame();
+    auto* pan = new QFrame(this);
     pan->setObjectName(QStringLiteral("panAvvio"));
     pan->setFrameShape(QFrame::StyledPanel);
     SetFill(pan, Qt::white);
-    pan->setFixedSize(960, 640);
+    pan->setMinimumSize(Container()->minimumSize());
     auto* lay = new QGridLayout(pan);
     lay->setContentsMargins(28, 20, 28, 20);
     lay->setHorizontalSpacing(36);
@@ -384,67 +357,11 @@ QWidget* TfrmScadenzario::buildStart()
 
 // ---------------------------------------------------------------- card panel
 
-void TfrmScadenzario::buildToolbar(QWidget* parent, QVBoxLayout* column)
+void TfrmScadenzario::BuildCard()
 {
-    for (const Tool& t : kTools) {
-        auto* b = new TToolButton(QLatin1String(t.name), QString::fromUtf8(t.caption), parent);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(150);
-        SetHint(b, panInfo, QString::fromUtf8(t.hint));
-        connect(b, &QToolButton::clicked, this, t.handler);
-        column->addWidget(b);
-    }
-    column->addStretch(1);
-    auto* nav = new QHBoxLayout();
-    for (const Tool& t : kNavigation) {
-        auto* b = new TToolButton(QLatin1String(t.name), QString::fromUtf8(t.caption), parent);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        SetHint(b, panInfo, QString::fromUtf8(t.hint));
-        connect(b, &QToolButton::clicked, this, t.handler);
-        nav->addWidget(b);
-        if (QLatin1String(t.name) == QLatin1String("cmdIndietro")) {
-            lblPosizione = new QLabel(parent);
-            lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-            lblPosizione->setAlignment(Qt::AlignCenter);
-            lblPosizione->setMinimumWidth(56);
-            QFont f = lblPosizione->font();
-            f.setBold(true);
-            lblPosizione->setFont(f);
-            nav->addWidget(lblPosizione);
-        }
-    }
-    column->addLayout(nav);
-}
-
-QWidget* TfrmScadenzario::buildCard()
-{
-    auto* pan = new QFrame();
-    pan->setObjectName(QStringLiteral("panContainer"));
-    pan->setFrameShape(QFrame::StyledPanel);
-    SetFill(pan, Qt::white);
-    pan->setFixedSize(960, 640);
-    auto* main = new QVBoxLayout(pan);
-    main->setContentsMargins(8, 8, 8, 4);
-
-    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), pan);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    SetFill(panInfo, QColor(0x8B, 0x45, 0x13));
-    SetTextColour(panInfo, Qt::white);
-    panInfo->setMargin(3);
-
-    auto* middle = new QHBoxLayout();
-    main->addLayout(middle, 1);
-    auto* toolbar = new QWidget(pan);
-    toolbar->setObjectName(QStringLiteral("panToolbar"));
-    auto* column = new QVBoxLayout(toolbar);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    buildToolbar(toolbar, column);
-    middle->addWidget(toolbar);
-
-    auto* body = new QWidget(pan);
+    auto* body = new QWidget(Container());
     body->setObjectName(QStringLiteral("panScheda"));
-    middle->addWidget(body, 1);
+    Middle()->addWidget(body, 1);
     auto* grid = new QGridLayout(body);
     grid->setVerticalSpacing(5);
     grid->setHorizontalSpacing(8);
@@ -541,7 +458,7 @@ QWidget* TfrmScadenzario::buildCard()
             b->setAlignment(Qt::AlignCenter);
             b->setFrameShape(QFrame::StyledPanel);
             b->setMinimumWidth(cf ? 28 : 52);
-            SetHint(b, panInfo, cf ? QStringLiteral("Controlla il codice fiscale.")
+            Hint(b, cf ? QStringLiteral("Controlla il codice fiscale.")
                                    : QStringLiteral("Invia al Paziente una e-mail di promemoria appuntamento."));
             if (cf)
                 connect(b, &TImage::clicked, this, &TfrmScadenzario::btnCodFiscClick);
@@ -562,10 +479,8 @@ QWidget* TfrmScadenzario::buildCard()
     chkDaConfermare->setObjectName(QStringLiteral("chkDaConfermare"));
     auto* chkEffettuata = new QCheckBox(QStringLiteral("Prestazione effettuata"), body);
     chkEffettuata->setObjectName(QStringLiteral("chkEffettuata"));
-    SetHint(chkDaConfermare, panInfo,
-            QStringLiteral("Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."));
-    SetHint(chkEffettuata, panInfo,
-            QStringLiteral("Spunta questa casella per annotare che la prestazione è stata effettuata."));
+    Hint(chkDaConfermare, QStringLiteral("Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."));
+    Hint(chkEffettuata, QStringLiteral("Spunta questa casella per annotare che la prestazione è stata effettuata."));
     grid->addWidget(chkDaConfermare, row, col + 1);
     grid->addWidget(chkEffettuata, row + 1, col + 1);
     grid->setColumnStretch(1, 1);
@@ -573,8 +488,6 @@ QWidget* TfrmScadenzario::buildCard()
     grid->setColumnMinimumWidth(1, 250);
     grid->setColumnMinimumWidth(3, 250);
     grid->setRowStretch(row + 2, 1);
-
-    main->addWidget(panInfo);
 
     // Highlight, Enter ring, key filters and the exit rules of the fields.
     const int n = int(std::size(kRing));
@@ -614,17 +527,13 @@ QWidget* TfrmScadenzario::buildCard()
         SetupField(control, o);
     }
 
-    ClearHintOnHover(this, panInfo);
-    ClearHintOnHover(pan, panInfo);
-    ClearHintOnHover(toolbar, panInfo);
-    ClearHintOnHover(body, panInfo);
-    return pan;
+    ClearHints(body);
 }
 
-void TfrmScadenzario::setupScheme()
+std::unique_ptr<TCardScheme> TfrmScadenzario::CreateScheme()
 {
-    m_scheme = std::make_unique<TCardScheme>(
-        SchedaAppuntamentoLayout(), [this] { return Trim(lblFile->text()); }, lblPosizione);
+    auto scheme = std::make_unique<TCardScheme>(
+        SchedaAppuntamentoLayout(), [this] { return Trim(lblFile->text()); }, PositionLabel());
     const RecordLayout& layout = SchedaAppuntamentoLayout();
     for (int i = 0; i < layout.FieldCount(); ++i) {
         const QString name = layout.Field(i).name;
@@ -637,23 +546,23 @@ void TfrmScadenzario::setupScheme()
             control = lblOra;
         else if (name == QLatin1String("DaConfermare") || name == QLatin1String("Effettuata"))
             control = findChild<QCheckBox*>(QStringLiteral("chk") + name);
-        m_scheme->Bind(name, control);
+        scheme->Bind(name, control);
     }
-    m_scheme->ApplyMaxLengths();
+    scheme->ApplyMaxLengths();
 
-    CardTexts& t = m_scheme->Texts();
+    CardTexts& t = scheme->Texts();
     t.appended = QStringLiteral("La scheda corrente è stata salvata in archivio.");
 
     // A new card: hour and minutes "00", amount "0,00"; the year and the built date and time stay.
-    m_scheme->SetNewValue(txtOreApp, QStringLiteral("00"));
-    m_scheme->SetNewValue(txtMinutiApp, QStringLiteral("00"));
-    m_scheme->SetNewValue(txtCosto, QStringLiteral("0,00"));
-    m_scheme->KeepOnNew(lblAnno);
-    m_scheme->KeepOnNew(lblData);
-    m_scheme->KeepOnNew(lblOra);
-    m_scheme->afterNew = [this] { txtGiorno->setFocus(Qt::OtherFocusReason); };
+    scheme->SetNewValue(txtOreApp, QStringLiteral("00"));
+    scheme->SetNewValue(txtMinutiApp, QStringLiteral("00"));
+    scheme->SetNewValue(txtCosto, QStringLiteral("0,00"));
+    scheme->KeepOnNew(lblAnno);
+    scheme->KeepOnNew(lblData);
+    scheme->KeepOnNew(lblOra);
+    scheme->afterNew = [this] { txtGiorno->setFocus(Qt::OtherFocusReason); };
     // A duplicate keeps everything but day, month and time.
-    m_scheme->afterDuplicate = [this] {
+    scheme->afterDuplicate = [this] {
         for (QComboBox* cb : {txtGiorno, txtMese, txtOreApp, txtMinutiApp})
             cb->setCurrentIndex(-1);
         txtGiorno->setEditText(QString());
@@ -665,35 +574,42 @@ void TfrmScadenzario::setupScheme()
 
     const QString save = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
     auto twoChars = [](QComboBox* cb) { return [cb] { return Trim(cb->currentText()).size() >= 2; }; };
-    m_scheme->AddRequired(txtGiorno, save + QStringLiteral("il giorno della scadenza."));
-    m_scheme->AddCheck({twoChars(txtGiorno), save + QStringLiteral("il giorno della scadenza usando due cifre."),
+    // A blank amount becomes "0,00" before anything is checked, even when a later check fails.
+    scheme->AddCheck({[this] {
+                            if (Trim(txtCosto->text()).isEmpty())
+                                txtCosto->setText(QStringLiteral("0,00"));
+                            return true;
+                        },
+                        QString(), MsgType::Warning, nullptr, {}});
+    scheme->AddRequired(txtGiorno, save + QStringLiteral("il giorno della scadenza."));
+    scheme->AddCheck({twoChars(txtGiorno), save + QStringLiteral("il giorno della scadenza usando due cifre."),
                         MsgType::Warning, txtGiorno, {}});
-    m_scheme->AddRequired(txtMese, save + QStringLiteral("il mese della scadenza."));
-    m_scheme->AddRequired(txtOreApp, save + QStringLiteral("l'ora dell'appuntamento."));
-    m_scheme->AddRequired(txtMinutiApp, save + QStringLiteral("i minuti dell'ora dell'appuntamento."));
-    m_scheme->AddCheck({twoChars(txtOreApp), save + QStringLiteral("l'ora dell'appuntamento usando due cifre."),
+    scheme->AddRequired(txtMese, save + QStringLiteral("il mese della scadenza."));
+    scheme->AddRequired(txtOreApp, save + QStringLiteral("l'ora dell'appuntamento."));
+    scheme->AddRequired(txtMinutiApp, save + QStringLiteral("i minuti dell'ora dell'appuntamento."));
+    scheme->AddCheck({twoChars(txtOreApp), save + QStringLiteral("l'ora dell'appuntamento usando due cifre."),
                         MsgType::Warning, txtOreApp, {}});
-    m_scheme->AddCheck({twoChars(txtMinutiApp),
+    scheme->AddCheck({twoChars(txtMinutiApp),
                         save + QStringLiteral("i minuti dell'ora dell'appuntamento usando due cifre."),
                         MsgType::Warning, txtMinutiApp, {}});
-    m_scheme->AddRequired(field(QStringLiteral("Avviso")), save + QStringLiteral("i giorni di preavviso."));
-    m_scheme->AddRequired(field(QStringLiteral("Conducente")), save + QStringLiteral("il nome del Paziente."));
-    m_scheme->AddRequired(field(QStringLiteral("Manutenzione")),
+    scheme->AddRequired(field(QStringLiteral("Avviso")), save + QStringLiteral("i giorni di preavviso."));
+    scheme->AddRequired(field(QStringLiteral("Conducente")), save + QStringLiteral("il nome del Paziente."));
+    scheme->AddRequired(field(QStringLiteral("Manutenzione")),
                           save + QStringLiteral("la tipologia di prestazione da effettuare."));
-    m_scheme->AddRequired(field(QStringLiteral("Contatto")), save + QStringLiteral("il nome del medico esecutore."));
+    scheme->AddRequired(field(QStringLiteral("Contatto")), save + QStringLiteral("il nome del medico esecutore."));
     // The time is built before the month is checked.
-    m_scheme->AddCheck({[this] {
+    scheme->AddCheck({[this] {
                             lblOra->setText(Trim(txtOreApp->currentText()) + QLatin1Char(':') +
                                             Trim(txtMinutiApp->currentText()));
                             return true;
                         },
                         QString(), MsgType::Warning, nullptr, {}});
-    m_scheme->AddCheck({[this] { return MonthNumber(txtMese->currentText()) > 0; },
+    scheme->AddCheck({[this] { return MonthNumber(txtMese->currentText()) > 0; },
                         QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") + kBreak +
                             QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida."),
                         MsgType::Warning, txtMese, {}});
     // The date, built from day, month and year, must name a real day.
-    m_scheme->beforeStore = [this] {
+    scheme->beforeStore = [this] {
         lblData->setText(Trim(txtGiorno->currentText()) + QLatin1Char('/') +
                          QStringLiteral("%1").arg(MonthNumber(txtMese->currentText()), 2, 10, QLatin1Char('0')) +
                          QLatin1Char('/') + Trim(lblAnno->text()));
@@ -705,6 +621,7 @@ void TfrmScadenzario::setupScheme()
         txtGiorno->setFocus(Qt::OtherFocusReason);
         return false;
     };
+    return scheme;
 }
 
 // ---------------------------------------------------------------- showing and closing
@@ -712,12 +629,22 @@ void TfrmScadenzario::setupScheme()
 void TfrmScadenzario::showStart()
 {
     setWindowTitle(caption());
-    m_panels->setCurrentWidget(panAvvio);
+    if (panAvvio) {
+        Container()->hide();
+        panAvvio->show();
+    }
+}
+
+void TfrmScadenzario::showCard()
+{
+    panAvvio->hide();
+    Container()->show();
 }
 
 void TfrmScadenzario::FormShow()
 {
-    ensureBuilt();
+    ensureStart();
+    EnsureBuilt();
     showStart();
     txtAnno->setText(QString::number(Today().year()));
     txtAnno->setFocus(Qt::OtherFocusReason);
@@ -726,8 +653,7 @@ void TfrmScadenzario::FormShow()
 
 void TfrmScadenzario::FormClose()
 {
-    if (m_built)
-        showStart();
+    showStart();
     TSound::Stop();
     ShowMainMenu();
     hide();
@@ -735,7 +661,7 @@ void TfrmScadenzario::FormClose()
 
 void TfrmScadenzario::RunAlert()
 {
-    ensureBuilt();
+    ensureStart();
     TImminentScan scan;
     try {
         scan = ScanImminent(ScadenzarioFile(Today()), Today());
@@ -762,11 +688,12 @@ void TfrmScadenzario::btnApriClick()
         txtAnno->setFocus(Qt::OtherFocusReason);
         return;
     }
+    EnsureBuilt();
     const QString year = Trim(txtAnno->text());
     lblFile->setText(ScadenzarioFile(year));
     lblAnno->setText(year);
     setWindowTitle(caption() + QStringLiteral(" anno ") + year);
-    m_panels->setCurrentWidget(panContainer);
+    showCard();
     subNuovoRecord();
 }
 
@@ -778,33 +705,11 @@ void TfrmScadenzario::imgEsciClick() { close(); }
 
 // ---------------------------------------------------------------- card handlers
 
-void TfrmScadenzario::subNuovoRecord()
-{
-    ensureBuilt();
-    m_scheme->New();
-}
+void TfrmScadenzario::subNuovoRecord() { Scheme().New(); }
 
-void TfrmScadenzario::LoadPicked(const QByteArray& record, qint64 position)
-{
-    ensureBuilt();
-    m_scheme->Load(record, position + 1);
-}
+void TfrmScadenzario::LoadPicked(const QByteArray& record, qint64 position) { Scheme().Load(record, position + 1); }
 
 void TfrmScadenzario::cmdNuovoClick() { subNuovoRecord(); }
-void TfrmScadenzario::cmdDuplicaClick() { m_scheme->Duplicate(); }
-void TfrmScadenzario::cmdPrimoClick() { m_scheme->First(); }
-void TfrmScadenzario::cmdIndietroClick() { m_scheme->Previous(); }
-void TfrmScadenzario::cmdAvantiClick() { m_scheme->Next(); }
-void TfrmScadenzario::cmdUltimoClick() { m_scheme->Last(); }
-void TfrmScadenzario::cmdEsciClick() { close(); }
-
-void TfrmScadenzario::cmdSalvaClick()
-{
-    // A blank amount becomes "0,00" even when a later check stops the save.
-    if (Trim(txtCosto->text()).isEmpty())
-        txtCosto->setText(QStringLiteral("0,00"));
-    m_scheme->Save();
-}
 
 void TfrmScadenzario::cmdImportaClick()
 {

@@ -3,7 +3,7 @@
 // imminent-appointment alert) and a card panel (one appointment of the open year with the toolbar
 // of the card scheme, the lists, the search, the exports, the reminder mail and the card print).
 // Both panels are built the first time the window is used, not at start-up.
-#include "framework/Form.h"
+#include "framework/CardWindow.h"
 
 #include <QHash>
 #include <memory>
@@ -14,19 +14,16 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedLayout;
 class TCardScheme;
 class TImage;
 class TReport;
 
-class TfrmScadenzario : public TForm {
+class TfrmScadenzario : public TCardWindow {
     Q_OBJECT
 public:
     explicit TfrmScadenzario(QWidget* owner = nullptr);
     ~TfrmScadenzario() override;
 
-    // The card scheme of this window (bindings, navigation, save).
-    TCardScheme& Scheme();
     // A record chosen in a list (0-based position) goes onto the card.
     void LoadPicked(const QByteArray& record, qint64 position);
     // The imminent-appointment scan of the current year (run on every showing).
@@ -39,22 +36,15 @@ public:
     void btnOKClick();
     void imgGuidaClick();
     void imgEsciClick();
-    // Card toolbar and buttons.
-    void cmdNuovoClick();
-    void cmdDuplicaClick();
+    // Card toolbar and buttons (new, duplicate, save, navigation and close are the card window's).
+    void cmdNuovoClick() override;
     void cmdImportaClick();
-    void cmdSalvaClick();
     void cmdTrovaClick();
     void cmdStampaClick();
     void cmdEsportaClick();
     void cmdDaConfermareClick();
     void cmdDaEffettuareClick();
     void cmdEffettuateClick();
-    void cmdEsciClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdEmailClick();
     void btnCodFiscClick();
     void subNuovoRecord();
@@ -62,22 +52,19 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    void BuildCard() override;
+    std::unique_ptr<TCardScheme> CreateScheme() override;
 
 private:
+    void ensureStart();
     QWidget* buildStart();
-    void ensureBuilt();
-    QWidget* buildCard();
-    void buildToolbar(QWidget* parent, class QVBoxLayout* column);
-    void setupScheme();
     void showStart();
+    void showCard();
     QString text(const QString& field) const;
     QWidget* field(const QString& name) const { return m_fields.value(name); }
 
-    std::unique_ptr<TCardScheme> m_scheme;
     std::unique_ptr<TReport> m_report;
-    QStackedLayout* m_panels = nullptr;
     QWidget* panAvvio = nullptr;
-    QWidget* panContainer = nullptr;
     QLabel* lblFile = nullptr;
     QLineEdit* txtAnno = nullptr;
     QPushButton* btnApri = nullptr;
@@ -85,8 +72,6 @@ private:
     QCalendarWidget* calAppuntamenti = nullptr;
     QLabel* imgPresenti = nullptr;
     QLabel* imgAssenti = nullptr;
-    QLabel* panInfo = nullptr;
-    QLabel* lblPosizione = nullptr;
     QLabel* lblAnno = nullptr;
     QLabel* lblData = nullptr;
     QLabel* lblOra = nullptr;
@@ -96,7 +81,7 @@ private:
     QComboBox* txtMinutiApp = nullptr;
     QLineEdit* txtCosto = nullptr;
     QHash<QString, QWidget*> m_fields; // record field -> control
-    bool m_built = false;
+    bool m_startBuilt = false;
 };
 
 extern TfrmScadenzario* frmScadenzario;

@@ -12,6 +12,9 @@
 //       static QString RequiredMessage() { return QStringLiteral("Attenzione: ..."); }
 //       static CardValues NewCardValues() { return {{"Costo01", "0,00"}, ...}; } // stored by an empty new card
 //       static void Open(Window& w) { w.Show(); }                     // what makes it ready to use
+//       // Optional: static void BeforeSave(Window& w);    what a user fills before every save besides
+//       //                                                  the key (cards with more required fields)
+//       // Optional: static QString AppendedMessage();     when the card's append message differs
 //   };
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Pazienti, CardSuite, ::testing::Types<PatientCard>);
 //
@@ -25,6 +28,7 @@
 #include <QWidget>
 #include <memory>
 #include <sys/stat.h>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -35,6 +39,26 @@
 #include "storage/RecordLayout.h"
 
 using CardValues = std::vector<std::pair<QString, QString>>;
+
+namespace card_suite {
+
+const QString kAppendedDefault = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+
+// The optional traits of a card fixture, with their defaults.
+template <class Card, class = void> struct BeforeSaveOf {
+    static void Run(typename Card::Window&) {}
+};
+template <class Card> struct BeforeSaveOf<Card, std::void_t<decltype(Card::BeforeSave(std::declval<typename Card::Window&>()))>> {
+    static void Run(typename Card::Window& w) { Card::BeforeSave(w); }
+};
+template <class Card, class = void> struct AppendedOf {
+    static QString Text() { return kAppendedDefault; }
+};
+template <class Card> struct AppendedOf<Card, std::void_t<decltype(Card::AppendedMessage())>> {
+    static QString Text() { return Card::AppendedMessage(); }
+};
+
+} // namespace card_suite
 
 template <class Card>
 class CardSuite : public VarnholtTest {
@@ -87,7 +111,12 @@ protected:
     void setKey(const QString& text) { TCardScheme::SetControlText(key(), text); }
     QString pos() { return Ctl<QLabel>(card.get(), QStringLiteral("lblPosizione"))->text(); }
     void setPos(const QString& p) { Ctl<QLabel>(card.get(), QStringLiteral("lblPosizione"))->setText(p); }
-    void click(const QString& name) { Click(Ctl<QWidget>(card.get(), name)); }
+    void click(const QString& name)
+    {
+        if (name == QLatin1String("cmdSalva"))
+            card_suite::BeforeSaveOf<Card>::Run(*card);
+        Click(Ctl<QWidget>(card.get(), name));
+    }
     QByteArray archive() const { return readFile(Card::ArchiveFile()); }
     void setArchive(const QList<QByteArray>& records) const
     {
@@ -106,7 +135,6 @@ namespace card_suite {
 
 const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kDupUnsaved = QStringLiteral(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
 
@@ -181,7 +209,7 @@ TYPED_TEST_P(CardSuite, SavingANewCardAppendsAZeroFilledRecordAndASecondSaveRewr
     TypeText(this->key(), QStringLiteral("  Rossi "));
     this->click(QStringLiteral("cmdSalva"));
 
-    EXPECT_EQ(this->dialogs.lastText(), kAppended);
+    EXPECT_EQ(this->dialogs.lastText(), AppendedOf<TypeParam>::Text());
     EXPECT_EQ(this->dialogs.lastType(), MsgType::Information);
     EXPECT_EQ(this->pos(), QStringLiteral("1"));
     const QByteArray expected = this->newCardRecord({{keyField, QStringLiteral("Rossi")}});
@@ -221,7 +249,7 @@ TYPED_TEST_P(CardSuite, SavingABrowsedRecordRewritesOnlyThatRecordAndANewCardGoe
     EXPECT_EQ(this->keyText(), QString());
     TypeText(this->key(), QStringLiteral("DELTA"));
     this->click(QStringLiteral("cmdSalva"));
-    EXPECT_EQ(this->dialogs.lastText(), kAppended);
+    EXPECT_EQ(this->dialogs.lastText(), AppendedOf<TypeParam>::Text());
     EXPECT_EQ(this->pos(), QStringLiteral("4"));
     EXPECT_EQ(this->archive().left(3 * size), after);
     EXPECT_EQ(this->fieldOf(this->archive(), 4, keyField), QStringLiteral("DELTA"));
@@ -318,7 +346,7 @@ TYPED_TEST_P(CardSuite, ADuplicateOfASavedCardIsAppendedAsACopy)
     EXPECT_EQ(this->pos(), QString());
     EXPECT_EQ(this->keyText(), QStringLiteral("BETA"));
     this->click(QStringLiteral("cmdSalva"));
-    EXPECT_EQ(this->dialogs.lastText(), kAppended);
+    EXPECT_EQ(this->dialogs.lastText(), AppendedOf<TypeParam>::Text());
     EXPECT_EQ(this->pos(), QStringLiteral("3"));
     EXPECT_EQ(this->fieldOf(this->archive(), 3, TypeParam::KeyField()), QStringLiteral("BETA"));
     EXPECT_EQ(this->fieldOf(this->archive(), 2, TypeParam::KeyField()), QStringLiteral("BETA"));
