@@ -182,7 +182,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TCardWindow(QStringLiteral("T
         {},
         {"cmdDaConfermare", "Da conf.", "Visualizza l'elenco degli appuntamenti in attesa di conferma.", [this] { cmdDaConfermareClick(); }},
         {"cmdDaEffettuare", "Da eff.", "Visualizza il riepilogo delle prestazioni da effettuare, sia scadute che non.", [this] { cmdDaEffettuareClick(); }},
-        {"cmdEffettuate", "Effettuate", "Visualizza il riepilogo storico delle prestazioni effettuate.", [this] { cmdEffettuateClick(); }},
+        {"cmdEffettuate", "Effett.", "Visualizza il riepilogo storico delle prestazioni effettuate.", [this] { cmdEffettuateClick(); }},
         {},
         {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", [this] { imgGuidaClick(); }},
         {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }},
@@ -561,6 +561,12 @@ std::unique_ptr<TCardScheme> TfrmScadenzario::CreateScheme()
     scheme->KeepOnNew(lblData);
     scheme->KeepOnNew(lblOra);
     scheme->afterNew = [this] { txtGiorno->setFocus(Qt::OtherFocusReason); };
+    // A long value shows its beginning.
+    scheme->afterLoad = [this] {
+        for (QWidget* w : std::as_const(m_fields))
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->setCursorPosition(0);
+    };
     // A duplicate keeps everything but day, month and time.
     scheme->afterDuplicate = [this] {
         for (QComboBox* cb : {txtGiorno, txtMese, txtOreApp, txtMinutiApp})

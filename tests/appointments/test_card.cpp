@@ -325,6 +325,7 @@ TEST_F(CardTest, NavigationLoadsLabelsAndFlags)
     EXPECT_EQ(text(QStringLiteral("txtMese")), QStringLiteral("Febbraio"));
     EXPECT_EQ(text(QStringLiteral("lblData")), QStringLiteral("03/02/2026"));
     EXPECT_EQ(text(QStringLiteral("lblOra")), QStringLiteral("08:15"));
+    EXPECT_EQ(Ctl<QLineEdit>(book, QStringLiteral("txtConducente"))->cursorPosition(), 0);
     EXPECT_TRUE(Ctl<QCheckBox>(book, QStringLiteral("chkDaConfermare"))->isChecked());
     // A stored flag other than "Sì" loads as unticked.
     EXPECT_FALSE(Ctl<QCheckBox>(book, QStringLiteral("chkEffettuata"))->isChecked());
