@@ -2,12 +2,15 @@
 // the alert of the start panel: pictures, OK button and sound, on the current year's file only.
 #include "AppointmentFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
 #include "appointments/TfrmScadenzario.h"
 #include "platform/Clock.h"
+#include "storage/Messages.h"
 #include "storage/RecordFile.h"
 
 namespace {
@@ -168,6 +171,24 @@ TEST_F(AppointmentTest, RealSoundSeamIsSilentWithoutTheFile)
     TSound::PlayOnce(path(QStringLiteral("Avviso.mp3")));
     TSound::Stop();
     SUCCEED();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AppointmentTest, UnreadableCurrentYearFileIsReportedAndTheAlertKeepsItsState)
+{
+    QDir(folder()).mkdir(QStringLiteral("2026.sca"));
+    EnsureWindows();
+    frmScadenzario->Show();
+    Process();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Error);
+    EXPECT_EQ(dialogs.lastText(), ArchiveAccessMessage());
+    EXPECT_FALSE(Ctl<QWidget>(frmScadenzario, QStringLiteral("btnOK"))->isEnabled());
+    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("2026.sca"))).isDir());
 }
 
 } // namespace
