@@ -1,8 +1,10 @@
 #include "appointments/TfrmExpGiornaliere.h"
 
+#include "platform/Clock.h"
+
 TfrmExpGiornaliere* frmExpGiornaliere = nullptr;
 
-TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpGiornaliere"), GiornaliereDef(CalendarDate()), owner) {}
+TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpGiornaliere"), GiornaliereDef(Today()), owner) {}
 
 void TfrmExpGiornaliere::FormShow()
 {

@@ -1,8 +1,10 @@
 #include "appointments/TfrmExpMensili.h"
 
+#include "platform/Clock.h"
+
 TfrmExpMensili* frmExpMensili = nullptr;
 
-TfrmExpMensili::TfrmExpMensili(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpMensili"), MensiliDef(CalendarDate()), owner) {}
+TfrmExpMensili::TfrmExpMensili(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpMensili"), MensiliDef(Today()), owner) {}
 
 void TfrmExpMensili::FormShow()
 {
