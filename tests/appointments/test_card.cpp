@@ -426,6 +426,15 @@ TEST_F(CardTest, ToolbarOpensItsWindowsAndHintsTellWhatTheyDo)
         click(QLatin1String(o.button));
         EXPECT_EQ(dialogs.modalClasses, QStringList{QLatin1String(o.window)});
     }
+    // The check beside the tax code: a tax code, or a VAT number when the text is all digits.
+    for (const auto& [typed, window] : std::vector<std::pair<QString, QString>>{
+             {"RSSMRA70A01H501U", "TfrmCodFisc"}, {"01234567890", "TfrmPartitaIva"}, {"", "TfrmCodFisc"}}) {
+        SCOPED_TRACE(typed.toStdString());
+        dialogs.clear();
+        set(QStringLiteral("txtCodFisc"), typed);
+        click(QStringLiteral("btnCodFisc"));
+        EXPECT_EQ(dialogs.modalClasses, QStringList{window});
+    }
     auto* panInfo = Ctl<QLabel>(book, QStringLiteral("panInfo"));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(ctl(QStringLiteral("cmdDaEffettuare")), &enter);
