@@ -63,6 +63,8 @@ int CompareTextAZ(const QString& a, const QString& b)
     const QChar* pa = a.constData();
     const QChar* pb = b.constData();
     for (qsizetype i = 0; i < n; ++i) {
+        if (pa[i] == pb[i]) // the common case in sorted lists: equal characters need no folding
+            continue;
         const int ca = upperAZ(pa[i].unicode());
         const int cb = upperAZ(pb[i].unicode());
         if (ca != cb)
