@@ -140,11 +140,6 @@ int main(int argc, char** argv)
     list("list: to confirm", DaConfermareDef(), {});
     list("list: to perform", ConfermatiDef(), {});
     list("list: performed", NonConfermatiDef(), {});
-    if (qEnvironmentVariableIsSet("BENCH_UNSORTED")) {
-        TListDef u = NonConfermatiDef();
-        u.sorted = false;
-        list("list: performed, unsorted", u, {});
-    }
     const TListDef search = TrovaScadenzarioDef();
     list("search: no filter", search, QStringList(int(search.filters.size())));
     QStringList one(int(search.filters.size()));
