@@ -222,12 +222,20 @@ public:
     {
         if (!m_pan)
             return false;
-        if (ev->type() == QEvent::Enter)
+        static const char* const kShown = "varnholtHintShown";
+        if (!m_clears && ev->type() == QEvent::Enter) {
             m_pan->setText(m_hint);
+            m_pan->setProperty(kShown, m_hint);
+        }
         // Moving back from a control onto the background of a window or panel sends it no Enter,
-        // only moves (it tracks the mouse): they empty the line as well.
-        else if (m_clears && ev->type() == QEvent::MouseMove && !m_pan->text().isEmpty())
+        // only moves (it tracks the mouse): they empty the line, when it still shows a control's
+        // hint (a message the window put there itself stays, also when the window appears under
+        // the pointer).
+        else if (m_clears && (ev->type() == QEvent::MouseMove || ev->type() == QEvent::Enter) &&
+                 !m_pan->text().isEmpty() && m_pan->property(kShown).toString() == m_pan->text()) {
             m_pan->clear();
+            m_pan->setProperty(kShown, QVariant());
+        }
         return false;
     }
 private:

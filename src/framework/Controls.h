@@ -62,6 +62,7 @@ void SetupField(QWidget* field, const FieldOptions& options);
 // A yellow rectangle behind a field; hidden until the field gets the focus.
 QWidget* MakeHighlight(QWidget* field, const QString& name);
 
-// Moving the mouse over the control writes hint into the status line; moving over the window clears it.
+// Moving the mouse over the control writes hint into the status line; moving over the window
+// afterwards clears it. A text the window itself wrote into the line stays until a hint replaces it.
 void SetHint(QWidget* control, QLabel* panInfo, const QString& hint);
 void ClearHintOnHover(QWidget* window, QLabel* panInfo);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QBuffer>
 
+#include "storage/FileIo.h"
 #include "storage/ProgramFolder.h"
 #include "storage/WholeFile.h"
 
@@ -56,6 +57,8 @@ QString LogoPath() { return ProgramFolder() + QStringLiteral("Logo.bmp"); }
 
 QImage LoadPicture(const QString& path)
 {
+    if (IsSpecialFile(path))
+        return QImage();   // a FIFO or device would keep the reader waiting
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QImage img = reader.read();

@@ -15,6 +15,18 @@ OpenerSeam* g_opener = nullptr;
 OpenerSeam* CurrentOpenerSeam() { return g_opener ? g_opener : &g_desktop; }
 void SetOpenerSeam(OpenerSeam* seam) { g_opener = seam; }
 
+namespace {
+// A stored path is always a path of this machine: "//name/..." would read as a file URL of a
+// remote host, so the leading slashes become one (the same file on this system).
+QUrl localFileUrl(const QString& path)
+{
+    qsizetype slashes = 0;
+    while (slashes < path.size() && path.at(slashes) == QLatin1Char('/'))
+        ++slashes;
+    return QUrl::fromLocalFile(slashes > 1 ? path.mid(slashes - 1) : path);
+}
+} // namespace
+
 namespace TMisc {
 
 QUrl TargetUrl(const QString& target)
@@ -27,7 +39,7 @@ QUrl TargetUrl(const QString& target)
         return QUrl(t, QUrl::TolerantMode);
     if (lower.startsWith(QLatin1String("mailto:")))
         return MailUrl(t.mid(7), QString(), QString());
-    return QUrl::fromLocalFile(t);
+    return localFileUrl(t);
 }
 
 QUrl MailUrl(const QString& address, const QString& subject, const QString& body)
@@ -49,7 +61,7 @@ QUrl MailUrl(const QString& address, const QString& subject, const QString& body
 
 void Open(const QString& target) { CurrentOpenerSeam()->openUrl(TargetUrl(target)); }
 
-void OpenFile(const QString& path) { CurrentOpenerSeam()->openUrl(QUrl::fromLocalFile(path)); }
+void OpenFile(const QString& path) { CurrentOpenerSeam()->openUrl(localFileUrl(path)); }
 
 void OpenMail(const QString& address, const QString& subject, const QString& body)
 {

@@ -6,6 +6,9 @@
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
 
+// The program's resources live in a static library: they are registered on first use.
+static void initResources() { Q_INIT_RESOURCE(varnholt); }
+
 namespace {
 const char* const kSection = "Installazione";
 
@@ -21,12 +24,11 @@ QString InstallationFile()
     const QString local = ProgramFolder() + QStringLiteral("Installazione.ini");
     if (QFileInfo::exists(local))
         return local;
-#ifdef VARNHOLT_CONFIG_DIR
-    // A program run from its build folder uses the settings kept with the sources.
-    return QStringLiteral(VARNHOLT_CONFIG_DIR "/Installazione.ini");
-#else
-    return local;
-#endif
+    // Without one beside the program, the defaults built into the executable: the program reads
+    // nothing outside its own folder.
+    static const bool registered = (initResources(), true);
+    Q_UNUSED(registered);
+    return QStringLiteral(":/Installazione.ini");
 }
 
 QString InitialPassword() { return setting("Password iniziale"); }

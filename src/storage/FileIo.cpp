@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <QFile>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::string FileErrorText(const char* what, const QString& path, int err)
@@ -15,6 +18,14 @@ std::string FileErrorText(const char* what, const QString& path, int err)
         msg += std::strerror(err);
     }
     return msg;
+}
+
+bool IsSpecialFile(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return !S_ISREG(st.st_mode);
 }
 
 int OpenFile(const QByteArray& name, int flags, mode_t mode)

@@ -10,6 +10,10 @@
 // not 0.
 std::string FileErrorText(const char* what, const QString& path, int err);
 
+// True when path names something that is not a regular file (a folder, a FIFO, a device): an
+// open could wait for ever or read what is no file of ours. A missing path is not special.
+bool IsSpecialFile(const QString& path);
+
 // Opens the file of that (locally encoded) name, close-on-exec; -1 with errno set on failure.
 int OpenFile(const QByteArray& name, int flags, mode_t mode = 0);
 

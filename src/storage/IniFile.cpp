@@ -1,6 +1,7 @@
 #include "storage/IniFile.h"
 
 #include "text/Cp1252.h"
+#include "storage/FileIo.h"
 #include "storage/Messages.h"
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
@@ -28,6 +29,11 @@ QString singleLine(const QString& s)
 
 TIniFile::TIniFile(const QString& path) : m_path(path)
 {
+    // A folder, FIFO or device of that name is never opened (it could wait for ever) nor replaced.
+    if (IsSpecialFile(path)) {
+        m_unread = true;
+        return;
+    }
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = f.readAll();

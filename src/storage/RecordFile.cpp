@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,14 +19,15 @@ namespace {
     throw EArchiveError(FileErrorText(what, path, err));
 }
 
-// A short exclusive advisory lock on the open file, released when the scope ends.
+// A short advisory lock on the open file (exclusive for writes, shared for reads), released when
+// the scope ends.
 class FileLock {
 public:
-    FileLock(int fd, const QString& path) : m_fd(fd)
+    FileLock(int fd, const QString& path, int kind = LOCK_EX) : m_fd(fd)
     {
         int rc;
         do
-            rc = ::flock(fd, LOCK_EX);
+            rc = ::flock(fd, kind);
         while (rc < 0 && errno == EINTR);
         if (rc < 0)
             fail("lock failed", path, errno);
@@ -65,7 +67,10 @@ void TRecordFile::OpenOrCreate(const QString& path)
         fail("invalid record size", path, 0);
 
     const QByteArray name = QFile::encodeName(path);
-    int fd = OpenFile(name, O_RDWR);
+    // A folder, FIFO or device of that name is refused before any open that could wait on it.
+    if (IsSpecialFile(path))
+        fail("not a regular file", path, 0);
+    int fd = OpenFile(name, O_RDWR | O_NONBLOCK);
     if (fd < 0 && errno == ENOENT) {
         // Only a missing file is created; O_EXCL never touches one that appeared meanwhile.
         fd = OpenFile(name, O_RDWR | O_CREAT | O_EXCL, 0666);
@@ -76,7 +81,7 @@ void TRecordFile::OpenOrCreate(const QString& path)
     }
     if (fd < 0) {
         const int rwError = errno;
-        fd = OpenFile(name, O_RDONLY);
+        fd = OpenFile(name, O_RDONLY | O_NONBLOCK);
         if (fd < 0)
             fail("cannot open", path, rwError);
         m_readOnly = true;
@@ -91,6 +96,8 @@ void TRecordFile::OpenOrCreate(const QString& path)
         ::close(fd);
         fail("not a regular file", path, 0);
     }
+    // Back to blocking reads and writes (O_NONBLOCK only kept the open from waiting).
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     m_fd = fd;
 }
 
@@ -118,12 +125,19 @@ qint64 TRecordFile::RecordCount()
 void TRecordFile::readRecord(qint64 position)
 {
     requireOpen();
-    if (position < 0)
+    // Out of range before any arithmetic: the offset of a huge position would overflow.
+    if (position < 0 || position > std::numeric_limits<off_t>::max() / m_recordSize - 1)
         fail("invalid position", m_path, 0);
     if (m_buffer.size() != m_recordSize)
         m_buffer.resize(m_recordSize, '\0');
     const size_t want = size_t(m_recordSize);
-    if (ReadAll(m_fd, m_buffer.data(), want, off_t(position) * m_recordSize) < want) {
+    size_t got;
+    {
+        // A record rewritten by another workstation meanwhile is read whole, never half of each save.
+        FileLock lock(m_fd, m_path, LOCK_SH);
+        got = ReadAll(m_fd, m_buffer.data(), want, off_t(position) * m_recordSize);
+    }
+    if (got < want) {
         const int err = errno;
         fail(err ? "read failed" : "read beyond the last record", m_path, err);
     }
@@ -149,7 +163,7 @@ void TRecordFile::WriteAt(qint64 position)
     requireOpen();
     if (m_readOnly)
         fail("file is read-only", m_path, EACCES);
-    if (position < 0)
+    if (position < 0 || position > std::numeric_limits<off_t>::max() / m_recordSize - 1)
         fail("invalid position", m_path, 0);
     FileLock lock(m_fd, m_path);
     if (position >= countNow())

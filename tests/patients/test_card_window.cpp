@@ -2,6 +2,7 @@
 // test_card_suite.cpp): its sections, save checks, duplicate, the keyboard behaviour of the fields,
 // the buttons that open other windows, the clinical folder and the data controller kept in the
 // settings.
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "../storage/Unprivileged.h"
 
@@ -206,6 +207,23 @@ TEST_F(CardTest, ACharacterTheArchiveCannotHoldIsRefusedInItsSectionWithNothingW
     EXPECT_EQ(archive().size(), 2 * before.size());
 }
 
+TEST_F(CardTest, AFifoNamedLikeTheArchiveIsAnsweredWithTheAccessMessage)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("Pazienti.qrv"))).constData(), 0400), 0);
+    const auto report = RunInChild([this] {
+        QStringList texts;
+        for (const char* button : {"cmdPrimo", "cmdUltimo", "cmdSalva"}) {
+            ed("txtCognome")->setText(QStringLiteral("Rossi"));
+            dialogs.clear();
+            click(QLatin1String(button));
+            texts << dialogs.lastText();
+        }
+        return texts.join(QLatin1Char('|'));
+    });
+    ASSERT_TRUE(report.has_value()) << "the card hung on the FIFO";
+    EXPECT_EQ(*report, QStringList(3, ArchiveAccessMessage()).join(QLatin1Char('|')));
+}
+
 // ---------------------------------------------------------------- new card and duplicate
 
 TEST_F(CardTest, NewCardClearsEverythingButTheDataControllerAndProposesZeroAmounts)
@@ -367,6 +385,22 @@ TEST_F(CardTest, AProvinceHoldsWhatIsTypedNeverACompletionOfIt)
     click(QStringLiteral("cmdSalva"));
     EXPECT_EQ(fieldOf(archive(), 1, QStringLiteral("ProvNasc")), QStringLiteral("A"));
     EXPECT_EQ(fieldOf(archive(), 1, QStringLiteral("ProvRes")), QStringLiteral("B"));
+}
+
+TEST_F(CardTest, TheOpeningStatusTextStaysUntilAControlShowsItsHint)
+{
+    QLabel* info = Ctl<QLabel>(card.get(), QStringLiteral("panInfo"));
+    const QPoint background(2, 2);
+    ASSERT_EQ(card->childAt(background), nullptr);
+    EXPECT_EQ(info->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    QTest::mouseMove(card.get(), background);
+    EXPECT_EQ(info->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    QTest::mouseMove(card.get(), background + QPoint(1, 1));
+    EXPECT_EQ(info->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    QTest::mouseMove(ctl(QStringLiteral("cmdSalva")));
+    EXPECT_EQ(info->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    QTest::mouseMove(card.get(), background);
+    EXPECT_EQ(info->text(), QString());
 }
 
 TEST_F(CardTest, MovingBackOntoTheWindowClearsTheStatusLine)

@@ -16,6 +16,31 @@ TEST_F(OpenerTest, QuotedPathsBecomeLocalFilesAndWebAddressesStayAsTheyAre)
     EXPECT_EQ(opener.opened[2].host(), QStringLiteral("www.example.org"));
 }
 
+TEST_F(OpenerTest, AStoredPathAlwaysOpensAsAFileOfThisMachine)
+{
+    // "//host/..." must not become a file URL of a remote host.
+    const struct { const char* stored; const char* local; } cases[] = {
+        {"//server/condivisa/lastra.jpg", "/server/condivisa/lastra.jpg"},
+        {"///server/x.pdf", "/server/x.pdf"},
+        {"/home/medico/referto.pdf", "/home/medico/referto.pdf"},
+    };
+    for (const auto& c : cases) {
+        for (const bool quoted : {false, true}) {
+            opener.opened.clear();
+            const QString stored = QString::fromLatin1(c.stored);
+            if (quoted)
+                TMisc::Open(QLatin1Char('"') + stored + QLatin1Char('"'));
+            else
+                TMisc::OpenFile(stored);
+            ASSERT_EQ(opener.opened.size(), 1u);
+            const QUrl url = opener.opened[0];
+            EXPECT_TRUE(url.isLocalFile()) << c.stored;
+            EXPECT_TRUE(url.host().isEmpty()) << c.stored << " -> " << url.toString().toStdString();
+            EXPECT_EQ(url.toLocalFile(), QString::fromLatin1(c.local));
+        }
+    }
+}
+
 TEST_F(OpenerTest, MailLinksAreEncodedSoAnAddressCannotAddRecipientsOrParameters)
 {
     TMisc::OpenMail(QStringLiteral("a@b.it?cc=spia@x.it&bcc=y@z.it"), QStringLiteral("Oggetto & altro"),

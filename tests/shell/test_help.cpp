@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include "framework/Controls.h"
 #include "shell/Help.h"
+#include "shell/Installation.h"
 #include "framework/TfrmGuida.h"
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
@@ -161,6 +162,18 @@ TEST_F(HelpTexts, MainTextTellsTheInstallationsInitialPassword)
     const QString p74 = HelpParagraphs(QStringLiteral("Uno sguardo a Varnholt 3.0."))[73];
     EXPECT_TRUE(p74.contains(QStringLiteral("\"primavera\""))) << p74.toStdString();
     EXPECT_FALSE(p74.contains(QStringLiteral("contrassegnato")));
+}
+
+TEST_F(HelpTexts, WithoutAnInstallationFileTheDefaultsComeFromTheProgramItself)
+{
+    // Nothing beside the program: the copy built into the executable, never a file elsewhere.
+    ASSERT_FALSE(QFile::exists(path(QStringLiteral("Installazione.ini"))));
+    EXPECT_EQ(InstallationFile(), QStringLiteral(":/Installazione.ini"));
+    EXPECT_EQ(InitialPassword(), QStringLiteral("contrassegnato"));
+    EXPECT_TRUE(MakerWebSite().startsWith(QStringLiteral("https://")));
+    EXPECT_FALSE(MakerMail().isEmpty());
+    const QString p74 = HelpParagraphs(QStringLiteral("Uno sguardo a Varnholt 3.0."))[73];
+    EXPECT_TRUE(p74.contains(QStringLiteral("\"contrassegnato\""))) << p74.toStdString();
 }
 
 // The help window as the callers show it, with the texts the shell hands it at start-up.

@@ -1,6 +1,7 @@
 // "Varnholt.ini" and its INI format: byte images of written files, reading rules, failed writes.
 #include "TestSupport.h"
 #include "Unprivileged.h"
+#include "FileSizeLimit.h"
 
 #include "storage/IniFile.h"
 #include "storage/Messages.h"
@@ -219,6 +220,24 @@ TEST_F(SettingsTest, HandSavedFilesKeepTheirLettersAndTheirLines)
         EXPECT_EQ(ini(), kBom + "[Studio]\nTitolare=Dott. Niccol\xC3\xB2 \xE2\x82\xAC\nCitta=Forl\xC3\xAC\n\n"
                                 "[Numerazione Fatture]\nInizio=5\n\n");
     }
+}
+
+TEST_F(SettingsTest, AFifoInPlaceOfTheFileIsAnsweredWithTheAccessMessage)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), 0600), 0);
+    const auto report = RunInChild([this] {
+        TSettings s;
+        const QString read = s.Read(QStringLiteral("Studio"), QStringLiteral("Titolare"));
+        s.Write(QStringLiteral("Studio"), QStringLiteral("Titolare"), QStringLiteral("Rossi"));
+        const bool released = s.Release();
+        return read + QLatin1Char('|') + (released ? QStringLiteral("true") : QStringLiteral("false")) +
+               QLatin1Char('|') + dialogs.lastText();
+    });
+    ASSERT_TRUE(report.has_value()) << "the settings hung on the FIFO";
+    EXPECT_EQ(*report, QStringLiteral("|false|") + ArchiveAccessMessage());
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST(IniFile, ManySectionsAreFoundByNameWhateverTheirCase)

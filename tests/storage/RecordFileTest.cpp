@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <limits>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,6 +124,12 @@ TEST_F(RecordFileTest, ReadsAndRewritesOutsideTheRecordsAreRefused)
     EXPECT_THROW(f.WriteAt(2), EArchiveError);
     EXPECT_THROW(f.WriteAt(5), EArchiveError);
     EXPECT_THROW(f.WriteAt(-1), EArchiveError);
+    // Positions whose offset would not fit a file offset are refused before any arithmetic.
+    for (const qint64 huge : {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max() / kSize,
+                              std::numeric_limits<qint64>::max() / kSize + 1, qint64(1) << 62}) {
+        EXPECT_THROW(f.ReadAt(huge), EArchiveError) << huge;
+        EXPECT_THROW(f.WriteAt(huge), EArchiveError) << huge;
+    }
     f.Close();
     EXPECT_EQ(bytes(), recordBytes('a') + recordBytes('b'));
 }
@@ -143,6 +151,84 @@ TEST_F(RecordFileTest, FolderInPlaceOfFileIsAnError)
     TRecordFile f(kSize);
     EXPECT_THROW(f.OpenOrCreate(file()), EArchiveError);
     EXPECT_FALSE(f.IsOpen());
+}
+
+TEST_F(RecordFileTest, AFifoOrDeviceInPlaceOfTheFileIsRefusedWithoutWaiting)
+{
+    // Opening a FIFO for reading would wait for a writer for ever: a child runs the open and is
+    // killed by its alarm if it hangs.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+    for (const mode_t mode : {mode_t(0600), mode_t(0400)}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(file()).constData(), mode), 0);
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::alarm(20);
+            int rc = 2;
+            try {
+                TRecordFile f(kSize);
+                f.OpenOrCreate(file());
+            } catch (const EArchiveError&) {
+                rc = 0;
+            }
+            ::_exit(rc);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "mode " << mode << " status " << status;
+    }
+    TRecordFile dev(kSize);
+    EXPECT_THROW(dev.OpenOrCreate(QStringLiteral("/dev/zero")), EArchiveError);
+}
+
+TEST_F(RecordFileTest, AReadWhileAnotherProcessRewritesTheRecordNeverMixesTwoSaves)
+{
+    // Large records make a read that overlaps a rewrite likely: every read must be one save whole.
+    constexpr int kBig = 1 << 20;
+    constexpr int kRewrites = 4000;
+    {
+        TRecordFile f(kBig);
+        f.OpenOrCreate(file());
+        f.Buffer() = QByteArray(kBig, 'a');
+        f.Append();
+        f.Close();
+    }
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int rc = 0;
+        try {
+            TRecordFile f(kBig);
+            f.OpenOrCreate(file());
+            for (int i = 0; i < kRewrites; ++i) {
+                f.Buffer() = QByteArray(kBig, i % 2 ? 'a' : 'b');
+                f.WriteAt(0);
+            }
+            f.Close();
+        } catch (const EArchiveError&) {
+            rc = 1;
+        }
+        ::_exit(rc);
+    }
+    TRecordFile f(kBig);
+    f.OpenOrCreate(file());
+    int reads = 0, mixed = 0;
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0 || reads < 50) {
+        f.ReadAt(0);
+        ++reads;
+        const QByteArray& b = f.Buffer();
+        const char first = b.at(0);
+        if (b.count(first) != kBig)
+            ++mixed;
+    }
+    f.Close();
+    if (status == 0)
+        ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(mixed, 0) << "of " << reads << " reads";
 }
 
 TEST_F(RecordFileTest, CountSeesRecordsAppendedByAnotherHandle)

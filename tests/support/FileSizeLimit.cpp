@@ -3,16 +3,20 @@
 #include <QByteArray>
 
 #include <csignal>
+#include <cstdio>
 #include <cerrno>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-std::optional<QString> RunWithFileSizeLimit(long long limit, const std::function<QString()>& act)
+namespace {
+
+std::optional<QString> runChild(long long limit, unsigned timeoutSeconds, const std::function<QString()>& act)
 {
     int fds[2];
     if (::pipe(fds) != 0)
         return std::nullopt;
+    std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0) {
         ::close(fds[0]);
@@ -21,12 +25,15 @@ std::optional<QString> RunWithFileSizeLimit(long long limit, const std::function
     }
     if (pid == 0) {
         ::close(fds[0]);
-        struct rlimit rl;
-        ::getrlimit(RLIMIT_FSIZE, &rl);
-        rl.rlim_cur = rlim_t(limit);
-        if (::setrlimit(RLIMIT_FSIZE, &rl) != 0)
-            ::_exit(3);
-        ::signal(SIGXFSZ, SIG_IGN);
+        ::alarm(timeoutSeconds);   // a hanging child is killed, and the test fails instead of hanging
+        if (limit >= 0) {
+            struct rlimit rl;
+            ::getrlimit(RLIMIT_FSIZE, &rl);
+            rl.rlim_cur = rlim_t(limit);
+            if (::setrlimit(RLIMIT_FSIZE, &rl) != 0)
+                ::_exit(3);
+            ::signal(SIGXFSZ, SIG_IGN);
+        }
         const QByteArray report = act().toUtf8();
         size_t done = 0;
         while (done < size_t(report.size())) {
@@ -58,4 +65,16 @@ std::optional<QString> RunWithFileSizeLimit(long long limit, const std::function
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return QString::fromUtf8(report);
+}
+
+} // namespace
+
+std::optional<QString> RunWithFileSizeLimit(long long limit, const std::function<QString()>& act)
+{
+    return runChild(limit < 0 ? 0 : limit, 120, act);
+}
+
+std::optional<QString> RunInChild(const std::function<QString()>& act, unsigned timeoutSeconds)
+{
+    return runChild(-1, timeoutSeconds, act);
 }

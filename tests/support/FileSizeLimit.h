@@ -8,3 +8,7 @@
 // Forks; the child sets RLIMIT_FSIZE to limit bytes, ignores SIGXFSZ, runs act and hands back the
 // text act returned. Empty when the child did not finish normally (crashed, killed, timed out).
 std::optional<QString> RunWithFileSizeLimit(long long limit, const std::function<QString()>& act);
+
+// Runs act in a child process that is killed when it has not finished after timeoutSeconds (an
+// operation that would hang the test program): empty then, else the text act returned.
+std::optional<QString> RunInChild(const std::function<QString()>& act, unsigned timeoutSeconds = 30);
