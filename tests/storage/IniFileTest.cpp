@@ -222,7 +222,7 @@ TEST_F(SettingsTest, HandSavedFilesKeepTheirLettersAndTheirLines)
     }
 }
 
-TEST_F(SettingsTest, AFifoInPlaceOfTheFileIsAnsweredWithTheAccessMessage)
+TEST_F(SettingsTest, AFifoInPlaceOfTheFileIsNeitherWaitedOnNorReplaced)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), 0600), 0);
     const auto report = RunInChild([this] {
@@ -234,7 +234,7 @@ TEST_F(SettingsTest, AFifoInPlaceOfTheFileIsAnsweredWithTheAccessMessage)
                QLatin1Char('|') + dialogs.lastText();
     });
     ASSERT_TRUE(report.has_value()) << "the settings hung on the FIFO";
-    EXPECT_EQ(*report, QStringLiteral("|false|") + ArchiveAccessMessage());
+    EXPECT_EQ(*report, QStringLiteral("|false|"));   // the caller shows the access message
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
