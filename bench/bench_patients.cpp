@@ -200,7 +200,7 @@ int main(int argc, char** argv)
     std::printf("lookup peak memory growth: %ld kB (result lines about %lld kB)\n", peakGrowth,
                 static_cast<long long>(lineBytes / 1024));
     std::printf("export (%.1f MB written): %8.1f ms (grid %.1f, file %.1f; first run %.1f); "
-                "read + plain write: %8.1f ms   ratio %.2f (limit 2.00)\n",
+                "read + plain write: %8.1f ms   ratio %.2f (limit 1.30)\n",
                 xlsSize / 1e6, exportMs, fillMs, writeMs, firstExportMs, readWriteMs, exportMs / readWriteMs);
     return 0;
 }

@@ -261,6 +261,28 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
             fields[i].push_back(index);
         }
 
+    // When the cells come straight from fields, only the stretches of each record that hold them
+    // are read (a card of the archive is mostly rows the export never shows). Fields close to each
+    // other are read in one stretch.
+    bool wholeRecord = bool(def.select);
+    std::vector<std::pair<int, int>> spans;   // [from, end) in the record
+    for (size_t i = 0; i < def.columns.size(); ++i) {
+        wholeRecord = wholeRecord || bool(def.columns[i].source);
+        for (int index : fields[i])
+            spans.push_back({layout.Offset(index), layout.Offset(index) + layout.Field(index).room + 1});
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<int, int>> stretches;
+    constexpr int kGap = 4096;
+    for (const auto& s : spans) {
+        if (!stretches.empty() && s.first <= stretches.back().second + kGap)
+            stretches.back().second = qMax(stretches.back().second, s.second);
+        else
+            stretches.push_back(s);
+    }
+    if (stretches.empty())
+        wholeRecord = true;
+
     TRecordFile file(layout.Size());
     file.OpenOrCreate(def.path());
     const qint64 count = file.RecordCount();
@@ -279,7 +301,10 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
     grid.BeginFill(count, rowBound);
     try {
         for (qint64 pos = 0; pos < count; ++pos) {
-            file.ReadAt(pos);
+            if (wholeRecord)
+                file.ReadAt(pos);
+            else
+                file.ReadSpansAt(pos, stretches);
             if (def.select) {
                 bool take = false;
                 try {

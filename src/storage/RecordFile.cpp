@@ -158,6 +158,34 @@ void TRecordFile::ReadAt(qint64 position)
     readRecord(position);
 }
 
+void TRecordFile::ReadSpansAt(qint64 position, const std::vector<std::pair<int, int>>& spans)
+{
+    requireOpen();
+    if (position < 0 || position > std::numeric_limits<off_t>::max() / m_recordSize - 1)
+        fail("invalid position", m_path, 0);
+    for (const auto& s : spans)
+        if (s.first < 0 || s.second < s.first || s.second > m_recordSize)
+            fail("invalid span", m_path, 0);
+    if (m_buffer.size() != m_recordSize)
+        m_buffer.resize(m_recordSize, '\0');
+    bool whole = true;
+    int err = 0;
+    {
+        FileLock lock(m_fd, m_path, LOCK_SH);
+        for (const auto& s : spans) {
+            const size_t want = size_t(s.second - s.first);
+            if (ReadAll(m_fd, m_buffer.data() + s.first, want, off_t(position) * m_recordSize + s.first) < want) {
+                whole = false;
+                err = errno;
+                break;
+            }
+        }
+    }
+    if (!whole)
+        fail(err ? "read failed" : "read beyond the last record", m_path, err);
+    m_position = position + 1;
+}
+
 void TRecordFile::WriteAt(qint64 position)
 {
     requireOpen();

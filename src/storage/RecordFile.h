@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 // Raised by every failed record-file operation; callers show the archive-access message.
 class EArchiveError : public std::runtime_error {
@@ -23,6 +25,10 @@ public:
     void OpenOrCreate(const QString& path);
     qint64 RecordCount();
     void ReadAt(qint64 position);
+    // Reads only the stretches [from, end) of the record at position into the same places of the
+    // buffer (the rest of the buffer is left as it was): for scans that need a few fields of large
+    // records. Same checks as ReadAt, all stretches under one shared lock.
+    void ReadSpansAt(qint64 position, const std::vector<std::pair<int, int>>& spans);
     // Rewrites a record in place; a position at or beyond the record count is refused.
     void WriteAt(qint64 position);
     // Writes the buffer after the last whole record, under a lock (an incomplete tail is overwritten).

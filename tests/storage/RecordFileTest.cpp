@@ -134,6 +134,24 @@ TEST_F(RecordFileTest, ReadsAndRewritesOutsideTheRecordsAreRefused)
     EXPECT_EQ(bytes(), recordBytes('a') + recordBytes('b'));
 }
 
+TEST_F(RecordFileTest, StretchesOfARecordAreReadIntoTheirPlaces)
+{
+    setBytes("abcdefgh" "ABCDEFGH");
+    TRecordFile f(kSize);
+    f.OpenOrCreate(file());
+    f.ClearBuffer();
+    f.ReadSpansAt(1, {{0, 2}, {5, 8}});
+    EXPECT_EQ(f.Buffer(), QByteArray("AB\0\0\0FGH", 8));
+    EXPECT_EQ(f.Position(), 2);
+    for (const std::vector<std::pair<int, int>>& bad :
+         std::vector<std::vector<std::pair<int, int>>>{{{-1, 2}}, {{3, 2}}, {{0, 9}}}) {
+        EXPECT_THROW(f.ReadSpansAt(0, bad), EArchiveError);
+    }
+    EXPECT_THROW(f.ReadSpansAt(2, {{0, 1}}), EArchiveError);                      // beyond the last record
+    EXPECT_THROW(f.ReadSpansAt(std::numeric_limits<qint64>::max(), {{0, 1}}), EArchiveError);
+    f.Close();
+}
+
 TEST_F(RecordFileTest, ClosedFileRefusesEveryOperation)
 {
     TRecordFile f(kSize);
