@@ -35,6 +35,18 @@ QWidget* StartupWindow(const QString& objectName)
     return nullptr;
 }
 
+TForm* NewWindowLike(const QString& startupName, QWidget* owner)
+{
+    QWidget* model = StartupWindow(startupName);
+    if (!model)
+        return nullptr;
+    QObject* made = model->metaObject()->newInstance(Q_ARG(QWidget*, owner));
+    auto* form = qobject_cast<TForm*>(made);
+    if (!form)
+        delete made;
+    return form;
+}
+
 bool SetControlText(QWidget* window, const QString& control, const QString& text)
 {
     if (!window)

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/ListWindow.h"
-#include "storage/Numbers.h"
+#include "framework/ListWindow.h"
+#include "text/Numbers.h"
 #include "storage/ProgramFolder.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 const RecordLayout& SchedaArticoloLayout()
 {

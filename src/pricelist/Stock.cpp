@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "storage/Numbers.h"
-#include "storage/Text.h"
+#include "text/Numbers.h"
+#include "text/Text.h"
 
 namespace {
 

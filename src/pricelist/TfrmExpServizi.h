@@ -1,7 +1,10 @@
 #pragma once
-#include "framework/Form.h"
+// The price-list export: the whole price list in a grid, written to "Magazzino.xls".
+#include "framework/ExportWindow.h"
 
-class TfrmExpServizi : public TForm {
+TExportDef ServiziExportDef();
+
+class TfrmExpServizi : public TExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpServizi(QWidget* owner = nullptr);

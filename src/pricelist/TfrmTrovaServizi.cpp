@@ -1,8 +1,95 @@
 #include "pricelist/TfrmTrovaServizi.h"
 
+#include <QMetaObject>
+
+#include "pricelist/PriceListRecord.h"
+
 TfrmTrovaServizi* frmTrovaServizi = nullptr;
 
-TfrmTrovaServizi::TfrmTrovaServizi(QWidget* owner) : TForm(QStringLiteral("TfrmTrovaServizi"), owner)
+void LoadPriceListCard(const Record& record, qint64 position)
 {
-    setWindowTitle(QStringLiteral(" Trova prodotto o servizio in tariffario"));
+    QWidget* card = StartupWindow(QStringLiteral("frmServizi"));
+    if (!card)
+        return;
+    QByteArray bytes(record.Layout().Size(), '\0');
+    Record copy(record.Layout(), bytes);
+    for (int i = 0; i < record.Layout().FieldCount(); ++i)
+        copy.Set(i, record.Get(i));
+    QMetaObject::invokeMethod(card, "LoadRecord", Qt::DirectConnection, Q_ARG(QByteArray, bytes),
+                              Q_ARG(qint64, position + 1));
+}
+
+bool ArticleLineTarget(const QString& tag, QString& window, QString& line)
+{
+    if (tag.size() != 10)
+        return false;
+    const QString prefix = tag.left(8);
+    if (prefix == QLatin1String("pre_art_"))
+        window = QStringLiteral("frmPreventivi");
+    else if (prefix == QLatin1String("fat_art_"))
+        window = QStringLiteral("frmFatture");
+    else
+        return false;
+    const QString nn = tag.mid(8);
+    if (!nn[0].isDigit() || !nn[1].isDigit() || nn[0].unicode() > '9' || nn[1].unicode() > '9')
+        return false;
+    const int n = nn.toInt();
+    if (n < 1 || n > 30)
+        return false;
+    line = nn;
+    return true;
+}
+
+void PickArticolo(const Record& record, qint64 position, const QString& tag)
+{
+    if (tag == QLatin1String("servizi")) {
+        LoadPriceListCard(record, position);
+        return;
+    }
+    QString window, line;
+    if (!ArticleLineTarget(tag, window, line))
+        return;
+    QWidget* doc = StartupWindow(window);
+    if (!doc)
+        return;
+    SetControlText(doc, QStringLiteral("txtCodice") + line, FieldText(record, QStringLiteral("Supplementi")));
+    SetControlText(doc, QStringLiteral("txtDesc") + line, FieldText(record, QStringLiteral("Descrizione")));
+    SetControlText(doc, QStringLiteral("txtPrezzo") + line, FieldText(record, QStringLiteral("Prezzo")));
+}
+
+TListDef ServiziLookupDef()
+{
+    TListDef s;
+    s.kind = TListKind::Search;
+    s.caption = QStringLiteral(" Trova prodotto o servizio in tariffario");
+    s.layout = &SchedaArticoloLayout();
+    s.path = [] { return MagazzinoFile(); };
+    auto filter = [](const char* field, const char* caption) {
+        const QString f = QLatin1String(field);
+        return TListFilter{QStringLiteral("txt") + f, QString::fromUtf8(caption), f, QStringLiteral("eff") + f};
+    };
+    s.filters = {
+        filter("Descrizione", "Descrizione prodotto o servizio:"),
+        filter("Tipologia", "Tipologia:"),
+        filter("Tempi", "Tempi e orari di erogazione:"),
+        filter("Supplementi", "Codice articolo:"),
+        filter("Personale", "Personale addetto:"),
+        filter("Note", "Note:"),
+        filter("Marca", "Marca e modello:"),
+        filter("Collocazione", "Collocazione in magazzino:"),
+        filter("Fornitore", "Fornitore:"),
+        filter("Ordine", "Modalità di ordine merce:"),
+    };
+    s.line = ArticoloLine;
+    s.sorted = true;
+    s.itemWidth = 1400;
+    s.countText = QStringLiteral("Il presente riepilogo contiene ");
+    s.printTitle = QStringLiteral("Riepilogo prodotti e servizi in tariffario");
+    s.pick = PickArticolo;
+    return s;
+}
+
+TfrmTrovaServizi::TfrmTrovaServizi(QWidget* owner)
+    : TListWindow(QStringLiteral("TfrmTrovaServizi"), ServiziLookupDef(), owner)
+{
 }

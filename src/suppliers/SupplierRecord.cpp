@@ -1,6 +1,6 @@
 #include "suppliers/SupplierRecord.h"
 
-#include "app/ListWindow.h"
+#include "framework/ListWindow.h"
 #include "storage/ProgramFolder.h"
 
 const RecordLayout& SchedaFornitoreLayout()

@@ -1,7 +1,10 @@
 #pragma once
-#include "framework/Form.h"
+// The supplier export: the whole supplier archive in a grid, written to "Fornitori.xls".
+#include "framework/ExportWindow.h"
 
-class TfrmExpFornitori : public TForm {
+TExportDef FornitoriExportDef();
+
+class TfrmExpFornitori : public TExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpFornitori(QWidget* owner = nullptr);

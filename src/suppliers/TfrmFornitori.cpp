@@ -1,15 +1,372 @@
 #include "suppliers/TfrmFornitori.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "framework/CardScheme.h"
+#include "framework/Controls.h"
+#include "framework/HelpWindow.h"
+#include "framework/Provinces.h"
 #include "framework/RegisterWindow.h"
 #include "framework/WindowAccess.h"
+#include "framework/TfrmAllegaCartella.h"
+#include "checks/CheckDialogs.h"
+#include "platform/Opener.h"
+#include "text/Text.h"
+#include "suppliers/SupplierCardPrint.h"
+#include "suppliers/SupplierRecord.h"
+#include "suppliers/TfrmExpFornitori.h"
+#include "suppliers/TfrmRicontattaFor.h"
+#include "suppliers/TfrmTrovaFornitori.h"
 
 TfrmFornitori* frmFornitori = nullptr;
 
+namespace {
+
+// The 23 edits in the order of the Enter ring, with their captions.
+struct FieldRow {
+    const char* field;
+    const char* caption;
+};
+const FieldRow kFields[] = {
+    {"Ditta", "Denominazione Ditta:"},      {"Titolare", "Titolare o responsabile:"},
+    {"Recapito", "Recapito preferenziale:"}, {"IndirizzoRes", "Via / Piazza e numero civico:"},
+    {"ProvRes", "Prov."},                    {"ComuneRes", "Città:"},
+    {"CapRes", "CAP:"},                      {"Pagamento", "Modalità di pagamento:"},
+    {"TelCasa", "Tel. casa:"},               {"TelUff", "Tel. ufficio:"},
+    {"TelCel", "Tel. cellulare:"},           {"Fax", "Fax:"},
+    {"Email", "E-mail:"},                    {"CodFisc", "Codice fiscale:"},
+    {"Carta", "Carta di credito n."},        {"ScadeCarta", "Scadenza:"},
+    {"PartitaIva", "Partita IVA:"},          {"Iban", "IBAN:"},
+    {"Articoli", "Articoli forniti:"},       {"Offerte", "Offerte e sconti:"},
+    {"Ordine", "Modalità di ordine merce:"}, {"Questioni", "Questioni in sospeso:"},
+    {"Note", "Note:"},
+};
+constexpr int kFieldCount = int(sizeof(kFields) / sizeof(kFields[0]));
+
+struct Tool {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    void (TfrmFornitori::*handler)();
+};
+
+const Tool kToolbar[] = {
+    {"cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.", &TfrmFornitori::cmdNuovoClick},
+    {"cmdDuplica", "Duplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", &TfrmFornitori::cmdDuplicaClick},
+    {"cmdFile", "Allega file", "Allega file alla scheda corrente.", &TfrmFornitori::cmdFileClick},
+    {"cmdSalva", "Salva", "Salva la scheda corrente in archivio.", &TfrmFornitori::cmdSalvaClick},
+    {"cmdTrova", "Trova", "Trova una scheda in archivio.", &TfrmFornitori::cmdTrovaClick},
+    {"cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa.", &TfrmFornitori::cmdAnteprimaClick},
+    {"cmdStampa", "Stampa", "Stampa la scheda corrente.", &TfrmFornitori::cmdStampaClick},
+    {"cmdPDF", "PDF", "Esporta la scheda in formato PDF.", &TfrmFornitori::cmdPDFClick},
+    {"cmdRicontatta", "Da ricontattare", "Visualizza l'elenco dei Fornitori da ricontattare.", &TfrmFornitori::cmdRicontattaClick},
+    {"cmdEsporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel.", &TfrmFornitori::cmdEsportaClick},
+    {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", &TfrmFornitori::cmdGuidaClick},
+    {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", &TfrmFornitori::cmdEsciClick},
+};
+
+const Tool kNavigation[] = {
+    {"cmdPrimo", "|<", "Visualizza la prima scheda in archivio.", &TfrmFornitori::cmdPrimoClick},
+    {"cmdIndietro", "<", "Visualizza la scheda precedente in archivio.", &TfrmFornitori::cmdIndietroClick},
+    {"cmdAvanti", ">", "Visualizza la scheda successiva in archivio.", &TfrmFornitori::cmdAvantiClick},
+    {"cmdUltimo", ">|", "Visualizza l'ultima scheda in archivio.", &TfrmFornitori::cmdUltimoClick},
+};
+
+// The buttons beside fields: field, button, caption, hint, handler.
+struct SideButton {
+    const char* field;
+    const char* button;
+    const char* caption;
+    const char* hint;
+    void (TfrmFornitori::*handler)();
+};
+const SideButton kSideButtons[] = {
+    {"Email", "btnEmail", "\u2709", "Invia una e-mail all'indirizzo indicato.", &TfrmFornitori::btnEmailClick},
+    {"CodFisc", "btnCodFisc", "\u2714", "Controlla il codice fiscale.", &TfrmFornitori::btnCodFiscClick},
+    {"Carta", "btnCarta", "\u2714", "Controlla il numero di carta di credito.", &TfrmFornitori::btnCartaClick},
+    {"PartitaIva", "btnPartitaIva", "\u2714", "Controlla il numero di partita IVA.", &TfrmFornitori::btnPartitaIvaClick},
+    {"Iban", "btnIban", "\u2714", "Controlla l'IBAN.", &TfrmFornitori::btnIbanClick},
+};
+
+template <class T, class Prepare>
+void runDialog(QWidget* owner, Prepare prepare)
+{
+    auto* dlg = new T(owner);
+    prepare(dlg);
+    dlg->ShowModalDialog();
+    delete dlg;
+}
+
+// Replaces the text of an edit by its trimmed text, keeping the cursor where it was.
+void trimInPlace(QLineEdit* e)
+{
+    const QString t = Trim(e->text());
+    if (t != e->text()) {
+        const int pos = e->cursorPosition();
+        e->setText(t);
+        e->setCursorPosition(qMin(pos, int(t.size())));
+    }
+}
+
+} // namespace
+
 TfrmFornitori::TfrmFornitori(QWidget* owner) : TForm(QStringLiteral("TfrmFornitori"), owner)
 {
+    SetProgramLocale();
     setWindowTitle(QStringLiteral(" Varnholt 3.0 - Anagrafica Fornitori"));
+    setWindowFlags(Qt::Window);
     SetMaximised(true);
+    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    // The attachment dialog writes into these whether or not the card was shown yet.
     AddAttachmentLabels(this);
+}
+
+TfrmFornitori::~TfrmFornitori()
+{
+    if (frmFornitori == this)
+        frmFornitori = nullptr;
+}
+
+void TfrmFornitori::ensureBuilt()
+{
+    // The fields are made the first time the card is used, not at program start-up.
+    if (m_built)
+        return;
+    m_built = true;
+
+    auto* outer = new QGridLayout(this);
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    SetFill(panel, Qt::white);
+    outer->addWidget(panel, 0, 0);
+
+    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), panel);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    SetFill(panInfo, QColor(0x1F, 0x4E, 0x99));
+    SetTextColour(panInfo, Qt::white);
+    panInfo->setMargin(3);
+
+    auto* main = new QHBoxLayout(panel);
+    main->setContentsMargins(6, 6, 6, 6);
+    main->addWidget(buildToolbar(panel));
+
+    auto* right = new QVBoxLayout();
+    main->addLayout(right, 1);
+    m_body = new QWidget(panel);
+    m_body->setObjectName(QStringLiteral("panSezioni"));
+    auto* grid = new QGridLayout(m_body);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(buildSection(m_body, QStringLiteral("grpAnagrafica"), QStringLiteral("Ditta e indirizzo"), 0, 7), 0, 0);
+    grid->addWidget(buildSection(m_body, QStringLiteral("grpRecapiti"), QStringLiteral("Telefoni ed e-mail"), 8, 12), 1, 0);
+    grid->addWidget(buildSection(m_body, QStringLiteral("grpIdentificativi"), QStringLiteral("Dati fiscali e pagamenti"), 13, 17), 0, 1);
+    auto* rightColumn = new QVBoxLayout();
+    rightColumn->addWidget(buildSection(m_body, QStringLiteral("grpForniture"), QStringLiteral("Forniture"), 18, 20));
+    rightColumn->addWidget(buildSection(m_body, QStringLiteral("grpQuestioni"), QStringLiteral("Questioni in sospeso"), 21, 22));
+    grid->addLayout(rightColumn, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
+    right->addWidget(m_body, 1);
+
+    // Navigation row under the sections.
+    auto* nav = new QHBoxLayout();
+    nav->addStretch(1);
+    for (const Tool& t : kNavigation) {
+        auto* b = new TToolButton(QLatin1String(t.name), QString::fromUtf8(t.caption), panel);
+        SetHint(b, panInfo, QString::fromUtf8(t.hint));
+        connect(b, &QToolButton::clicked, this, t.handler);
+        nav->addWidget(b);
+        if (QLatin1String(t.name) == QLatin1String("cmdIndietro")) {
+            lblPosizione = new QLabel(panel);
+            lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+            lblPosizione->setAlignment(Qt::AlignCenter);
+            lblPosizione->setMinimumWidth(70);
+            QFont f = lblPosizione->font();
+            f.setBold(true);
+            lblPosizione->setFont(f);
+            nav->addWidget(lblPosizione);
+        }
+    }
+    nav->addStretch(1);
+    right->addLayout(nav);
+    right->addWidget(panInfo);
+
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    ClearHintOnHover(this, panInfo);
+    ClearHintOnHover(panel, panInfo);
+    ClearHintOnHover(m_body, panInfo);
+    for (QGroupBox* g : m_body->findChildren<QGroupBox*>())
+        ClearHintOnHover(g, panInfo);
+    setupFields();
+}
+
+QWidget* TfrmFornitori::buildToolbar(QWidget* parent)
+{
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("panToolbar"));
+    auto* lay = new QVBoxLayout(bar);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    for (const Tool& t : kToolbar) {
+        auto* b = new TToolButton(QLatin1String(t.name), QString::fromUtf8(t.caption), bar);
+        b->setMinimumWidth(120);
+        SetHint(b, panInfo, QString::fromUtf8(t.hint));
+        connect(b, &QToolButton::clicked, this, t.handler);
+        lay->addWidget(b);
+    }
+    lay->addStretch(1);
+    ClearHintOnHover(bar, panInfo);
+    return bar;
+}
+
+QWidget* TfrmFornitori::buildSection(QWidget* parent, const QString& name, const QString& title, int first, int last)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(3);
+    int row = 0;
+    for (int i = first; i <= last; ++i) {
+        const QString field = QLatin1String(kFields[i].field);
+        QWidget* control;
+        if (field == QLatin1String("ProvRes")) {
+            auto* cb = new QComboBox(box);
+            cb->setObjectName(QStringLiteral("txtProvRes"));
+            cb->setEditable(true);
+            cb->setInsertPolicy(QComboBox::NoInsert);
+            cb->setCompleter(nullptr); // the field holds what is typed, never a completion of it
+            cb->addItems(ProvinceCodes());
+            cb->setCurrentIndex(-1);
+            cb->setFixedWidth(70);
+            txtProvRes = cb;
+            control = cb;
+        } else {
+            auto* e = new QLineEdit(box);
+            e->setObjectName(QStringLiteral("txt") + field);
+            control = e;
+        }
+        m_fields.insert(field, control);
+        // The province sits beside the street, the postcode beside the city.
+        const bool beside = field == QLatin1String("ProvRes") || field == QLatin1String("CapRes");
+        if (beside) {
+            --row;
+            grid->addWidget(new QLabel(QString::fromUtf8(kFields[i].caption), box), row, 3);
+            grid->addWidget(control, row, 4);
+        } else {
+            grid->addWidget(new QLabel(QString::fromUtf8(kFields[i].caption), box), row, 0);
+            grid->addWidget(control, row, 1);
+        }
+        for (const SideButton& b : kSideButtons) {
+            if (field != QLatin1String(b.field))
+                continue;
+            auto* img = new TImage(QLatin1String(b.button), box);
+            img->setText(QString::fromUtf8(b.caption));
+            img->setAlignment(Qt::AlignCenter);
+            img->setFixedWidth(26);
+            SetHint(img, panInfo, QString::fromUtf8(b.hint));
+            connect(img, &TImage::clicked, this, b.handler);
+            grid->addWidget(img, row, 2);
+        }
+        ++row;
+        if (field == QLatin1String("Questioni")) {
+            chkRicontatta = new QCheckBox(QStringLiteral("Da ricontattare"), box);
+            chkRicontatta->setObjectName(QStringLiteral("chkRicontatta"));
+            SetHint(chkRicontatta, panInfo,
+                    QStringLiteral("Annota che il Fornitore è da ricontattare per questioni in sospeso."));
+            grid->addWidget(chkRicontatta, row++, 1);
+        }
+    }
+    grid->setColumnStretch(1, 1);
+    return box;
+}
+
+void TfrmFornitori::setupFields()
+{
+    // Highlight, Enter ring, key filters and the rules of single fields.
+    QList<QWidget*> ring;
+    for (const FieldRow& r : kFields)
+        ring << m_fields.value(QLatin1String(r.field));
+    for (int k = 0; k < ring.size(); ++k) {
+        QWidget* control = ring[k];
+        const QString field = QLatin1String(kFields[k].field);
+        FieldOptions o;
+        o.highlight = MakeHighlight(control, QStringLiteral("eff") + field);
+        o.enterNext = ring[(k + 1) % ring.size()];
+        if (field == QLatin1String("Carta") || field == QLatin1String("PartitaIva"))
+            o.keys = KeyFilter::Digits;
+        if (field == QLatin1String("CodFisc") || field == QLatin1String("Iban"))
+            o.upperTrim = true;
+        if (field == QLatin1String("ProvRes")) {
+            QComboBox* cb = txtProvRes;
+            auto upper = [cb] {
+                const QString u = Trim(UpperAZ(cb->currentText()));
+                if (u != cb->currentText())
+                    cb->setEditText(u);
+            };
+            connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [upper](const QString&) { upper(); });
+            o.onExit = upper;
+        }
+        if (field == QLatin1String("Email")) {
+            auto* e = static_cast<QLineEdit*>(control);
+            connect(e, &QLineEdit::textEdited, e, [e](const QString&) { trimInPlace(e); });
+            o.onExit = [e] { trimInPlace(e); };
+        }
+        SetupField(control, o);
+    }
+    // Tab order: the ring, with the check box between the pending issues and the notes.
+    QList<QWidget*> tabs = ring;
+    tabs.insert(tabs.indexOf(m_fields.value(QStringLiteral("Note"))), chkRicontatta);
+    for (int k = 0; k + 1 < tabs.size(); ++k)
+        setTabOrder(tabs[k], tabs[k + 1]);
+
+    m_scheme = std::make_unique<TCardScheme>(SchedaFornitoreLayout(), [] { return FornitoriFile(); }, lblPosizione);
+    m_scheme->BindByName(this);
+    m_scheme->ApplyMaxLengths();
+    QWidget* ditta = m_fields.value(QStringLiteral("Ditta"));
+    m_scheme->AddRequired(
+        ditta, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la denominazione della Ditta fornitrice."));
+    m_scheme->afterNew = [ditta] { ditta->setFocus(Qt::OtherFocusReason); };
+    m_scheme->afterDuplicate = [ditta] { ditta->setFocus(Qt::OtherFocusReason); };
+}
+
+TCardScheme& TfrmFornitori::Scheme()
+{
+    ensureBuilt();
+    return *m_scheme;
+}
+
+bool TfrmFornitori::LoadRecordAt(qint64 position)
+{
+    ensureBuilt();
+    return m_scheme->LoadRecordAt(position);
+}
+
+void TfrmFornitori::LoadRecord(const QByteArray& record, qint64 number)
+{
+    ensureBuilt();
+    m_scheme->Load(record, number);
+}
+
+QString TfrmFornitori::fieldText(const QString& field) const
+{
+    return Trim(TCardScheme::ControlText(m_fields.value(field)));
+}
+
+void TfrmFornitori::FormShow()
+{
+    ensureBuilt();
+    m_scheme->New();
 }
 
 void TfrmFornitori::FormClose()
@@ -17,3 +374,43 @@ void TfrmFornitori::FormClose()
     ShowMainMenu();
     hide();
 }
+
+void TfrmFornitori::cmdNuovoClick() { Scheme().New(); }
+void TfrmFornitori::cmdDuplicaClick() { Scheme().Duplicate(); }
+void TfrmFornitori::cmdSalvaClick() { Scheme().Save(); }
+void TfrmFornitori::cmdPrimoClick() { Scheme().First(); }
+void TfrmFornitori::cmdIndietroClick() { Scheme().Previous(); }
+void TfrmFornitori::cmdAvantiClick() { Scheme().Next(); }
+void TfrmFornitori::cmdUltimoClick() { Scheme().Last(); }
+void TfrmFornitori::cmdEsciClick() { close(); }
+
+void TfrmFornitori::cmdFileClick() { ShowAttachDialog(this, QStringLiteral("fornitori")); }
+
+void TfrmFornitori::cmdTrovaClick()
+{
+    runDialog<TfrmTrovaFornitori>(this, [](TfrmTrovaFornitori* dlg) {
+        dlg->lblMemory->setText(QStringLiteral("fornitori"));
+    });
+}
+
+void TfrmFornitori::cmdRicontattaClick()
+{
+    runDialog<TfrmRicontattaFor>(this, [](TfrmRicontattaFor*) {});
+}
+
+void TfrmFornitori::cmdEsportaClick()
+{
+    runDialog<TfrmExpFornitori>(this, [](TfrmExpFornitori*) {});
+}
+
+void TfrmFornitori::cmdAnteprimaClick() { OutputSupplierCard(this, TCardOutput::Preview); }
+void TfrmFornitori::cmdStampaClick() { OutputSupplierCard(this, TCardOutput::Print); }
+void TfrmFornitori::cmdPDFClick() { OutputSupplierCard(this, TCardOutput::Pdf); }
+
+void TfrmFornitori::cmdGuidaClick() { ShowHelp(this, QStringLiteral("Anagrafica Fornitori.")); }
+
+void TfrmFornitori::btnEmailClick() { TMisc::OpenMail(fieldText(QStringLiteral("Email"))); }
+void TfrmFornitori::btnCodFiscClick() { OpenTaxCodeCheck(this, fieldText(QStringLiteral("CodFisc"))); }
+void TfrmFornitori::btnCartaClick() { OpenCardCheck(this, fieldText(QStringLiteral("Carta"))); }
+void TfrmFornitori::btnPartitaIvaClick() { OpenVatCheck(this, fieldText(QStringLiteral("PartitaIva"))); }
+void TfrmFornitori::btnIbanClick() { OpenIbanCheck(this, fieldText(QStringLiteral("Iban"))); }

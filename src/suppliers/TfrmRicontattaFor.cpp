@@ -1,8 +1,28 @@
 #include "suppliers/TfrmRicontattaFor.h"
 
+#include "text/Text.h"
+#include "suppliers/SupplierRecord.h"
+#include "suppliers/TfrmTrovaFornitori.h"
+
 TfrmRicontattaFor* frmRicontattaFor = nullptr;
 
-TfrmRicontattaFor::TfrmRicontattaFor(QWidget* owner) : TForm(QStringLiteral("TfrmRicontattaFor"), owner)
+TListDef RicontattaForDef()
 {
-    setWindowTitle(QStringLiteral(" Riepilogo Fornitori da ricontattare"));
+    TListDef s;
+    s.kind = TListKind::Flag;
+    s.caption = QStringLiteral(" Riepilogo Fornitori da ricontattare");
+    s.layout = &SchedaFornitoreLayout();
+    s.path = [] { return FornitoriFile(); };
+    s.line = RicontattaLine;
+    s.rule = [](const Record& r) { return Trim(r.Get(QStringLiteral("Ricontatta"))) == QStringLiteral("Sì"); };
+    s.sorted = true;
+    s.itemWidth = 1600;
+    s.printTitle = QStringLiteral("Riepilogo Fornitori da ricontattare");
+    s.pick = [](const Record& r, qint64 position, const QString&) { LoadSupplierCard(r, position); };
+    return s;
+}
+
+TfrmRicontattaFor::TfrmRicontattaFor(QWidget* owner)
+    : TListWindow(QStringLiteral("TfrmRicontattaFor"), RicontattaForDef(), owner)
+{
 }

@@ -1,7 +1,11 @@
 #pragma once
-#include "framework/Form.h"
+// The suppliers to call back: every supplier whose card carries the call-back flag, with its
+// pending issues; a double click loads the card.
+#include "framework/ListWindow.h"
 
-class TfrmRicontattaFor : public TForm {
+TListDef RicontattaForDef();
+
+class TfrmRicontattaFor : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmRicontattaFor(QWidget* owner = nullptr);

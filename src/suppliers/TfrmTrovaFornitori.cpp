@@ -1,8 +1,70 @@
 #include "suppliers/TfrmTrovaFornitori.h"
 
+#include <QMetaObject>
+
+#include "suppliers/SupplierRecord.h"
+
 TfrmTrovaFornitori* frmTrovaFornitori = nullptr;
 
-TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* owner) : TForm(QStringLiteral("TfrmTrovaFornitori"), owner)
+void LoadSupplierCard(const Record& record, qint64 position)
 {
-    setWindowTitle(QStringLiteral(" Trova Fornitori in archivio"));
+    QWidget* card = StartupWindow(QStringLiteral("frmFornitori"));
+    if (!card)
+        return;
+    QByteArray bytes(record.Layout().Size(), '\0');
+    Record copy(record.Layout(), bytes);
+    for (int i = 0; i < record.Layout().FieldCount(); ++i)
+        copy.Set(i, record.Get(i));
+    QMetaObject::invokeMethod(card, "LoadRecord", Qt::DirectConnection, Q_ARG(QByteArray, bytes),
+                              Q_ARG(qint64, position + 1));
+}
+
+void PickFornitore(const Record& record, qint64 position, const QString& tag)
+{
+    if (tag == QLatin1String("fornitori")) {
+        LoadSupplierCard(record, position);
+    } else if (tag == QLatin1String("servizi")) {
+        QWidget* card = StartupWindow(QStringLiteral("frmServizi"));
+        if (!card)
+            return;
+        SetControlText(card, QStringLiteral("txtFornitore"), FieldText(record, QStringLiteral("Ditta")));
+        SetControlText(card, QStringLiteral("txtOrdine"), FieldText(record, QStringLiteral("Ordine")));
+    }
+}
+
+TListDef FornitoriLookupDef()
+{
+    TListDef s;
+    s.kind = TListKind::Search;
+    s.caption = QStringLiteral(" Trova Fornitori in archivio");
+    s.layout = &SchedaFornitoreLayout();
+    s.path = [] { return FornitoriFile(); };
+    auto filter = [](const char* field, const char* caption) {
+        const QString f = QLatin1String(field);
+        return TListFilter{QStringLiteral("txt") + f, QString::fromUtf8(caption), f, QStringLiteral("eff") + f};
+    };
+    s.filters = {
+        filter("Ditta", "Denominazione Ditta:"),
+        filter("Titolare", "Titolare o responsabile:"),
+        filter("PartitaIva", "Partita IVA:"),
+        filter("CodFisc", "Codice fiscale:"),
+        filter("IndirizzoRes", "Via / Piazza e numero civico:"),
+        filter("ComuneRes", "Città:"),
+        filter("Articoli", "Articoli forniti:"),
+        filter("Offerte", "Offerte e sconti:"),
+        filter("Questioni", "Questioni in sospeso:"),
+        filter("Note", "Note:"),
+    };
+    s.line = FornitoreLine;
+    s.sorted = true;
+    s.itemWidth = 1600;
+    s.countText = QStringLiteral("Il presente riepilogo contiene ");
+    s.printTitle = QStringLiteral("Riepilogo Fornitori");
+    s.pick = PickFornitore;
+    return s;
+}
+
+TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* owner)
+    : TListWindow(QStringLiteral("TfrmTrovaFornitori"), FornitoriLookupDef(), owner)
+{
 }
