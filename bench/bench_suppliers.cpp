@@ -1,0 +1,169 @@
+// Supplier and price-list lists against 50,000 cards each: the two lookups, the suppliers to call
+// back, the items to reorder and the two exports. Prints each one's time over a plain sequential
+// read of its file (exports: over reading the file plus writing a file of the export's size).
+// Times are the best of five runs with the files in the page cache.
+//
+// Usage: bench_suppliers [records]   (default 50000)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/ExportWindow.h"
+#include "app/ListWindow.h"
+#include "pricelist/PriceListRecord.h"
+#include "pricelist/TfrmExpServizi.h"
+#include "pricelist/TfrmSottoscorta.h"
+#include "pricelist/TfrmTrovaServizi.h"
+#include "storage/ProgramFolder.h"
+#include "suppliers/SupplierRecord.h"
+#include "suppliers/TfrmExpFornitori.h"
+#include "suppliers/TfrmRicontattaFor.h"
+#include "suppliers/TfrmTrovaFornitori.h"
+
+namespace {
+
+QString filler(int room, int seed)
+{
+    const QString words = QStringLiteral("garze cerotti consegna lunedì sconto listino ordine fattura ");
+    QString s;
+    s.reserve(room);
+    for (int i = 0; s.size() < room; ++i)
+        s += words.at((seed + i * 7) % words.size());
+    return s.left(room - (seed % 13));
+}
+
+template <class Fill>
+void writeArchive(const QString& path, const RecordLayout& layout, int count, Fill fill)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::exit(1);
+    QByteArray buf(layout.Size(), '\0');
+    Record r(layout, buf);
+    for (int i = 0; i < count; ++i) {
+        r.Clear();
+        for (int k = 0; k < layout.FieldCount(); ++k)
+            r.Set(k, filler(layout.Field(k).room, i + k));
+        fill(r, i);
+        if (f.write(buf) != buf.size())
+            std::exit(1);
+    }
+}
+
+void plainRead(const QString& path, int chunk)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    std::vector<char> buf(static_cast<size_t>(chunk));
+    while (::read(fd, buf.data(), buf.size()) > 0) {
+    }
+    ::close(fd);
+}
+
+void plainWrite(const QString& path, qint64 size)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char> buf(65536, 'x');
+    for (qint64 done = 0; done < size;) {
+        const size_t n = size_t(std::min<qint64>(qint64(buf.size()), size - done));
+        if (::write(fd, buf.data(), n) != ssize_t(n))
+            break;
+        done += qint64(n);
+    }
+    ::close(fd);
+}
+
+template <class F> double bestOf(F&& f)
+{
+    double best = 1e300;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+void list(const char* name, const TListDef& def, const QString& file, const QStringList& filters, double readMs)
+{
+    size_t listed = 0;
+    const double ms = bestOf([&] { listed = ScanList(def, file, filters).size(); });
+    std::printf("%-34s %8.1f ms  (%zu listed)  ratio %.2f (limit 1.30)\n", name, ms, listed, ms / readMs);
+}
+
+void exportRatio(const char* name, const TExportDef& def, const QString& file, const QString& folder, int recordSize)
+{
+    const QString xls = folder + def.fileName;
+    const double ms = bestOf([&] {
+        TExportGrid grid(def);
+        FillExportGrid(def, grid);
+        WriteExportFile(def, grid, xls);
+    });
+    const qint64 size = QFile(xls).size();
+    const double base = bestOf([&] {
+        plainRead(file, recordSize);
+        plainWrite(folder + QStringLiteral("plain.bin"), size);
+    });
+    std::printf("%-34s %8.1f ms  (%.1f MB written)  ratio %.2f over read+write (limit 1.30)\n", name, ms, size / 1e6,
+                ms / base);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 50000;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    const QString folder = dir.path() + QLatin1Char('/');
+    SetProgramFolder(folder);
+
+    std::printf("writing %d suppliers and %d price-list items...\n", count, count);
+    writeArchive(FornitoriFile(), SchedaFornitoreLayout(), count, [](Record& r, int i) {
+        r.Set(QStringLiteral("Ditta"), QStringLiteral("Ditta %1").arg(i));
+        r.Set(QStringLiteral("Ricontatta"), i % 10 == 0 ? QStringLiteral("Sì") : QStringLiteral("No"));
+    });
+    writeArchive(MagazzinoFile(), SchedaArticoloLayout(), count, [](Record& r, int i) {
+        r.Set(QStringLiteral("Descrizione"), QStringLiteral("Articolo %1").arg(i));
+        r.Set(QStringLiteral("Prezzo"), QStringLiteral("%1,50").arg(i % 500));
+        r.Set(QStringLiteral("Giacenza"), QString::number(i % 40));
+        r.Set(QStringLiteral("Sottoscorta"), QString::number(5));
+        r.Set(QStringLiteral("Costo"), QStringLiteral("1,25"));
+        r.Set(QStringLiteral("Valore"), QStringLiteral("10,00"));
+    });
+    for (const QString& f : {FornitoriFile(), MagazzinoFile()})
+        plainRead(f, 1 << 20);
+
+    const double readSuppliers = bestOf([] { plainRead(FornitoriFile(), SchedaFornitoreLayout().Size()); });
+    const double readItems = bestOf([] { plainRead(MagazzinoFile(), SchedaArticoloLayout().Size()); });
+    std::printf("plain read Fornitori.qrv: %8.1f ms (%.1f MB)\n", readSuppliers,
+                QFile(FornitoriFile()).size() / 1e6);
+    std::printf("plain read Magazzino.qrv: %8.1f ms (%.1f MB)\n", readItems, QFile(MagazzinoFile()).size() / 1e6);
+
+    const TListDef suppliers = FornitoriLookupDef();
+    QStringList supplierFilters(int(suppliers.filters.size()));
+    supplierFilters[0] = QStringLiteral("ditta 1");
+    list("supplier lookup (company filter)", suppliers, FornitoriFile(), supplierFilters, readSuppliers);
+    list("supplier lookup (no filter)", suppliers, FornitoriFile(), QStringList(int(suppliers.filters.size())),
+         readSuppliers);
+    list("suppliers to call back", RicontattaForDef(), FornitoriFile(), QStringList(), readSuppliers);
+
+    const TListDef items = ServiziLookupDef();
+    QStringList itemFilters(int(items.filters.size()));
+    itemFilters[0] = QStringLiteral("articolo 1");
+    list("price-list lookup (description)", items, MagazzinoFile(), itemFilters, readItems);
+    list("items to reorder", SottoscortaDef(), MagazzinoFile(), QStringList(), readItems);
+
+    exportRatio("supplier export", FornitoriExportDef(), FornitoriFile(), folder, SchedaFornitoreLayout().Size());
+    exportRatio("price-list export", ServiziExportDef(), MagazzinoFile(), folder, SchedaArticoloLayout().Size());
+    return 0;
+}
