@@ -273,10 +273,18 @@ QWidget* TfrmServizi::buildSection(QWidget* parent, const QString& name, const Q
             return b;
         };
         if (field == QLatin1String("Giacenza")) {
-            button("btnAggiungi", "+", "Aggiorna la giacenza aggiungendo una certa quantità.",
-                   &TfrmServizi::btnAggiungiClick, 2)->setFixedWidth(40);
-            button("btnSottrai", "-", "Aggiorna la giacenza sottraendo una certa quantità.",
-                   &TfrmServizi::btnSottraiClick, 3)->setFixedWidth(40);
+            QPushButton* plus = button("btnAggiungi", "+", "Aggiorna la giacenza aggiungendo una certa quantità.",
+                                       &TfrmServizi::btnAggiungiClick, 2);
+            QPushButton* minus = button("btnSottrai", "-", "Aggiorna la giacenza sottraendo una certa quantità.",
+                                        &TfrmServizi::btnSottraiClick, 2);
+            auto* pair = new QHBoxLayout();
+            for (QPushButton* b : {plus, minus}) {
+                grid->removeWidget(b);
+                b->setFixedWidth(40);
+                pair->addWidget(b);
+            }
+            pair->addStretch(1);
+            grid->addLayout(pair, row, 2, 1, 2);
         } else if (field == QLatin1String("Valore")) {
             button("btnValore", "Calcola valore",
                    "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza.",
@@ -285,7 +293,7 @@ QWidget* TfrmServizi::buildSection(QWidget* parent, const QString& name, const Q
             grid->removeWidget(e);
             grid->addWidget(e, row, 1, 1, 2);
             auto* img = new TImage(QStringLiteral("impFornitore"), box);
-            img->setText(QStringLiteral("\U0001F50D"));
+            img->setText(QStringLiteral("\u25BC"));
             img->setAlignment(Qt::AlignCenter);
             img->setFixedWidth(30);
             SetHint(img, panInfo, QStringLiteral("Importa i dati dall'Anagrafica Fornitori."));

@@ -254,18 +254,21 @@ QWidget* TfrmFornitori::buildSection(QWidget* parent, const QString& name, const
         } else {
             auto* e = new QLineEdit(box);
             e->setObjectName(QStringLiteral("txt") + field);
+            if (field == QLatin1String("CapRes"))
+                e->setFixedWidth(70);
             control = e;
         }
         m_fields.insert(field, control);
         // The province sits beside the street, the postcode beside the city.
         const bool beside = field == QLatin1String("ProvRes") || field == QLatin1String("CapRes");
+        const bool hasBeside = field == QLatin1String("IndirizzoRes") || field == QLatin1String("ComuneRes");
         if (beside) {
             --row;
-            grid->addWidget(new QLabel(QString::fromUtf8(kFields[i].caption), box), row, 3);
-            grid->addWidget(control, row, 4);
+            grid->addWidget(new QLabel(QString::fromUtf8(kFields[i].caption), box), row, 2);
+            grid->addWidget(control, row, 3);
         } else {
             grid->addWidget(new QLabel(QString::fromUtf8(kFields[i].caption), box), row, 0);
-            grid->addWidget(control, row, 1);
+            grid->addWidget(control, row, 1, 1, hasBeside ? 1 : 3);
         }
         for (const SideButton& b : kSideButtons) {
             if (field != QLatin1String(b.field))
@@ -276,7 +279,7 @@ QWidget* TfrmFornitori::buildSection(QWidget* parent, const QString& name, const
             img->setFixedWidth(26);
             SetHint(img, panInfo, QString::fromUtf8(b.hint));
             connect(img, &TImage::clicked, this, b.handler);
-            grid->addWidget(img, row, 2);
+            grid->addWidget(img, row, 4);
         }
         ++row;
         if (field == QLatin1String("Questioni")) {
