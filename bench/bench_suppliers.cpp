@@ -15,8 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/ExportWindow.h"
-#include "app/ListWindow.h"
+#include "framework/ExportWindow.h"
+#include "framework/ListWindow.h"
 #include "pricelist/PriceListRecord.h"
 #include "pricelist/TfrmExpServizi.h"
 #include "pricelist/TfrmSottoscorta.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/CardScheme.h"
+#include "framework/CardScheme.h"
 #include "pricelist/PriceListRecord.h"
 #include "pricelist/TfrmGiacenza.h"
 #include "pricelist/TfrmServizi.h"

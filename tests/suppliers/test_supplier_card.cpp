@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/CardScheme.h"
+#include "framework/CardScheme.h"
 #include "suppliers/SupplierCardPrint.h"
 #include "suppliers/SupplierRecord.h"
 #include "suppliers/TfrmFornitori.h"

@@ -12,7 +12,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/CardScheme.h"
+#include "framework/CardScheme.h"
 #include "suppliers/SupplierRecord.h"
 #include "suppliers/TfrmExpFornitori.h"
 #include "suppliers/TfrmFornitori.h"
