@@ -1,14 +1,14 @@
 #pragma once
-#include "framework/Form.h"
+// The clinical-analysis card: a working window of the main menu over "Analisi.qrv"; closing it
+// returns to the menu.
+#include "framework/ArchiveCard.h"
 
-// The clinical-analysis card: a working window of the main menu; closing it returns to the menu.
-class TfrmAnalisi : public TForm {
+TArchiveCardDef AnalisiCardDef();
+
+class TfrmAnalisi : public TArchiveCard {
     Q_OBJECT
 public:
     explicit TfrmAnalisi(QWidget* owner = nullptr);
-
-protected:
-    void FormClose() override;
 };
 
 extern TfrmAnalisi* frmAnalisi;

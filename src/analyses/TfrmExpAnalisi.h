@@ -1,7 +1,11 @@
 #pragma once
-#include "framework/Form.h"
+// The clinical-analysis archive in a grid and its export to "Analisi_Cliniche.xls".
+#include "framework/ExportWindow.h"
 
-class TfrmExpAnalisi : public TForm {
+// The export's member table, also used without the window.
+TExportDef AnalisiExportDef();
+
+class TfrmExpAnalisi : public TExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpAnalisi(QWidget* owner = nullptr);

@@ -1,8 +1,29 @@
 #include "analyses/TfrmMutuabili.h"
 
+#include "analyses/AnalysisRecord.h"
+#include "analyses/TfrmTrovaAnalisi.h"
+
 TfrmMutuabili* frmMutuabili = nullptr;
 
-TfrmMutuabili::TfrmMutuabili(QWidget* owner) : TForm(QStringLiteral("TfrmMutuabili"), owner)
+TListDef MutuabiliListDef()
 {
-    setWindowTitle(QStringLiteral(" Riepilogo analisi cliniche mutuabili"));
+    TListDef s;
+    s.kind = TListKind::Flag;
+    s.caption = QStringLiteral(" Riepilogo analisi cliniche mutuabili");
+    s.layout = &SchedaAnalisiLayout();
+    s.path = [] { return AnalisiFile(); };
+    s.line = AnalisiLine;
+    s.rule = [](const Record& r) { return FieldText(r, QStringLiteral("Mutuabile")) == QStringLiteral("Sì"); };
+    s.sorted = true;
+    s.itemWidth = 1600;
+    s.printTitle = QStringLiteral("Riepilogo analisi cliniche mutuabili");
+    s.pick = [](const Record& r, qint64 position, const QString&) {
+        PickIntoCard(QStringLiteral("frmAnalisi"), r, position);
+    };
+    return s;
+}
+
+TfrmMutuabili::TfrmMutuabili(QWidget* owner)
+    : TListWindow(QStringLiteral("TfrmMutuabili"), MutuabiliListDef(), owner)
+{
 }

@@ -1,7 +1,10 @@
 #pragma once
-#include "framework/Form.h"
+// The analysis sheet of the card on screen, printed on one A4 page with the "Mutuabile" flag.
+#include "framework/CardSheet.h"
 
-class TfrmStampaAnalisi : public TForm {
+TCardSheetDef StampaAnalisiDef();
+
+class TfrmStampaAnalisi : public TCardSheetWindow {
     Q_OBJECT
 public:
     explicit TfrmStampaAnalisi(QWidget* owner = nullptr);

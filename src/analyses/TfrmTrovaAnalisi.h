@@ -1,7 +1,17 @@
 #pragma once
-#include "framework/Form.h"
+// The analysis lookup: ten filters over "Analisi.qrv", one sorted line per examination, and the pick
+// that loads the analysis card ("analisi") or writes the examination's name into a prescription row
+// ("presc01".."presc07").
+#include "framework/ListWindow.h"
 
-class TfrmTrovaAnalisi : public TForm {
+// The lookup's member table, also used without the window.
+TListDef AnalisiLookupDef();
+// The result line of an analysis record (also the line of the list of covered analyses).
+QString AnalisiLine(const Record& record);
+// Writes an analysis record into the start-up window that tag names; any other tag writes nothing.
+void PickAnalisi(const Record& record, qint64 position, const QString& tag);
+
+class TfrmTrovaAnalisi : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmTrovaAnalisi(QWidget* owner = nullptr);

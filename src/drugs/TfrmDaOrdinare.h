@@ -1,7 +1,11 @@
 #pragma once
-#include "framework/Form.h"
+// The list of the drugs marked "Da ordinare": the lookup's lines, sorted; a double click loads the
+// drug into the drug card.
+#include "framework/ListWindow.h"
 
-class TfrmDaOrdinare : public TForm {
+TListDef DaOrdinareListDef();
+
+class TfrmDaOrdinare : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmDaOrdinare(QWidget* owner = nullptr);

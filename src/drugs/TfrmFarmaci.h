@@ -1,14 +1,13 @@
 #pragma once
-#include "framework/Form.h"
+// The drug card: a working window of the main menu over "Farmaci.qrv"; closing it returns to the menu.
+#include "framework/ArchiveCard.h"
 
-// The drug card: a working window of the main menu; closing it returns to the menu.
-class TfrmFarmaci : public TForm {
+TArchiveCardDef FarmaciCardDef();
+
+class TfrmFarmaci : public TArchiveCard {
     Q_OBJECT
 public:
     explicit TfrmFarmaci(QWidget* owner = nullptr);
-
-protected:
-    void FormClose() override;
 };
 
 extern TfrmFarmaci* frmFarmaci;

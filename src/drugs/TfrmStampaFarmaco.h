@@ -1,7 +1,10 @@
 #pragma once
-#include "framework/Form.h"
+// The drug sheet of the card on screen, printed on one A4 page.
+#include "framework/CardSheet.h"
 
-class TfrmStampaFarmaco : public TForm {
+TCardSheetDef StampaFarmacoDef();
+
+class TfrmStampaFarmaco : public TCardSheetWindow {
     Q_OBJECT
 public:
     explicit TfrmStampaFarmaco(QWidget* owner = nullptr);

@@ -113,6 +113,26 @@ bool SetControlChecked(QWidget* window, const QString& control, bool checked)
 
 // ---- Line columns -----------------------------------------------------------------------------
 
+bool PickIntoCard(const QString& window, const Record& record, qint64 position)
+{
+    auto* target = dynamic_cast<TPickTarget*>(StartupWindow(window));
+    if (!target)
+        return false;
+    target->LoadPicked(record.Buffer(), position + 1);
+    return true;
+}
+
+int TagRow(const QString& tag, const QString& prefix, int rows)
+{
+    if (tag.size() != prefix.size() + 2 || !tag.startsWith(prefix))
+        return 0;
+    const QChar a = tag.at(prefix.size()), b = tag.at(prefix.size() + 1);
+    if (a < QLatin1Char('0') || a > QLatin1Char('9') || b < QLatin1Char('0') || b > QLatin1Char('9'))
+        return 0;
+    const int row = (a.unicode() - '0') * 10 + (b.unicode() - '0');
+    return row >= 1 && row <= rows ? row : 0;
+}
+
 QString PadCut(const QString& text, int width)
 {
     if (width <= 0)

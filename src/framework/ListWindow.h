@@ -39,6 +39,20 @@ QString ControlText(QWidget* window, const QString& control, bool* found = nullp
 // Ticks or unticks a named check box.
 bool SetControlChecked(QWidget* window, const QString& control, bool checked);
 
+// A window that takes a whole picked record (a card): the lookups and flag lists of its archive
+// hand it the record they read, so the card shows exactly that record and its number.
+class TPickTarget {
+public:
+    virtual ~TPickTarget() = default;
+    // record: the bytes of one record of the target's layout; number: its 1-based number.
+    virtual void LoadPicked(const QByteArray& record, qint64 number) = 0;
+};
+// Loads the record into the start-up window of that name when it is a TPickTarget; false otherwise.
+bool PickIntoCard(const QString& window, const Record& record, qint64 position);
+// The row a numbered tag names: TagRow("presc03", "presc", 7) == 3; 0 when it names no row
+// (the digits must be exactly two, from 01 to rows).
+int TagRow(const QString& tag, const QString& prefix, int rows);
+
 // ---- Line columns -----------------------------------------------------------------------------
 
 // text followed by width blanks, cut to its first width characters (the text is not trimmed:

@@ -60,6 +60,7 @@ public:
     Record(const RecordLayout& layout, QByteArray& buffer);
     const RecordLayout& Layout() const { return m_layout; }
     void Clear(); // zero-fill the whole buffer
+    const QByteArray& Buffer() const { return m_buffer; }
     QString Get(int index, int row = 1) const;
     QString Get(const QString& name, int row = 1) const;
     void Set(int index, const QString& value, int row = 1);

@@ -1,0 +1,74 @@
+#include "Fixtures.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+QByteArray RecordBytes(const RecordLayout& layout, const std::vector<FieldValues>& records)
+{
+    QByteArray all;
+    for (const FieldValues& f : records) {
+        QByteArray buf(layout.Size(), '\0');
+        Record r(layout, buf);
+        for (const auto& [k, v] : f)
+            r.Set(k, v);
+        all += buf;
+    }
+    return all;
+}
+
+void ClaimWindowName(QWidget* w, const QString& name)
+{
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != w && other->objectName() == name)
+            other->setObjectName(name + QStringLiteral("_earlier"));
+    w->setObjectName(name);
+}
+
+FakeStartupWindow::FakeStartupWindow(const QString& name, const QStringList& controls)
+{
+    ClaimWindowName(this, name);
+    for (const QString& c : controls) {
+        QWidget* w;
+        if (c.startsWith(QLatin1String("lbl")) || c.startsWith(QLatin1String("mem")))
+            w = new QLabel(this);
+        else
+            w = new QLineEdit(this);
+        w->setObjectName(c);
+    }
+}
+
+QString FakeStartupWindow::text(const QString& control) const
+{
+    if (auto* e = findChild<QLineEdit*>(control))
+        return e->text();
+    if (auto* l = findChild<QLabel*>(control))
+        return l->text();
+    ADD_FAILURE() << "no control " << control.toStdString();
+    return QString();
+}
+
+void FakeStartupWindow::setText(const QString& control, const QString& text)
+{
+    if (auto* e = findChild<QLineEdit*>(control))
+        e->setText(text);
+    else if (auto* l = findChild<QLabel*>(control))
+        l->setText(text);
+}
+
+void DoubleClickLine(QListWidget* list, int row)
+{
+    list->doItemsLayout();
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QWidget* vp = list->viewport();
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(vp, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);
+    Process();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Small fixtures shared by the archive tests: record files built from field values, start-up
+// window stand-ins and list double clicks.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+#include "storage/RecordLayout.h"
+
+class QListWidget;
+
+using FieldValues = std::map<QString, QString>;
+
+// Records of layout, one per entry, zero-filled, each field set by name.
+QByteArray RecordBytes(const RecordLayout& layout, const std::vector<FieldValues>& records);
+
+// Gives w the objectName name; other top-level windows of that name are renamed "<name>_earlier",
+// so lookups by name find w.
+void ClaimWindowName(QWidget* w, const QString& name);
+
+// A start-up window stand-in: line edits (and "lbl"/"mem" labels) of the given names.
+class FakeStartupWindow : public QWidget {
+public:
+    FakeStartupWindow(const QString& name, const QStringList& controls);
+    QString text(const QString& control) const;
+    void setText(const QString& control, const QString& text);
+};
+
+// Selects a list line and double-clicks it as a user does.
+void DoubleClickLine(QListWidget* list, int row);
