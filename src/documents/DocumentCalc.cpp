@@ -1,7 +1,7 @@
 #include "documents/DocumentCalc.h"
 
-#include "storage/Numbers.h"
-#include "storage/Text.h"
+#include "text/Numbers.h"
+#include "text/Text.h"
 
 namespace varnholt::documents {
 

@@ -1,5 +1,7 @@
 #include "framework/Controls.h"
 
+#include "app/Form.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -77,6 +79,8 @@ QWidget* WindowControl(QWidget* window, const QString& name)
 {
     if (!window)
         return nullptr;
+    if (auto* form = qobject_cast<TForm*>(window))
+        form->EnsureBuilt(); // a window built on first use is built when reached by name
     for (QWidget* w : window->findChildren<QWidget*>(name))
         if (w->window() == window)
             return w;
@@ -123,6 +127,8 @@ public:
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(ev);
+            if (m_o.onKey && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab)
+                m_o.onKey();
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 if (m_o.enterAction) {
                     m_o.enterAction();

@@ -56,6 +56,8 @@ struct FieldOptions {
     bool upperTrim = false;                  // upper-case a-z and trim while typing
     std::function<void()> onExit;            // exit rule (after the highlight is hidden)
     std::function<void()> onEnter;           // entry action (after the highlight is shown)
+    std::function<void()> onKey;             // every key press but Tab and Shift+Tab, before the
+                                             // Enter move and the key filter (accepted or refused)
 };
 void SetupField(QWidget* field, const FieldOptions& options);
 

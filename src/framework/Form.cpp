@@ -38,6 +38,7 @@ void TForm::DeferPicture(QLabel* target, std::function<QPixmap()> paint)
 
 void TForm::showEvent(QShowEvent* e)
 {
+    EnsureBuilt();
     QDialog::showEvent(e);
     for (auto& [label, paint] : m_deferred)
         label->setPixmap(paint());

@@ -22,6 +22,11 @@ public:
     void Show();
     int ShowModalDialog();
 
+    // Windows that build their content on first use (so that start-up stays quick) build it here.
+    // It runs before the window is first shown and whenever one of its controls is reached by
+    // name (WindowControl), so pickers and lists can write into a window never shown yet.
+    virtual void EnsureBuilt() {}
+
 protected:
     virtual void FormShow() {}
     virtual void FormClose() {}

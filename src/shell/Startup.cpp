@@ -55,7 +55,7 @@
 #include "estimates/TfrmMenuPreventivi.h"
 #include "estimates/TfrmPreventivi.h"
 #include "framework/TfrmNumerazione.h"
-#include "estimates/TfrmDatiVeicolo.h"
+#include "documents/TfrmDatiVeicolo.h"
 #include "estimates/TfrmExpPreventivi.h"
 #include "estimates/TfrmTrovaPreventivi.h"
 #include "estimates/TfrmSospesi.h"

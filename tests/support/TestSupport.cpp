@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "app/Form.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -120,8 +122,11 @@ void EnsureWindows()
 QWidget* Form(const QString& name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
+        if (w->objectName() == name) {
+            if (auto* form = qobject_cast<TForm*>(w))
+                form->EnsureBuilt(); // windows built on first use are built when a test reaches them
             return w;
+        }
     ADD_FAILURE() << "window not found: " << name.toStdString();
     return nullptr;
 }

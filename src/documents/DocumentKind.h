@@ -1,0 +1,56 @@
+#pragma once
+// What differs between the two kinds of the document window (estimates, invoices): names, texts,
+// tags, the numbering section, the toolbar and the windows its buttons open. The window itself
+// (DocumentWindow) is one design for both; each kind is a table of these values.
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+class TForm;
+
+namespace varnholt::documents {
+
+// Creates a window on demand, owned by owner; the document window shows it modally and frees it.
+using WindowFactory = std::function<TForm*(QWidget* owner)>;
+
+// What a toolbar window receives before it is shown.
+enum class ToolPass {
+    Nothing,
+    Tag,   // the kind's tag into its lblMemory
+    Year   // the trimmed lblAnno of the document window into its lblAnno
+};
+
+// A toolbar button. Buttons with a window open it; the others are the window's own handlers,
+// known by name (cmdNuovo, cmdSalva, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo, cmdNumerazione,
+// cmdGuida, cmdEsci).
+struct DocumentTool {
+    QString name;           // "cmdTrova"
+    QString caption;        // text on the button
+    QString hint;           // status-line hint
+    WindowFactory window;   // empty for the window's own handlers
+    ToolPass pass = ToolPass::Nothing;
+    QString tag;            // for ToolPass::Tag when it differs from the kind's tag ("fatture")
+};
+
+struct DocumentKind {
+    QString className;           // "TfrmPreventivi"
+    QString caption;             // until the year window names the year
+    QString tag;                 // "preventivi": numbering, patient lookup, additional information, search
+    QString articleTagPrefix;    // "pre_art_" + two-digit line
+    QString numberCaption;       // "Preventivo n."
+    QString totalCaption;        // "TOTALE PREVENTIVO:"
+    QString msgCustomer, msgNumber, msgDate;
+    QString customerPickHint;    // hint of impCliente
+    // Toolbar groups, left to right.
+    std::vector<std::vector<DocumentTool>> toolbar;
+
+    // Lookups of other archives, reached by the names of their start-up windows.
+    QString patientLookup = QStringLiteral("frmTrovaPazienti");
+    QString priceLookup = QStringLiteral("frmTrovaServizi");
+    // The identifier checks.
+    std::function<void(QWidget* owner, const QString&)> vatCheck;      // TfrmPartitaIva
+    std::function<void(QWidget* owner, const QString&)> taxCodeCheck;  // TfrmCodFisc, or TfrmPartitaIva for digits
+};
+
+} // namespace varnholt::documents

@@ -1,0 +1,997 @@
+#include "documents/DocumentWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "framework/CardScheme.h"
+#include "framework/Controls.h"
+#include "framework/HelpWindow.h"
+#include "framework/ListWindow.h"
+#include "framework/Numbering.h"
+#include "framework/Provinces.h"
+#include "framework/WindowAccess.h"
+#include "framework/TfrmLogo.h"
+#include "framework/TfrmNumerazione.h"
+#include "documents/DocumentRecord.h"
+#include "documents/TfrmDatiVeicolo.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "storage/IniFile.h"
+#include "storage/Messages.h"
+#include "text/Numbers.h"
+#include "text/Text.h"
+
+namespace varnholt::documents {
+
+namespace {
+
+const QString kIssuerSection = QStringLiteral("Ditta Emittente");
+const QString kHelpTitle = QStringLiteral("Emissione Preventivi e Fatture.");
+const QString kParagraph = QStringLiteral("\n\r\n\r");
+
+// The header ring of the Enter key, also the tab order of the header fields.
+const char* const kHeaderRing[] = {
+    "txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta",
+    "txtCodFiscDitta", "txtLibero01", "txtLibero02", "txtCliente", "txtViaCliente", "txtCapCliente",
+    "txtCittaCliente", "txtProvCliente", "txtIvaCliente", "txtCodFiscCliente", "txtRiferimenti",
+    "txtNumFatt", "txtData", "txtPagamento", "txtBanca", "txtIban", "txtNote",
+};
+
+// Controls kept when the card is cleared: the issuer block and what the settings give with it.
+const char* const kKeptOnNew[] = {
+    "txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta",
+    "txtCodFiscDitta", "txtLibero01", "txtLibero02", "txtPagamento", "txtBanca", "txtIban", "txtPercIva",
+};
+
+const char* const kAdditional[] = {"memVeicolo", "memMarca", "memColore", "memImmatricolazione",
+                                   "memAlimentazione", "memTarga"};
+
+QLabel* caption(QWidget* parent, const QString& text, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+}
+
+QLineEdit* newEdit(QWidget* parent, const QString& name, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setAlignment(align | Qt::AlignVCenter);
+    return e;
+}
+
+QComboBox* newProvince(QWidget* parent, const QString& name)
+{
+    auto* cb = new QComboBox(parent);
+    cb->setObjectName(name);
+    cb->setEditable(true);
+    cb->setInsertPolicy(QComboBox::NoInsert);
+    cb->setCompleter(nullptr); // the field holds what is typed, never a completion of it
+    cb->addItems(ProvinceCodes());
+    cb->setCurrentIndex(-1);
+    cb->setFixedWidth(70);
+    return cb;
+}
+
+// A small picture button beside a field.
+TImage* sideButton(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* img = new TImage(name, parent);
+    img->setText(text);
+    img->setAlignment(Qt::AlignCenter);
+    img->setFixedWidth(24);
+    img->setFrameShape(QFrame::StyledPanel);
+    return img;
+}
+
+QWidget* panel(QWidget* parent, const QString& name, const QString& title, QGridLayout** grid)
+{
+    auto* p = new QFrame(parent);
+    p->setObjectName(name);
+    p->setFrameShape(QFrame::StyledPanel);
+    auto* g = new QGridLayout(p);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(3);
+    auto* t = new QLabel(title, p);
+    SetBar(t, QColor(0x1F, 0x4E, 0x99), Qt::white);
+    t->setMargin(2);
+    g->addWidget(t, 0, 0, 1, 8);
+    *grid = g;
+    return p;
+}
+
+// Enter toggles a check box; it has no other key handler of the window.
+class EnterToggles : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                static_cast<QCheckBox*>(obj)->toggle();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+const char* const kPageLetters = "ABCDEF";
+
+// A lookup of another archive: a fresh window of the start-up window's class owned by owner when
+// the class can make one, else the start-up window itself; told by its tag where the pick goes,
+// shown modally and freed.
+void openLookup(QWidget* owner, const QString& startupName, const QString& tag)
+{
+    QWidget* startup = StartupWindow(startupName);
+    if (!startup)
+        return;
+    std::unique_ptr<QObject> fresh(startup->metaObject()->newInstance(Q_ARG(QWidget*, owner)));
+    auto* dlg = qobject_cast<TForm*>(fresh.get());
+    if (!dlg) {
+        fresh.reset();
+        dlg = qobject_cast<TForm*>(startup);
+        if (!dlg)
+            return;
+    }
+    SetControlText(dlg, QStringLiteral("lblMemory"), tag);
+    dlg->ShowModalDialog();
+}
+
+} // namespace
+
+const std::vector<IssuerKey>& IssuerKeys()
+{
+    static const std::vector<IssuerKey> keys = {
+        {"Nome", "txtDitta"}, {"Indirizzo", "txtViaDitta"}, {"CAP", "txtCapDitta"},
+        {"Comune", "txtCittaDitta"}, {"Provincia", "txtProvDitta"}, {"Partita IVA", "txtIvaDitta"},
+        {"Codice Fiscale", "txtCodFiscDitta"}, {"Campo Libero 1", "txtLibero01"},
+        {"Campo Libero 2", "txtLibero02"}, {"Pagamento", "txtPagamento"}, {"Banca Appoggio", "txtBanca"},
+        {"Iban", "txtIban"}, {"Aliquota Iva", "txtPercIva"},
+    };
+    return keys;
+}
+
+// ---------------------------------------------------------------- creation
+
+TDocumentWindow::TDocumentWindow(const DocumentKind& kind, QWidget* owner)
+    : TForm(kind.className, owner), m_kind(kind)
+{
+    setWindowTitle(m_kind.caption);
+    setWindowFlags(Qt::Window);
+    SetMaximised(true);
+    lblFile = MemoryLabel(QStringLiteral("lblFile"), this);
+    lblAnno = MemoryLabel(QStringLiteral("lblAnno"), this);
+    lblInizio = MemoryLabel(QStringLiteral("lblInizio"), this);
+    lblSolare = MemoryLabel(QStringLiteral("lblSolare"), this);
+}
+
+TDocumentWindow::~TDocumentWindow() = default;
+
+void TDocumentWindow::EnsureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    build();
+}
+
+void TDocumentWindow::build()
+{
+    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    for (const char* name : kAdditional)
+        MemoryLabel(QLatin1String(name), this);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setSpacing(4);
+    auto* container = new QWidget(this);
+    container->setObjectName(QStringLiteral("panContainer"));
+    SetFill(container, Qt::white);
+    outer->addWidget(container);
+    auto* main = new QVBoxLayout(container);
+    main->setContentsMargins(6, 6, 6, 6);
+    main->setSpacing(4);
+
+    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), container);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    SetFill(panInfo, QColor(0x1F, 0x4E, 0x99));
+    SetTextColour(panInfo, Qt::white);
+    panInfo->setMargin(3);
+
+    main->addWidget(buildToolbar(container));
+    auto* heads = new QHBoxLayout();
+    heads->setSpacing(6);
+    heads->addWidget(buildIssuer(container), 5);
+    heads->addWidget(buildCustomer(container), 5);
+    heads->addWidget(buildNumber(container), 4);
+    main->addLayout(heads);
+    main->addWidget(buildPages(container), 1);
+    main->addWidget(buildTotals(container));
+    main->addWidget(panInfo);
+
+    // Enter in a field never presses a button of the window.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    setupFields();
+    setupScheme();
+
+    ClearHintOnHover(this, panInfo);
+    ClearHintOnHover(container, panInfo);
+    for (QWidget* w : m_hintless)
+        ClearHintOnHover(w, panInfo);
+    for (QWidget* p : m_pages)
+        ClearHintOnHover(p, panInfo);
+    ShowPage(1, false);
+}
+
+QWidget* TDocumentWindow::buildToolbar(QWidget* parent)
+{
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("panToolbar"));
+    m_hintless.push_back(bar);
+    auto* lay = new QHBoxLayout(bar);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    bool first = true;
+    for (const std::vector<DocumentTool>& group : m_kind.toolbar) {
+        if (!first) {
+            auto* sep = new QFrame(bar);
+            sep->setFrameShape(QFrame::VLine);
+            lay->addWidget(sep);
+        }
+        first = false;
+        for (const DocumentTool& tool : group) {
+            auto* b = new TToolButton(tool.name, tool.caption, bar);
+            SetHint(b, panInfo, tool.hint);
+            connect(b, &QToolButton::clicked, this, [this, tool] { runTool(tool); });
+            lay->addWidget(b);
+            if (tool.name == QLatin1String("cmdIndietro")) {
+                lblPosizione = new QLabel(bar);
+                lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+                lblPosizione->setAlignment(Qt::AlignCenter);
+                lblPosizione->setMinimumWidth(50);
+                QFont f = lblPosizione->font();
+                f.setBold(true);
+                lblPosizione->setFont(f);
+                lay->addWidget(lblPosizione);
+            }
+        }
+    }
+    lay->addStretch(1);
+    if (!lblPosizione) { // a toolbar without navigation still has the position label
+        lblPosizione = new QLabel(bar);
+        lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+        lblPosizione->hide();
+    }
+    return bar;
+}
+
+void TDocumentWindow::runTool(const DocumentTool& tool)
+{
+    if (!tool.window) {
+        const QString& n = tool.name;
+        if (n == QLatin1String("cmdNuovo")) cmdNuovoClick();
+        else if (n == QLatin1String("cmdSalva")) cmdSalvaClick();
+        else if (n == QLatin1String("cmdPrimo")) cmdPrimoClick();
+        else if (n == QLatin1String("cmdIndietro")) cmdIndietroClick();
+        else if (n == QLatin1String("cmdAvanti")) cmdAvantiClick();
+        else if (n == QLatin1String("cmdUltimo")) cmdUltimoClick();
+        else if (n == QLatin1String("cmdNumerazione")) cmdNumerazioneClick();
+        else if (n == QLatin1String("cmdGuida")) cmdGuidaClick();
+        else if (n == QLatin1String("cmdEsci")) cmdEsciClick();
+        return;
+    }
+    // None of these saves or calculates first: the window shows what the controls hold now.
+    TForm* w = tool.window(this);
+    if (!w)
+        return;
+    if (tool.pass == ToolPass::Tag) {
+        if (auto* m = WindowControlAs<QLabel>(w, QStringLiteral("lblMemory")))
+            m->setText(tool.tag.isEmpty() ? m_kind.tag : tool.tag);
+    } else if (tool.pass == ToolPass::Year) {
+        if (auto* a = WindowControlAs<QLabel>(w, QStringLiteral("lblAnno")))
+            a->setText(Trim(lblAnno->text()));
+    }
+    w->ShowModalDialog();
+    delete w;
+}
+
+QWidget* TDocumentWindow::buildIssuer(QWidget* parent)
+{
+    QGridLayout* g = nullptr;
+    QWidget* p = panel(parent, QStringLiteral("panDitta"), QStringLiteral("Ditta emittente"), &g);
+    m_hintless.push_back(p);
+    g->addWidget(caption(p, QStringLiteral("Ditta emittente:")), 1, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtDitta")), 1, 1, 1, 6);
+    g->addWidget(caption(p, QStringLiteral("Via e numero civico:")), 2, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtViaDitta")), 2, 1, 1, 6);
+    g->addWidget(caption(p, QStringLiteral("CAP:")), 3, 0);
+    auto* cap = newEdit(p, QStringLiteral("txtCapDitta"));
+    cap->setFixedWidth(70);
+    g->addWidget(cap, 3, 1);
+    g->addWidget(caption(p, QStringLiteral("Città:")), 3, 2);
+    g->addWidget(newEdit(p, QStringLiteral("txtCittaDitta")), 3, 3, 1, 2);
+    g->addWidget(caption(p, QStringLiteral("Prov.")), 3, 5);
+    txtProvDitta = newProvince(p, QStringLiteral("txtProvDitta"));
+    g->addWidget(txtProvDitta, 3, 6);
+    g->addWidget(caption(p, QStringLiteral("Partita IVA:")), 4, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtIvaDitta")), 4, 1, 1, 2);
+    auto* btnIva = sideButton(p, QStringLiteral("btnIvaDitta"), QStringLiteral("\u2714"));
+    g->addWidget(btnIva, 4, 3);
+    g->addWidget(caption(p, QStringLiteral("Codice fiscale:")), 5, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtCodFiscDitta")), 5, 1, 1, 2);
+    auto* btnCf = sideButton(p, QStringLiteral("btnCodFiscDitta"), QStringLiteral("\u2714"));
+    g->addWidget(btnCf, 5, 3);
+    g->addWidget(caption(p, QStringLiteral("Campo libero 1:")), 6, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtLibero01")), 6, 1, 1, 6);
+    g->addWidget(caption(p, QStringLiteral("Campo libero 2:")), 7, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtLibero02")), 7, 1, 1, 6);
+    auto* btnLogo = new QPushButton(QStringLiteral("Logo"), p);
+    btnLogo->setObjectName(QStringLiteral("btnLogo"));
+    auto* btnCanc = new QPushButton(QStringLiteral("Cancella"), p);
+    btnCanc->setObjectName(QStringLiteral("btnCancDitta"));
+    g->addWidget(btnLogo, 4, 4, 1, 3);
+    g->addWidget(btnCanc, 5, 4, 1, 3);
+    g->setColumnStretch(3, 1);
+    g->setColumnStretch(4, 1);
+
+    SetHint(btnIva, panInfo, QStringLiteral("Controlla il numero di partita IVA."));
+    SetHint(btnCf, panInfo, QStringLiteral("Controlla il codice fiscale."));
+    SetHint(btnLogo, panInfo, QStringLiteral("Carica il logo della Ditta emittente."));
+    SetHint(btnCanc, panInfo, QStringLiteral("Cancella i dati della Ditta emittente."));
+    connect(btnIva, &TImage::clicked, this, &TDocumentWindow::btnIvaDittaClick);
+    connect(btnCf, &TImage::clicked, this, &TDocumentWindow::btnCodFiscDittaClick);
+    connect(btnLogo, &QPushButton::clicked, this, &TDocumentWindow::btnLogoClick);
+    connect(btnCanc, &QPushButton::clicked, this, &TDocumentWindow::btnCancDittaClick);
+    return p;
+}
+
+QWidget* TDocumentWindow::buildCustomer(QWidget* parent)
+{
+    QGridLayout* g = nullptr;
+    QWidget* p = panel(parent, QStringLiteral("panCliente"), QStringLiteral("Cliente"), &g);
+    m_hintless.push_back(p);
+    g->addWidget(caption(p, QStringLiteral("Cognome e nome o ragione sociale Cliente:")), 1, 0, 1, 7);
+    g->addWidget(newEdit(p, QStringLiteral("txtCliente")), 2, 0, 1, 6);
+    auto* imp = sideButton(p, QStringLiteral("impCliente"), QStringLiteral("\u2026"));
+    g->addWidget(imp, 2, 6);
+    g->addWidget(caption(p, QStringLiteral("Via e numero civico:")), 3, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtViaCliente")), 3, 1, 1, 6);
+    g->addWidget(caption(p, QStringLiteral("CAP:")), 4, 0);
+    auto* cap = newEdit(p, QStringLiteral("txtCapCliente"));
+    cap->setFixedWidth(70);
+    g->addWidget(cap, 4, 1);
+    g->addWidget(caption(p, QStringLiteral("Città:")), 4, 2);
+    g->addWidget(newEdit(p, QStringLiteral("txtCittaCliente")), 4, 3);
+    g->addWidget(caption(p, QStringLiteral("Prov.")), 4, 4);
+    txtProvCliente = newProvince(p, QStringLiteral("txtProvCliente"));
+    g->addWidget(txtProvCliente, 4, 5, 1, 2);
+    g->addWidget(caption(p, QStringLiteral("Partita IVA:")), 5, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtIvaCliente")), 5, 1, 1, 3);
+    auto* btnIva = sideButton(p, QStringLiteral("btnIvaCliente"), QStringLiteral("\u2714"));
+    g->addWidget(btnIva, 5, 4);
+    g->addWidget(caption(p, QStringLiteral("Codice fiscale:")), 6, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtCodFiscCliente")), 6, 1, 1, 3);
+    auto* btnCf = sideButton(p, QStringLiteral("btnCodFiscCliente"), QStringLiteral("\u2714"));
+    g->addWidget(btnCf, 6, 4);
+    g->addWidget(caption(p, QStringLiteral("Riferimenti:")), 7, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtRiferimenti")), 7, 1, 1, 6);
+    auto* more = new QPushButton(QStringLiteral("Altre informazioni"), p);
+    more->setObjectName(QStringLiteral("cmdDatiComputer"));
+    g->addWidget(more, 5, 5, 2, 2);
+    g->setColumnStretch(3, 1);
+
+    SetHint(imp, panInfo, m_kind.customerPickHint);
+    SetHint(btnIva, panInfo, QStringLiteral("Controlla il numero di partita IVA."));
+    SetHint(btnCf, panInfo, QStringLiteral("Controlla il codice fiscale."));
+    SetHint(more, panInfo, QStringLiteral("Apri la finestra per l'inserimento di altre informazioni."));
+    connect(imp, &TImage::clicked, this, &TDocumentWindow::impClienteClick);
+    connect(btnIva, &TImage::clicked, this, &TDocumentWindow::btnIvaClienteClick);
+    connect(btnCf, &TImage::clicked, this, &TDocumentWindow::btnCodFiscClienteClick);
+    connect(more, &QPushButton::clicked, this, &TDocumentWindow::cmdDatiComputerClick);
+    return p;
+}
+
+QWidget* TDocumentWindow::buildNumber(QWidget* parent)
+{
+    QGridLayout* g = nullptr;
+    QWidget* p = panel(parent, QStringLiteral("panNumFattura"), QStringLiteral("Documento"), &g);
+    m_hintless.push_back(p);
+    auto* num = caption(p, m_kind.numberCaption);
+    num->setObjectName(QStringLiteral("titNumFatt"));
+    g->addWidget(num, 1, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtNumFatt"), Qt::AlignHCenter), 1, 1);
+    g->addWidget(caption(p, QStringLiteral("Data emissione:")), 2, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtData"), Qt::AlignHCenter), 2, 1);
+    auto* oggi = sideButton(p, QStringLiteral("impOggi"), QStringLiteral("\u2026"));
+    g->addWidget(oggi, 2, 2);
+    g->addWidget(caption(p, QStringLiteral("Pagamento:")), 3, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtPagamento")), 3, 1, 1, 2);
+    g->addWidget(caption(p, QStringLiteral("Banca d'appoggio:")), 4, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtBanca")), 4, 1, 1, 2);
+    g->addWidget(caption(p, QStringLiteral("IBAN:")), 5, 0);
+    g->addWidget(newEdit(p, QStringLiteral("txtIban")), 5, 1, 1, 2);
+    g->setRowStretch(6, 1);
+    g->setColumnStretch(1, 1);
+    SetHint(oggi, panInfo, QStringLiteral("Inserisci la data corrente."));
+    connect(oggi, &TImage::clicked, this, &TDocumentWindow::impOggiClick);
+    return p;
+}
+
+QWidget* TDocumentWindow::buildPages(QWidget* parent)
+{
+    auto* host = new QWidget(parent);
+    host->setObjectName(QStringLiteral("panArticoli"));
+    m_hintless.push_back(host);
+    auto* stack = new QVBoxLayout(host);
+    stack->setContentsMargins(0, 0, 0, 0);
+    m_lines.resize(kLines);
+    const QString articleHint = QStringLiteral("Importa i dati dell'articolo dal Tariffario Prodotti e Servizi.");
+    const QString exemptHint = QStringLiteral("Contrassegna come articolo esente da IVA.");
+    for (int page = 1; page <= kPages; ++page) {
+        auto* grp = new QFrame(host);
+        grp->setObjectName(QStringLiteral("grpPage") + LineNo(page));
+        grp->setFrameShape(QFrame::StyledPanel);
+        auto* g = new QGridLayout(grp);
+        g->setContentsMargins(6, 4, 6, 4);
+        g->setHorizontalSpacing(4);
+        g->setVerticalSpacing(3);
+        const char* titles[] = {"", "Quant.", "Codice articolo:", "Descrizione:", "Prezzo:", "% Sc.", "Importo tot.", "", "Es."};
+        for (int c = 0; c < 9; ++c)
+            g->addWidget(caption(grp, QString::fromUtf8(titles[c]), c == 8 ? Qt::AlignHCenter : Qt::AlignLeft), 0, c);
+        for (int k = 0; k < kLinesPerPage; ++k) {
+            const int line = (page - 1) * kLinesPerPage + k + 1;
+            const QString nn = LineNo(line);
+            ArticleLine& l = m_lines[size_t(line - 1)];
+            const int row = k + 1;
+            g->addWidget(caption(grp, QString::number(line) + QLatin1Char('.'), Qt::AlignRight), row, 0);
+            l.quant = newEdit(grp, QStringLiteral("txtQuant") + nn, Qt::AlignHCenter);
+            l.quant->setFixedWidth(64);
+            l.codice = newEdit(grp, QStringLiteral("txtCodice") + nn);
+            l.codice->setFixedWidth(170);
+            l.desc = newEdit(grp, QStringLiteral("txtDesc") + nn);
+            l.prezzo = newEdit(grp, QStringLiteral("txtPrezzo") + nn, Qt::AlignRight);
+            l.prezzo->setFixedWidth(100);
+            l.sconto = newEdit(grp, QStringLiteral("txtPercSconto") + nn, Qt::AlignHCenter);
+            l.sconto->setFixedWidth(60);
+            l.importo = new QLabel(grp);
+            l.importo->setObjectName(QStringLiteral("txtImporto") + nn);
+            l.importo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            l.importo->setFrameShape(QFrame::StyledPanel);
+            l.importo->setMinimumWidth(110);
+            l.picker = sideButton(grp, QStringLiteral("impMag") + nn, QStringLiteral("\u2026"));
+            l.esente = new QCheckBox(grp);
+            l.esente->setObjectName(QStringLiteral("chkEs") + nn);
+            g->addWidget(l.quant, row, 1);
+            g->addWidget(l.codice, row, 2);
+            g->addWidget(l.desc, row, 3);
+            g->addWidget(l.prezzo, row, 4);
+            g->addWidget(l.sconto, row, 5);
+            g->addWidget(l.importo, row, 6);
+            g->addWidget(l.picker, row, 7);
+            g->addWidget(l.esente, row, 8, Qt::AlignHCenter);
+            SetHint(l.picker, panInfo, articleHint);
+            SetHint(l.esente, panInfo, exemptHint);
+            connect(l.picker, &TImage::clicked, this, [this, line] { impMagClick(line); });
+        }
+        g->setColumnStretch(3, 1);
+        // The page images: "previous" on the left, "next" on the right.
+        const QString letter = QString(QLatin1Char(kPageLetters[page - 1]));
+        auto* prev = new TImage(QStringLiteral("imgIndietro_") + letter, grp);
+        prev->setText(QStringLiteral("\u25C0 precedenti"));
+        auto* next = new TImage(QStringLiteral("imgAvanti_") + letter, grp);
+        next->setText(QStringLiteral("successivi \u25B6"));
+        next->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* nav = new QHBoxLayout();
+        nav->addWidget(prev);
+        nav->addStretch(1);
+        nav->addWidget(new QLabel(QStringLiteral("Articoli %1-%2").arg((page - 1) * 5 + 1).arg(page * 5), grp));
+        nav->addStretch(1);
+        nav->addWidget(next);
+        g->addLayout(nav, kLinesPerPage + 1, 0, 1, 9);
+        if (page > 1) {
+            SetHint(prev, panInfo, QStringLiteral("Visualizza i cinque articoli precedenti."));
+            connect(prev, &TImage::clicked, this, [this, page] { ShowPage(page - 1); });
+        }
+        if (page < kPages) {
+            SetHint(next, panInfo, QStringLiteral("Visualizza i prossimi cinque articoli."));
+            connect(next, &TImage::clicked, this, [this, page] { ShowPage(page + 1); });
+        }
+        stack->addWidget(grp);
+        m_pages.push_back(grp);
+    }
+    return host;
+}
+
+QWidget* TDocumentWindow::buildTotals(QWidget* parent)
+{
+    auto* p = new QFrame(parent);
+    p->setObjectName(QStringLiteral("panTotali"));
+    p->setFrameShape(QFrame::StyledPanel);
+    m_hintless.push_back(p);
+    auto* g = new QGridLayout(p);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(2);
+    g->addWidget(caption(p, QStringLiteral("IVA:")), 0, 0, 1, 2);
+    txtPercIva = newEdit(p, QStringLiteral("txtPercIva"), Qt::AlignHCenter);
+    txtPercIva->setFixedWidth(70);
+    g->addWidget(txtPercIva, 1, 0);
+    g->addWidget(caption(p, QStringLiteral("%")), 1, 1);
+    auto total = [&](QLabel*& target, const QString& name, const QString& title, int col) {
+        auto* t = caption(p, title);
+        t->setObjectName(QStringLiteral("tit") + name.mid(3));
+        g->addWidget(t, 0, col);
+        target = new QLabel(p);
+        target->setObjectName(name);
+        target->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        target->setFrameShape(QFrame::StyledPanel);
+        target->setMinimumWidth(110);
+        g->addWidget(target, 1, col);
+    };
+    total(txtTotImponibile, QStringLiteral("txtTotImponibile"), QStringLiteral("Tot. imponibile:"), 2);
+    total(txtTotImposta, QStringLiteral("txtTotImposta"), QStringLiteral("Tot. imposta:"), 3);
+    total(txtTotIva, QStringLiteral("txtTotIva"), QStringLiteral("Tot. IVA inclusa:"), 4);
+    total(txtTotEsente, QStringLiteral("txtTotEsente"), QStringLiteral("Tot. esente:"), 5);
+    total(txtTotFattura, QStringLiteral("txtTotFattura"), m_kind.totalCaption, 6);
+    QFont bold = txtTotFattura->font();
+    bold.setBold(true);
+    txtTotFattura->setFont(bold);
+    cmdCalcola = new QPushButton(QStringLiteral("Calcola"), p);
+    cmdCalcola->setObjectName(QStringLiteral("cmdCalcola"));
+    g->addWidget(cmdCalcola, 1, 7);
+    g->addWidget(caption(p, QStringLiteral("NOTE:")), 2, 0, 1, 2);
+    txtNote = newEdit(p, QStringLiteral("txtNote"));
+    g->addWidget(txtNote, 2, 2, 1, 5);
+    chkSaldata = new QCheckBox(QStringLiteral("IVA esente"), p);
+    chkSaldata->setObjectName(QStringLiteral("chkSaldata"));
+    g->addWidget(chkSaldata, 2, 7);
+    g->setColumnStretch(8, 1);
+    SetHint(cmdCalcola, panInfo, QStringLiteral("Effettua il calcolo dei totali."));
+    SetHint(chkSaldata, panInfo, QStringLiteral("Contrassegna come documento IVA esente."));
+    // A click gives the button the focus first, so the field being edited is normalised before
+    // the calculation reads it.
+    connect(cmdCalcola, &QPushButton::clicked, this, &TDocumentWindow::cmdCalcolaClick);
+    return p;
+}
+
+// ---------------------------------------------------------------- field behaviour
+
+QLineEdit* TDocumentWindow::edit(const QString& name) const { return WindowControlAs<QLineEdit>(const_cast<TDocumentWindow*>(this), name); }
+
+QString TDocumentWindow::text(const QString& name) const
+{
+    QWidget* w = WindowControl(const_cast<TDocumentWindow*>(this), name);
+    return w ? TCardScheme::ControlText(w) : QString();
+}
+
+void TDocumentWindow::emptyTotals()
+{
+    for (QLabel* l : {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura})
+        l->clear();
+}
+
+void TDocumentWindow::setupFields()
+{
+    // Header ring: highlight, Enter to the next field, VAT numbers digits only, tax codes, IBAN and
+    // provinces upper-cased as typed (the customer's province also when left).
+    const int n = int(std::size(kHeaderRing));
+    for (int i = 0; i < n; ++i) {
+        const QString name = QLatin1String(kHeaderRing[i]);
+        QWidget* control = WindowControl(this, name);
+        FieldOptions o;
+        o.highlight = MakeHighlight(control, QStringLiteral("eff") + name.mid(3));
+        o.enterNext = WindowControl(this, QLatin1String(kHeaderRing[(i + 1) % n]));
+        if (name == QLatin1String("txtIvaDitta") || name == QLatin1String("txtIvaCliente"))
+            o.keys = KeyFilter::Digits;
+        if (name == QLatin1String("txtCodFiscDitta") || name == QLatin1String("txtCodFiscCliente") ||
+            name == QLatin1String("txtIban"))
+            o.upperTrim = true;
+        if (auto* cb = qobject_cast<QComboBox*>(control)) {
+            auto upper = [cb] {
+                const QString u = Trim(UpperAZ(cb->currentText()));
+                if (u != cb->currentText())
+                    cb->setEditText(u);
+            };
+            connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [upper](const QString&) { upper(); });
+            if (cb == txtProvCliente)
+                o.onExit = upper;
+        }
+        SetupField(control, o);
+    }
+
+    // Article lines: each line is a chain of its own that ends at its exemption box.
+    auto lineKeys = [this](int line) {
+        return [this, line] {
+            m_lines[size_t(line - 1)].importo->clear();
+            emptyTotals();
+        };
+    };
+    auto exitShort = [](QLineEdit* e) {
+        return [e] {
+            const QString t = e->text();
+            if (Trim(t).isEmpty())
+                return;
+            e->setText(FormattaImporto(t, AmountRule::Short));
+        };
+    };
+    for (int line = 1; line <= kLines; ++line) {
+        ArticleLine& l = m_lines[size_t(line - 1)];
+        const QString nn = LineNo(line);
+        FieldOptions q;
+        q.highlight = MakeHighlight(l.quant, QStringLiteral("effQuant") + nn);
+        q.enterNext = l.codice;
+        q.keys = KeyFilter::Amount;
+        q.onKey = lineKeys(line);
+        q.onExit = exitShort(l.quant);
+        SetupField(l.quant, q);
+
+        FieldOptions c;
+        c.highlight = MakeHighlight(l.codice, QStringLiteral("effCodice") + nn);
+        c.enterNext = l.desc;
+        SetupField(l.codice, c);
+
+        FieldOptions d;
+        d.highlight = MakeHighlight(l.desc, QStringLiteral("effDesc") + nn);
+        d.enterNext = l.prezzo;
+        SetupField(l.desc, d);
+
+        FieldOptions p;
+        p.highlight = MakeHighlight(l.prezzo, QStringLiteral("effPrezzo") + nn);
+        p.enterNext = l.sconto;
+        p.keys = KeyFilter::Amount;
+        p.onKey = lineKeys(line);
+        QLineEdit* price = l.prezzo;
+        p.onExit = [price] {
+            const QString t = price->text();
+            const QString shown = Trim(t).isEmpty() ? QString() : FormattaImporto(t, AmountRule::Line);
+            if (shown != t)
+                price->setText(shown);
+        };
+        SetupField(l.prezzo, p);
+
+        FieldOptions s;
+        s.highlight = MakeHighlight(l.sconto, QStringLiteral("effPercSconto") + nn);
+        s.enterNext = l.esente;
+        s.keys = KeyFilter::Amount;
+        s.onKey = lineKeys(line);
+        s.onExit = exitShort(l.sconto);
+        SetupField(l.sconto, s);
+
+        l.esente->installEventFilter(new EnterToggles(l.esente));
+    }
+
+    FieldOptions r;
+    r.highlight = MakeHighlight(txtPercIva, QStringLiteral("effPercIva"));
+    r.enterNext = txtNote;
+    r.keys = KeyFilter::Amount;
+    r.onKey = [this] { emptyTotals(); };
+    r.onExit = exitShort(txtPercIva);
+    SetupField(txtPercIva, r);
+}
+
+void TDocumentWindow::setupScheme()
+{
+    m_scheme = std::make_unique<TCardScheme>(SchedaDocumentoLayout(), [this] { return Trim(lblFile->text()); },
+                                             lblPosizione);
+    m_scheme->BindByName(this);
+    m_scheme->ApplyMaxLengths();
+    for (const char* name : kKeptOnNew)
+        m_scheme->KeepOnNew(WindowControl(this, QLatin1String(name)));
+    CardTexts& t = m_scheme->Texts();
+    t.firstFailure = MsgType::Warning;
+    t.saveFailure = MsgType::Warning;
+
+    m_scheme->AddRequired(edit(QStringLiteral("txtCliente")), m_kind.msgCustomer);
+    m_scheme->AddRequired(edit(QStringLiteral("txtNumFatt")), m_kind.msgNumber);
+    m_scheme->AddRequired(edit(QStringLiteral("txtData")), m_kind.msgDate);
+    QLineEdit* data = edit(QStringLiteral("txtData"));
+    CardCheck date;
+    date.passes = [data] { return IsDate(data->text()); };
+    date.message = QStringLiteral("Attenzione: la data indicata non esiste.") + kParagraph +
+                   QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
+    date.focus = data;
+    m_scheme->AddCheck(date);
+    // An amount that would not fit its field is refused, never cut.
+    for (int line = 1; line <= kLines; ++line) {
+        const ArticleLine& l = m_lines[size_t(line - 1)];
+        CardCheck fits;
+        QLabel* amount = l.importo;
+        fits.passes = [amount] { return Trim(amount->text()).size() <= 10; };
+        fits.message = QStringLiteral("Attenzione: l'importo della riga %1 è troppo grande per essere archiviato.").arg(line) +
+                       kParagraph + QStringLiteral("Correggere la quantità o il prezzo e ripetere il salvataggio.");
+        fits.focus = l.quant;
+        fits.onFail = [this, line] { ShowPage((line - 1) / kLinesPerPage + 1, false); };
+        m_scheme->AddCheck(fits);
+    }
+    CardCheck totals;
+    totals.passes = [this] {
+        for (QLabel* l : {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura})
+            if (Trim(l->text()).size() > 10)
+                return false;
+        return true;
+    };
+    totals.message = QStringLiteral("Attenzione: i totali del documento sono troppo grandi per essere archiviati.") +
+                     kParagraph + QStringLiteral("Correggere le quantità o i prezzi e ripetere il salvataggio.");
+    totals.focus = txtPercIva;
+    m_scheme->AddCheck(totals);
+
+    m_scheme->afterLoad = [this] {
+        // Long values show their beginning.
+        for (QLineEdit* e : findChildren<QLineEdit*>())
+            e->setCursorPosition(0);
+    };
+}
+
+// ---------------------------------------------------------------- pages
+
+void TDocumentWindow::ShowPage(int page, bool focusFirst)
+{
+    EnsureBuilt();
+    if (page < 1 || page > kPages)
+        return;
+    for (int p = 1; p <= kPages; ++p)
+        m_pages[size_t(p - 1)]->setVisible(p == page);
+    if (focusFirst)
+        m_lines[size_t((page - 1) * kLinesPerPage)].quant->setFocus(Qt::OtherFocusReason);
+}
+
+int TDocumentWindow::CurrentPage() const
+{
+    for (size_t p = 0; p < m_pages.size(); ++p)
+        if (!m_pages[p]->isHidden())
+            return int(p) + 1;
+    return 0;
+}
+
+// ---------------------------------------------------------------- life
+
+void TDocumentWindow::readIssuerBlock()
+{
+    TSettings s;
+    for (const IssuerKey& k : IssuerKeys())
+        TCardScheme::SetControlText(WindowControl(this, QLatin1String(k.control)),
+                                    s.Read(kIssuerSection, QString::fromUtf8(k.key)));
+    if (!s.Release())
+        MessageDlg(ArchiveAccessMessage(), MsgType::Error);
+}
+
+void TDocumentWindow::writeIssuerBlock()
+{
+    TSettings s;
+    for (const IssuerKey& k : IssuerKeys())
+        s.Write(kIssuerSection, QString::fromUtf8(k.key), Trim(text(QLatin1String(k.control))));
+    if (!s.Release())
+        MessageDlg(ArchiveAccessMessage(), MsgType::Error);
+}
+
+void TDocumentWindow::FormShow()
+{
+    EnsureBuilt();
+    readIssuerBlock();
+    subNuovoRecord();
+}
+
+void TDocumentWindow::FormClose()
+{
+    if (m_built)
+        writeIssuerBlock();
+    ShowMainMenu();
+    hide();
+}
+
+void TDocumentWindow::cmdEsciClick() { close(); }
+
+void TDocumentWindow::subNuovoRecord()
+{
+    EnsureBuilt();
+    // The issuer's province keeps its text; only the list's selection goes.
+    const QString prov = txtProvDitta->currentText();
+    m_scheme->ClearCard();
+    txtProvDitta->setCurrentIndex(-1);
+    txtProvDitta->setEditText(prov);
+    ShowPage(1, false);
+    edit(QStringLiteral("txtCliente"))->setFocus(Qt::OtherFocusReason);
+}
+
+void TDocumentWindow::cmdNuovoClick()
+{
+    EnsureBuilt();
+    // The registers' one rule: "Inizio" plus the record count, "/" and the register's year when
+    // "Indicazione Anno Solare" is "Sì"; today's date.
+    if (ProposeDocumentNumber(this, m_kind.tag, kRecordSize, [this] { subNuovoRecord(); }))
+        edit(QStringLiteral("txtCliente"))->setFocus(Qt::OtherFocusReason);
+}
+
+void TDocumentWindow::cmdNumerazioneClick() { ShowNumberingDialog(this, m_kind.tag); }
+
+// ---------------------------------------------------------------- calculation and save
+
+CalcState TDocumentWindow::readCalc() const
+{
+    CalcState s;
+    for (int i = 0; i < kLines; ++i) {
+        const ArticleLine& l = m_lines[size_t(i)];
+        CalcLine& c = s.lines[size_t(i)];
+        c.quant = l.quant->text();
+        c.prezzo = l.prezzo->text();
+        c.sconto = l.sconto->text();
+        c.importo = l.importo->text();
+        c.esente = l.esente->isChecked();
+    }
+    s.percIva = txtPercIva->text();
+    s.totals = {txtTotImponibile->text(), txtTotImposta->text(), txtTotIva->text(), txtTotEsente->text(),
+                txtTotFattura->text()};
+    return s;
+}
+
+void TDocumentWindow::writeCalc(const CalcState& s)
+{
+    auto set = [](auto* w, const QString& t) {
+        if (w->text() != t)
+            w->setText(t);
+    };
+    for (int i = 0; i < kLines; ++i) {
+        const ArticleLine& l = m_lines[size_t(i)];
+        const CalcLine& c = s.lines[size_t(i)];
+        set(l.quant, c.quant);
+        set(l.prezzo, c.prezzo);
+        set(l.importo, c.importo);
+    }
+    set(txtPercIva, s.percIva);
+    set(txtTotImponibile, s.totals.imponibile);
+    set(txtTotImposta, s.totals.imposta);
+    set(txtTotIva, s.totals.iva);
+    set(txtTotEsente, s.totals.esente);
+    set(txtTotFattura, s.totals.fattura);
+}
+
+void TDocumentWindow::cmdCalcolaClick()
+{
+    EnsureBuilt();
+    CalcState s = readCalc();
+    Calculate(s);
+    writeCalc(s);
+}
+
+QWidget* TDocumentWindow::calcFailureField(const CalcFailure& f) const
+{
+    if (f.field == CalcField::PercIva || f.line < 1)
+        return txtPercIva;
+    const ArticleLine& l = m_lines[size_t(f.line - 1)];
+    switch (f.field) {
+    case CalcField::Prezzo: return l.prezzo;
+    case CalcField::Sconto: return l.sconto;
+    default: return l.quant;
+    }
+}
+
+bool TDocumentWindow::calculateForSave()
+{
+    CalcState s = readCalc();
+    const CalcFailure f = Calculate(s);
+    writeCalc(s);
+    if (!f)
+        return true;
+    // A calculation that fails stops the save: nothing is written.
+    MessageDlg(CalcFailureMessage(f), MsgType::Warning);
+    if (f.line > 0)
+        ShowPage((f.line - 1) / kLinesPerPage + 1, false);
+    calcFailureField(f)->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void TDocumentWindow::cmdSalvaClick()
+{
+    EnsureBuilt();
+    if (!calculateForSave())
+        return;
+    m_scheme->Save();
+}
+
+// ---------------------------------------------------------------- navigation and load
+
+void TDocumentWindow::cmdPrimoClick() { EnsureBuilt(); m_scheme->First(); }
+void TDocumentWindow::cmdIndietroClick() { EnsureBuilt(); m_scheme->Previous(); }
+void TDocumentWindow::cmdAvantiClick() { EnsureBuilt(); m_scheme->Next(); }
+void TDocumentWindow::cmdUltimoClick() { EnsureBuilt(); m_scheme->Last(); }
+
+void TDocumentWindow::LoadDocument(const QByteArray& record, qint64 number)
+{
+    EnsureBuilt();
+    m_scheme->Load(record, number);
+}
+
+QByteArray TDocumentWindow::StoreDocument()
+{
+    EnsureBuilt();
+    return m_scheme->Store();
+}
+
+// ---------------------------------------------------------------- pickers and dialogs
+
+void TDocumentWindow::impClienteClick() { openLookup(this, m_kind.patientLookup, m_kind.tag); }
+
+void TDocumentWindow::impMagClick(int line)
+{
+    if (line >= 1 && line <= kLines)
+        openLookup(this, m_kind.priceLookup, m_kind.articleTagPrefix + LineNo(line));
+}
+
+void TDocumentWindow::impOggiClick() { edit(QStringLiteral("txtData"))->setText(DateToStr(Today())); }
+
+void TDocumentWindow::btnIvaDittaClick()
+{
+    if (m_kind.vatCheck)
+        m_kind.vatCheck(this, Trim(text(QStringLiteral("txtIvaDitta"))));
+}
+
+void TDocumentWindow::btnIvaClienteClick()
+{
+    if (m_kind.vatCheck)
+        m_kind.vatCheck(this, Trim(text(QStringLiteral("txtIvaCliente"))));
+}
+
+void TDocumentWindow::btnCodFiscDittaClick()
+{
+    if (m_kind.taxCodeCheck)
+        m_kind.taxCodeCheck(this, Trim(text(QStringLiteral("txtCodFiscDitta"))));
+}
+
+void TDocumentWindow::btnCodFiscClienteClick()
+{
+    if (m_kind.taxCodeCheck)
+        m_kind.taxCodeCheck(this, Trim(text(QStringLiteral("txtCodFiscCliente"))));
+}
+
+void TDocumentWindow::btnLogoClick()
+{
+    auto* dlg = new TfrmLogo(this);
+    dlg->ShowModalDialog();
+    delete dlg;
+}
+
+void TDocumentWindow::btnCancDittaClick()
+{
+    for (const char* name : {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta",
+                             "txtIvaDitta", "txtCodFiscDitta", "txtLibero01", "txtLibero02"})
+        TCardScheme::SetControlText(WindowControl(this, QLatin1String(name)), QString());
+    edit(QStringLiteral("txtDitta"))->setFocus(Qt::OtherFocusReason);
+}
+
+void TDocumentWindow::cmdDatiComputerClick()
+{
+    auto* dlg = new TfrmDatiVeicolo(this);
+    if (auto* m = WindowControlAs<QLabel>(dlg, QStringLiteral("lblMemory")))
+        m->setText(m_kind.tag);
+    static const char* const pairs[][2] = {
+        {"txtVeicolo", "memVeicolo"}, {"txtMarca", "memMarca"}, {"txtColore", "memColore"},
+        {"txtImmatricolazione", "memImmatricolazione"}, {"txtAlimentazione", "memAlimentazione"},
+        {"txtTarga", "memTarga"},
+    };
+    for (const auto& p : pairs)
+        if (auto* e = WindowControlAs<QLineEdit>(dlg, QLatin1String(p[0])))
+            e->setText(Trim(text(QLatin1String(p[1]))));
+    dlg->ShowModalDialog();
+    delete dlg;
+}
+
+void TDocumentWindow::cmdGuidaClick() { ShowHelp(this, kHelpTitle); }
+
+} // namespace varnholt::documents

@@ -1,8 +1,0 @@
-#include "estimates/TfrmDatiVeicolo.h"
-
-TfrmDatiVeicolo* frmDatiVeicolo = nullptr;
-
-TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget* owner) : TForm(QStringLiteral("TfrmDatiVeicolo"), owner)
-{
-    setWindowTitle(QStringLiteral(" Altre informazioni"));
-}
