@@ -1,6 +1,6 @@
 #include "framework/Controls.h"
 
-#include "app/Form.h"
+#include "framework/Form.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/Form.h"
+#include "framework/Form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
