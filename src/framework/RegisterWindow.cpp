@@ -30,7 +30,13 @@ TRegisterWindow::TRegisterWindow(const QString& className, const QString& captio
     SetMaximised(true);
     for (const char* name : {"lblFile", "lblAnno", "lblInizio", "lblSolare"})
         MemoryLabel(QString::fromLatin1(name), this);
-    m_fields = new QFormLayout(this);
+}
+
+QFormLayout* TRegisterWindow::fields()
+{
+    if (!m_fields)
+        m_fields = new QFormLayout(this);
+    return m_fields;
 }
 
 void TRegisterWindow::FormClose()
@@ -42,7 +48,7 @@ void TRegisterWindow::FormClose()
 void TRegisterWindow::AddCustomerBlock()
 {
     MemoryLabel(QStringLiteral("memVeicolo"), this);
-    AddEditRows(m_fields, this,
+    AddEditRows(fields(), this,
                 {
                     {"txtCliente", "Cognome e nome o ragione sociale Cliente:"},
                     {"txtCodFiscCliente", "Codice fiscale:"},
@@ -58,13 +64,13 @@ void TRegisterWindow::AddCustomerBlock()
     prov->setCompleter(nullptr); // what is typed is what is kept, never a completion of it
     prov->addItems(ProvinceCodes());
     prov->setCurrentIndex(-1);
-    m_fields->addRow(QStringLiteral("Prov."), prov);
+    fields()->addRow(QStringLiteral("Prov."), prov);
 }
 
 void TRegisterWindow::AddPatientBlock(const EditRow& last)
 {
     AddAttachmentLabels(this);
-    AddEditRows(m_fields, this,
+    AddEditRows(fields(), this,
                 {
                     {"txtPaziente", "Cognome e nome Paziente:"},
                     {"txtCodFisc", "Codice fiscale:"},

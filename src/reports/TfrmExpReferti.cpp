@@ -1,8 +1,7 @@
 #include "reports/TfrmExpReferti.h"
 
+#include "reports/ReportLists.h"
+
 TfrmExpReferti* frmExpReferti = nullptr;
 
-TfrmExpReferti::TfrmExpReferti(QWidget* owner) : TForm(QStringLiteral("TfrmExpReferti"), owner)
-{
-    setWindowTitle(QStringLiteral(" Esporta archivio referti in Microsoft Excel"));
-}
+TfrmExpReferti::TfrmExpReferti(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpReferti"), ExpRefertiDef(), owner) {}

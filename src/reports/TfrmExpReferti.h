@@ -1,7 +1,7 @@
 #pragma once
-#include "framework/Form.h"
+#include "app/ExportWindow.h"
 
-class TfrmExpReferti : public TForm {
+class TfrmExpReferti : public TExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpReferti(QWidget* owner = nullptr);

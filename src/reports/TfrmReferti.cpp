@@ -1,9 +1,560 @@
 #include "reports/TfrmReferti.h"
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/CardScheme.h"
+#include "app/Controls.h"
+#include "app/Help.h"
+#include "app/Numbering.h"
+#include "app/TfrmAllegaCartella.h"
+#include "app/TfrmNumerazione.h"
+#include "checks/CheckDialogs.h"
+#include "patients/TfrmTrovaPazienti.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "reports/ReportDocument.h"
+#include "reports/ReportRecord.h"
+#include "reports/TfrmExpReferti.h"
+#include "reports/TfrmRefertiEmergenze.h"
+#include "reports/TfrmTrovaReferti.h"
+#include "storage/IniFile.h"
+#include "storage/Numbers.h"
+#include "storage/ProgramFolder.h"
+#include "storage/Text.h"
+
 TfrmReferti* frmReferti = nullptr;
+
+namespace {
+
+const QString kHeading = QStringLiteral("Intestazione Studio");
+const QString kHelp = QStringLiteral("Emissione Referti.");
+
+// The practice heading and place: control and settings key.
+struct HeadingKey { const char* control; const char* key; };
+const HeadingKey kHeadingKeys[] = {
+    {"txtStudioMedico", "Denominazione"}, {"txtIntRigo02", "Rigo 2"}, {"txtIntRigo03", "Rigo 3"},
+    {"txtIntRigo04", "Rigo 4"}, {"txtLuogo", "Luogo"},
+};
+
+// The Enter ring of the single-line edits.
+const char* const kRing[] = {
+    "txtStudioMedico", "txtIntRigo02", "txtIntRigo03", "txtIntRigo04", "txtNumFatt", "txtData",
+    "txtLuogo", "txtOraInizio", "txtOraFine", "txtEstremiRic", "txtMedicoRic", "txtTipologia",
+    "txtImporto", "txtPaziente", "txtSesso", "txtDataNasc", "txtCodFisc", "txtRecapito",
+    "txtTessera", "txtAsl", "txtPagamento", "txtMedicoRef",
+};
+
+struct SectionDef { const char* name; const char* caption; const char* title; const char* hint; };
+const SectionDef kSections[] = {
+    {"Sintomi", "Sintomi", "SINTOMI RISCONTRATI", "Visualizza la sezione relativa ai sintomi riscontrati."},
+    {"Referto", "Referto", "REFERTO MEDICO", "Visualizza la sezione relativa al referto medico."},
+    {"Esami", "Esami", "ESAMI RICHIESTI", "Visualizza la sezione relativa agli esami richiesti."},
+    {"Interventi", "Interventi", "INTERVENTI CONSIGLIATI",
+     "Visualizza la sezione relativa agli interventi consigliati."},
+    {"Farmaci", "Farmaci", "FARMACI PRESCRITTI", "Visualizza la sezione relativa ai farmaci prescritti."},
+    {"Diagnosi", "Diagnosi", "CONCLUSIONI DIAGNOSTICHE",
+     "Visualizza la sezione relativa alle conclusioni diagnostiche."},
+};
+
+struct Tool { const char* name; const char* caption; const char* hint; void (TfrmReferti::*handler)(); };
+
+const QColor kBar(0x1F, 0x4E, 0x99);
+
+// A field row of the card: edit name, caption, side button (name, caption, hint) and the width of
+// the edit in characters (0: stretches).
+struct FieldRow {
+    const char* edit;
+    const char* caption;
+    int chars;
+    const char* button = nullptr;
+    const char* buttonCaption = nullptr;
+    const char* hint = nullptr;
+};
+
+const FieldRow kLeft[] = {
+    {"txtNumFatt", "Referto n.", 16},
+    {"txtData", "Data emissione:", 11, "impData", "...", "Inserisci la data corrente."},
+    {"txtLuogo", "Luogo:", 0},
+    {"txtOraInizio", "Ora inizio:", 6, "impOraInizio", "...", "Inserisci l'ora corrente."},
+    {"txtOraFine", "Ora fine:", 6, "impOraFine", "...", "Inserisci l'ora corrente."},
+    {"txtEstremiRic", "Estremi richiesta:", 0},
+    {"txtMedicoRic", "Medico richiedente:", 0},
+    {"txtTipologia", "Tipologia prestazione:", 0},
+    {"txtImporto", "Importo: €", 12},
+};
+const FieldRow kRight[] = {
+    {"txtPaziente", "Cognome e nome Paziente:", 0, "impPaziente", "...", "Importa i dati dall'Archivio Pazienti."},
+    {"txtSesso", "Sesso:", 3},
+    {"txtDataNasc", "Data di nascita:", 11},
+    {"txtCodFisc", "Codice fiscale:", 18, "btnCodFisc", "\u2714", "Controlla il codice fiscale."},
+    {"txtRecapito", "Recapito preferenziale:", 0},
+    {"txtTessera", "Tessera sanitaria n.", 0},
+    {"txtAsl", "ASL di provenienza:", 0},
+    {"txtPagamento", "Modalità di pagamento:", 0},
+    {"txtMedicoRef", "Medico refertatore:", 0},
+};
+
+template <class T, class Prepare>
+void runDialog(QWidget* owner, Prepare prepare)
+{
+    auto* dlg = new T(owner);
+    prepare(dlg);
+    dlg->ShowModalDialog();
+    delete dlg;
+}
+
+void setMemory(QWidget* dialog, const QString& tag)
+{
+    if (auto* l = WindowControlAs<QLabel>(dialog, QStringLiteral("lblMemory")))
+        l->setText(tag);
+}
+
+} // namespace
 
 TfrmReferti::TfrmReferti(QWidget* owner)
     : TRegisterWindow(QStringLiteral("TfrmReferti"), QStringLiteral(" Varnholt 3.0 - Archivio referti"), owner)
 {
-    AddPatientBlock({"txtPagamento", "Modalità di pagamento:"});
+    setWindowFlags(Qt::Window);
+    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    WindowControlAs<QLabel>(this, QStringLiteral("lblInizio"))->setText(QStringLiteral("1"));
+    WindowControlAs<QLabel>(this, QStringLiteral("lblSolare"))->setText(QStringLiteral("ANNO"));
+    build();
+    setupFields();
+    setupScheme();
+    ShowSection(0);
 }
+
+TfrmReferti::~TfrmReferti()
+{
+    if (frmReferti == this)
+        frmReferti = nullptr;
+}
+
+QLineEdit* TfrmReferti::edit(const char* name) const
+{
+    return WindowControlAs<QLineEdit>(const_cast<TfrmReferti*>(this), QLatin1String(name));
+}
+
+// ---------------------------------------------------------------- building
+
+void TfrmReferti::build()
+{
+    auto* outer = new QGridLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    panel->setMaximumWidth(1180);
+    SetFill(panel, Qt::white);
+    panel->setAutoFillBackground(true);
+    outer->addWidget(panel, 0, 0);
+    panel->setFont(QFont(QStringLiteral("Verdana"), 9));
+
+    auto* main = new QVBoxLayout(panel);
+    main->setContentsMargins(6, 4, 6, 4);
+    main->setSpacing(4);
+
+    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), panel);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    SetFill(panInfo, QColor(0x1F, 0x4E, 0x99));
+    SetTextColour(panInfo, Qt::white);
+    panInfo->setAutoFillBackground(true);
+    panInfo->setMargin(3);
+
+    auto* toolbar = new QWidget(panel);
+    toolbar->setObjectName(QStringLiteral("panToolbar"));
+    auto* bar = new QHBoxLayout(toolbar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    buildToolbar(toolbar, bar);
+    main->addWidget(toolbar);
+    main->addWidget(buildFields(panel));
+    main->addWidget(buildSections(panel), 1);
+    main->addWidget(panInfo);
+
+    AddAttachmentLabels(panel);
+    ClearHintOnHover(this, panInfo);
+    ClearHintOnHover(panel, panInfo);
+    ClearHintOnHover(toolbar, panInfo);
+}
+
+void TfrmReferti::buildToolbar(QWidget* parent, QHBoxLayout* bar)
+{
+    const Tool tools[] = {
+        {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo referto.", &TfrmReferti::cmdNuovoClick},
+        {"cmdDuplica", "Emergenze", "Visualizza il riepilogo dei referti riferiti a casi di emergenza.",
+         &TfrmReferti::cmdDuplicaClick},
+        {"cmdSalva", "Salva", "Salva il referto corrente in archivio.", &TfrmReferti::cmdSalvaClick},
+        {"cmdTrova", "Trova", "Trova un referto in archivio.", &TfrmReferti::cmdTrovaClick},
+        {nullptr, nullptr, nullptr, nullptr},
+        {"cmdFile", "Allega file", "Allega file al referto corrente.", &TfrmReferti::cmdFileClick},
+        {"cmdStampa", "Stampa", "Esporta e stampa il referto corrente.", &TfrmReferti::cmdStampaClick},
+        {"cmdEsporta", "Esporta", "Esporta i referti in archivio in un file di Microsoft Excel.",
+         &TfrmReferti::cmdEsportaClick},
+        {"cmdNumerazione", "N", "Imposta il numero iniziale per la numerazione dei referti.",
+         &TfrmReferti::cmdNumerazioneClick},
+        {nullptr, nullptr, nullptr, nullptr},
+        {"cmdPrimo", "|<", "Visualizza il primo referto in archivio.", &TfrmReferti::cmdPrimoClick},
+        {"cmdIndietro", "<", "Visualizza il referto precedente in archivio.", &TfrmReferti::cmdIndietroClick},
+        {"cmdAvanti", ">", "Visualizza il referto successivo in archivio.", &TfrmReferti::cmdAvantiClick},
+        {"cmdUltimo", ">|", "Visualizza l'ultimo referto in archivio.", &TfrmReferti::cmdUltimoClick},
+        {nullptr, nullptr, nullptr, nullptr},
+        {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", &TfrmReferti::cmdGuidaClick},
+        {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", &TfrmReferti::cmdEsciClick},
+    };
+    for (const Tool& t : tools) {
+        if (!t.name) {
+            auto* sep = new QFrame(parent);
+            sep->setFrameShape(QFrame::VLine);
+            bar->addWidget(sep);
+            continue;
+        }
+        auto* b = new TToolButton(QLatin1String(t.name), QString::fromUtf8(t.caption), parent);
+        SetHint(b, panInfo, QString::fromUtf8(t.hint));
+        connect(b, &QToolButton::clicked, this, t.handler);
+        bar->addWidget(b);
+        if (QLatin1String(t.name) == QLatin1String("cmdIndietro")) {
+            lblPosizione = new QLabel(parent);
+            lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+            lblPosizione->setAlignment(Qt::AlignCenter);
+            lblPosizione->setMinimumWidth(60);
+            QFont f = lblPosizione->font();
+            f.setBold(true);
+            lblPosizione->setFont(f);
+            bar->addWidget(lblPosizione);
+        }
+    }
+    bar->addStretch(1);
+}
+
+QWidget* TfrmReferti::buildFields(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("panCampi"));
+    ClearHintOnHover(box, panInfo);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    const QFontMetrics fm(box->font());
+
+    auto makeEdit = [&](const char* name, int chars) {
+        auto* e = new QLineEdit(box);
+        e->setObjectName(QLatin1String(name));
+        if (chars > 0)
+            e->setFixedWidth(fm.horizontalAdvance(QString(chars, QLatin1Char('W'))) * 3 / 4 + 16);
+        return e;
+    };
+    auto addRow = [&](const FieldRow& f, int row, int col) {
+        grid->addWidget(new QLabel(QString::fromUtf8(f.caption), box), row, col);
+        auto* line = new QHBoxLayout();
+        line->setSpacing(3);
+        QLineEdit* e = makeEdit(f.edit, f.chars);
+        line->addWidget(e, f.chars > 0 ? 0 : 1);
+        if (f.button) {
+            QWidget* b = nullptr;
+            if (QLatin1String(f.button).startsWith(QLatin1String("btn"))) {
+                auto* p = new QPushButton(QString::fromUtf8(f.buttonCaption), box);
+                p->setAutoDefault(false);
+                p->setFixedWidth(28);
+                b = p;
+            } else {
+                b = new TToolButton(QLatin1String(f.button), QString::fromUtf8(f.buttonCaption), box);
+            }
+            b->setObjectName(QLatin1String(f.button));
+            SetHint(b, panInfo, QString::fromUtf8(f.hint));
+            line->addWidget(b);
+        }
+        if (QLatin1String(f.edit) == QLatin1String("txtImporto")) {
+            e->setAlignment(Qt::AlignRight);
+            chkEmergenza = new QCheckBox(QStringLiteral("Emergenza"), box);
+            chkEmergenza->setObjectName(QStringLiteral("chkEmergenza"));
+            SetHint(chkEmergenza, panInfo, QStringLiteral("Contrassegna come referto riferito a caso di emergenza."));
+            auto* ambulance = new QLabel(QStringLiteral("\u271A"), box);
+            ambulance->setObjectName(QStringLiteral("imgEmergenza"));
+            SetTextColour(ambulance, QColor(0xC0, 0x00, 0x00));
+            line->addSpacing(16);
+            line->addWidget(ambulance);
+            line->addWidget(chkEmergenza);
+        }
+        if (f.chars > 0)
+            line->addStretch(1);
+        grid->addLayout(line, row, col + 1);
+    };
+
+    // The practice heading across the card.
+    const FieldRow heading[] = {
+        {"txtStudioMedico", "Studio medico:", 0}, {"txtIntRigo02", "Intestazione (rigo 2):", 0},
+        {"txtIntRigo03", "Intestazione (rigo 3):", 0}, {"txtIntRigo04", "Intestazione (rigo 4):", 0},
+    };
+    int row = 0;
+    for (const FieldRow& f : heading) {
+        grid->addWidget(new QLabel(QString::fromUtf8(f.caption), box), row, 0);
+        grid->addWidget(makeEdit(f.edit, 0), row, 1, 1, 3);
+        ++row;
+    }
+    auto* rule = new QFrame(box);
+    rule->setFrameShape(QFrame::HLine);
+    grid->addWidget(rule, row++, 0, 1, 4);
+    const int first = row;
+    for (const FieldRow& f : kLeft)
+        addRow(f, row++, 0);
+    row = first;
+    for (const FieldRow& f : kRight)
+        addRow(f, row++, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return box;
+}
+
+QWidget* TfrmReferti::buildSections(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("panSezioni"));
+    ClearHintOnHover(box, panInfo);
+    auto* lay = new QVBoxLayout(box);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    auto* tabs = new QHBoxLayout();
+    tabs->setSpacing(2);
+    lay->addLayout(tabs);
+    for (int i = 0; i < 6; ++i) {
+        const SectionDef& s = kSections[i];
+        auto* b = new TToolButton(QStringLiteral("cmd") + QLatin1String(s.name), QString::fromUtf8(s.caption), box);
+        b->setMinimumWidth(100);
+        SetHint(b, panInfo, QString::fromUtf8(s.hint));
+        connect(b, &QToolButton::clicked, this, [this, i] { ShowSection(i); });
+        auto* tab = new QLabel(QString::fromUtf8(s.caption), box);
+        tab->setObjectName(QStringLiteral("tmp") + QLatin1String(s.name));
+        tab->setAlignment(Qt::AlignCenter);
+        tab->setMinimumWidth(100);
+        SetBar(tab, kBar, Qt::white);
+        tab->setAutoFillBackground(true);
+        tabs->addWidget(b);
+        tabs->addWidget(tab);
+        m_buttons << b;
+        m_tabs << tab;
+    }
+    tabs->addStretch(1);
+
+    for (int i = 0; i < 6; ++i) {
+        const SectionDef& s = kSections[i];
+        auto* pan = new QWidget(box);
+        pan->setObjectName(QStringLiteral("pan") + QLatin1String(s.name));
+        auto* pl = new QVBoxLayout(pan);
+        pl->setContentsMargins(0, 0, 0, 0);
+        pl->setSpacing(0);
+        auto* title = new QLabel(QString::fromUtf8(s.title), pan);
+        title->setObjectName(QStringLiteral("tit") + QLatin1String(s.name));
+        SetBar(title, kBar, Qt::white);
+        title->setAutoFillBackground(true);
+        pl->addWidget(title);
+        auto* editor = new QPlainTextEdit(pan);
+        editor->setObjectName(QStringLiteral("txt") + QLatin1String(s.name));
+        editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        editor->setTabChangesFocus(true);
+        editor->setMinimumHeight(90);
+        pl->addWidget(editor, 1);
+        lay->addWidget(pan, 1);
+        m_panels << pan;
+        m_texts << editor;
+    }
+    return box;
+}
+
+void TfrmReferti::setupFields()
+{
+    QWidget* first = edit(kRing[0]);
+    const int n = int(std::size(kRing));
+    for (int i = 0; i < n; ++i) {
+        QLineEdit* e = edit(kRing[i]);
+        FieldOptions o;
+        o.highlight = MakeHighlight(e, QStringLiteral("eff") + QLatin1String(kRing[i]).mid(3));
+        o.enterNext = edit(kRing[(i + 1) % n]);
+        const QLatin1String name(kRing[i]);
+        if (name == QLatin1String("txtImporto")) {
+            o.keys = KeyFilter::Amount;
+            o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive)); };
+        } else if (name == QLatin1String("txtCodFisc")) {
+            o.upperTrim = true;
+        }
+        SetupField(e, o);
+    }
+    for (QPlainTextEdit* t : m_texts) {
+        FieldOptions o;
+        o.highlight = MakeHighlight(t, QStringLiteral("eff") + t->objectName().mid(3));
+        o.enterNext = first; // Enter never breaks the line: it goes back to the practice name
+        SetupField(t, o);
+    }
+    connect(WindowControlAs<QAbstractButton>(this, QStringLiteral("impData")), &QAbstractButton::clicked, this,
+            &TfrmReferti::impDataClick);
+    connect(WindowControlAs<QAbstractButton>(this, QStringLiteral("impOraInizio")), &QAbstractButton::clicked, this,
+            &TfrmReferti::impOraInizioClick);
+    connect(WindowControlAs<QAbstractButton>(this, QStringLiteral("impOraFine")), &QAbstractButton::clicked, this,
+            &TfrmReferti::impOraFineClick);
+    connect(WindowControlAs<QAbstractButton>(this, QStringLiteral("impPaziente")), &QAbstractButton::clicked, this,
+            &TfrmReferti::impPazienteClick);
+    connect(WindowControlAs<QAbstractButton>(this, QStringLiteral("btnCodFisc")), &QAbstractButton::clicked, this,
+            &TfrmReferti::btnCodFiscClick);
+    edit("txtImporto")->setText(QStringLiteral("0,00"));
+}
+
+void TfrmReferti::setupScheme()
+{
+    auto* file = WindowControlAs<QLabel>(this, QStringLiteral("lblFile"));
+    m_scheme = std::make_unique<TCardScheme>(SchedaRefertoLayout(), [file] { return Trim(file->text()); },
+                                             lblPosizione);
+    TCardScheme& s = *m_scheme;
+    // Texts are stored and loaded as typed; only the attachments are trimmed when read.
+    const RecordLayout& l = SchedaRefertoLayout();
+    for (int i = 0; i < l.FieldCount(); ++i) {
+        const QString field = l.Field(i).name;
+        const bool attachment = field.startsWith(QLatin1String("File")) || field.startsWith(QLatin1String("Desc"));
+        QWidget* control = nullptr;
+        for (const char* prefix : {"txt", "chk", "lbl"})
+            if ((control = WindowControl(this, QLatin1String(prefix) + field)))
+                break;
+        s.Bind(field, control, attachment, false);
+    }
+    s.ApplyMaxLengths();
+    for (const HeadingKey& k : kHeadingKeys)
+        s.KeepOnNew(WindowControl(this, QLatin1String(k.control)));
+    s.SetNewValue(edit("txtImporto"), QStringLiteral("0,00"));
+    s.Texts().saveFailure = MsgType::Plain;
+
+    s.AddRequired(edit("txtStudioMedico"),
+                  QStringLiteral("Attenzione: per salvare il referto è necessario indicare la denominazione dello Studio Medico."));
+    s.AddRequired(edit("txtNumFatt"),
+                  QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero progressivo del referto."));
+    s.AddRequired(edit("txtData"),
+                  QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di emissione del referto."));
+    s.AddRequired(edit("txtTipologia"),
+                  QStringLiteral("Attenzione: per salvare il referto è necessario indicare la tipologia di prestazione."));
+    s.AddRequired(edit("txtPaziente"),
+                  QStringLiteral("Attenzione: per salvare il referto è necessario indicare il nome del Paziente."));
+    s.AddRequired(edit("txtCodFisc"),
+                  QStringLiteral("Attenzione: per salvare il referto è necessario indicare il codice fiscale del Paziente."));
+    QLineEdit* importo = edit("txtImporto");
+    CardCheck amount;
+    amount.passes = [importo] {
+        if (Trim(importo->text()).isEmpty())
+            importo->setText(QStringLiteral("0,00"));
+        return true;
+    };
+    s.AddCheck(amount);
+    QLineEdit* data = edit("txtData");
+    CardCheck date;
+    date.passes = [data] { return IsDate(data->text()); };
+    date.message = QStringLiteral("Attenzione: la data indicata non esiste.") + QStringLiteral("\n\r\n\r") +
+                   QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
+    date.focus = data;
+    s.AddCheck(date);
+}
+
+// ---------------------------------------------------------------- card
+
+void TfrmReferti::ShowSection(int section)
+{
+    if (section < 0 || section >= m_panels.size())
+        return;
+    m_section = section;
+    for (int i = 0; i < m_panels.size(); ++i) {
+        m_panels[i]->setVisible(i == section);
+        m_tabs[i]->setVisible(i == section);
+        m_buttons[i]->setVisible(i != section);
+    }
+    m_texts[section]->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmReferti::ClearCard()
+{
+    m_scheme->ClearCard();
+    ShowSection(0);
+    edit("txtEstremiRic")->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmReferti::FormShow()
+{
+    const TIniFile ini(ProgramFolder() + QStringLiteral("Varnholt.ini"));
+    for (const HeadingKey& k : kHeadingKeys) {
+        QLineEdit* e = edit(k.control);
+        e->setText(ini.ReadString(kHeading, QLatin1String(k.key)));
+        e->setCursorPosition(0);
+    }
+    ClearCard();
+}
+
+void TfrmReferti::FormClose()
+{
+    // What the card shows now becomes the stored heading and place.
+    TSettings settings;
+    for (const HeadingKey& k : kHeadingKeys)
+        settings.Write(kHeading, QLatin1String(k.key), Trim(edit(k.control)->text()));
+    settings.Release();
+    TRegisterWindow::FormClose();
+}
+
+void TfrmReferti::LoadPicked(const QByteArray& record, qint64 position)
+{
+    m_scheme->Load(record, position + 1);
+}
+
+bool TfrmReferti::LoadRecordAt(qint64 position) { return m_scheme->LoadRecordAt(position); }
+
+// ---------------------------------------------------------------- toolbar
+
+void TfrmReferti::cmdNuovoClick()
+{
+    if (!ProposeDocumentNumber(this, QStringLiteral("referti"), kSchedaRefertoSize, [this] { ClearCard(); }))
+        return;
+    edit("txtOraInizio")->setText(Now().toString(QStringLiteral("hh:mm")));
+    edit("txtEstremiRic")->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmReferti::cmdSalvaClick() { m_scheme->Save(); }
+void TfrmReferti::cmdPrimoClick() { m_scheme->First(); }
+void TfrmReferti::cmdIndietroClick() { m_scheme->Previous(); }
+void TfrmReferti::cmdAvantiClick() { m_scheme->Next(); }
+void TfrmReferti::cmdUltimoClick() { m_scheme->Last(); }
+
+void TfrmReferti::cmdNumerazioneClick() { ShowNumberingDialog(this, QStringLiteral("referti")); }
+
+void TfrmReferti::cmdTrovaClick()
+{
+    runDialog<TfrmTrovaReferti>(this, [](TfrmTrovaReferti* d) { setMemory(d, QStringLiteral("referti")); });
+}
+
+void TfrmReferti::cmdDuplicaClick()
+{
+    runDialog<TfrmRefertiEmergenze>(this, [](TfrmRefertiEmergenze*) {});
+}
+
+void TfrmReferti::cmdEsportaClick()
+{
+    runDialog<TfrmExpReferti>(this, [](TfrmExpReferti*) {});
+}
+
+void TfrmReferti::cmdStampaClick() { ExportRefertoDocument(this); }
+
+void TfrmReferti::cmdFileClick() { ShowAttachDialog(this, QStringLiteral("referti")); }
+
+void TfrmReferti::cmdGuidaClick() { ShowHelp(this, kHelp); }
+
+// ---------------------------------------------------------------- field buttons
+
+void TfrmReferti::impPazienteClick()
+{
+    runDialog<TfrmTrovaPazienti>(this, [](TfrmTrovaPazienti* d) { setMemory(d, QStringLiteral("referti")); });
+}
+
+void TfrmReferti::impDataClick() { edit("txtData")->setText(DateToStr(Today())); }
+void TfrmReferti::impOraInizioClick() { edit("txtOraInizio")->setText(Now().toString(QStringLiteral("hh:mm"))); }
+void TfrmReferti::impOraFineClick() { edit("txtOraFine")->setText(Now().toString(QStringLiteral("hh:mm"))); }
+
+void TfrmReferti::btnCodFiscClick() { OpenTaxCodeCheck(this, Trim(edit("txtCodFisc")->text())); }

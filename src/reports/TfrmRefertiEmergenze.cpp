@@ -1,8 +1,7 @@
 #include "reports/TfrmRefertiEmergenze.h"
 
+#include "reports/ReportLists.h"
+
 TfrmRefertiEmergenze* frmRefertiEmergenze = nullptr;
 
-TfrmRefertiEmergenze::TfrmRefertiEmergenze(QWidget* owner) : TForm(QStringLiteral("TfrmRefertiEmergenze"), owner)
-{
-    setWindowTitle(QStringLiteral(" Riepilogo referti per casi di emergenza"));
-}
+TfrmRefertiEmergenze::TfrmRefertiEmergenze(QWidget* owner) : TListWindow(QStringLiteral("TfrmRefertiEmergenze"), RefertiEmergenzeDef(), owner) {}

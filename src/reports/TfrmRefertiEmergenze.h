@@ -1,7 +1,7 @@
 #pragma once
-#include "framework/Form.h"
+#include "app/ListWindow.h"
 
-class TfrmRefertiEmergenze : public TForm {
+class TfrmRefertiEmergenze : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmRefertiEmergenze(QWidget* owner = nullptr);

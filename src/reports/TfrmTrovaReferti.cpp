@@ -1,8 +1,7 @@
 #include "reports/TfrmTrovaReferti.h"
 
+#include "reports/ReportLists.h"
+
 TfrmTrovaReferti* frmTrovaReferti = nullptr;
 
-TfrmTrovaReferti::TfrmTrovaReferti(QWidget* owner) : TForm(QStringLiteral("TfrmTrovaReferti"), owner)
-{
-    setWindowTitle(QStringLiteral(" Trova referti in archivio"));
-}
+TfrmTrovaReferti::TfrmTrovaReferti(QWidget* owner) : TListWindow(QStringLiteral("TfrmTrovaReferti"), TrovaRefertiDef(), owner) {}

@@ -1,7 +1,7 @@
 #pragma once
-#include "framework/Form.h"
+#include "app/ListWindow.h"
 
-class TfrmTrovaReferti : public TForm {
+class TfrmTrovaReferti : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmTrovaReferti(QWidget* owner = nullptr);

@@ -1,0 +1,125 @@
+#include "reports/ReportLists.h"
+
+#include "reports/ReportRecord.h"
+#include "reports/TfrmReferti.h"
+#include "storage/Text.h"
+
+QString RefertiYearFile()
+{
+    return Trim(ControlText(frmReferti, QStringLiteral("lblFile")));
+}
+
+QString RefertoLine(const Record& r)
+{
+    auto f = [&r](const char* name) { return FieldText(r, QLatin1String(name)); };
+    return QStringLiteral("Ref. n. ") + PadCut(f("NumFatt"), 15) + QStringLiteral("  Data: ") + PadCut(f("Data"), 10) +
+           QStringLiteral("  Tipo: ") + PadCut(f("Tipologia"), 30) + QStringLiteral("  Paz. ") +
+           PadCut(f("Paziente"), 30) + QStringLiteral("  C.F. ") + PadCut(f("CodFisc"), 16) +
+           QStringLiteral("  € ") + f("Importo");
+}
+
+namespace {
+
+// Loads the picked report into the report window, as its navigation would.
+void loadIntoCard(const Record& r, qint64 position)
+{
+    if (frmReferti)
+        frmReferti->LoadPicked(r.Buffer(), position);
+}
+
+TListDef common()
+{
+    TListDef d;
+    d.layout = &SchedaRefertoLayout();
+    d.path = RefertiYearFile;
+    d.line = RefertoLine;
+    d.sorted = false;
+    d.itemWidth = 1600;
+    return d;
+}
+
+} // namespace
+
+TListDef TrovaRefertiDef()
+{
+    TListDef d = common();
+    d.kind = TListKind::Search;
+    d.caption = QStringLiteral(" Trova referti in archivio");
+    auto filter = [](const char* field, const char* caption) {
+        return TListFilter{QStringLiteral("txt") + QLatin1String(field), QString::fromUtf8(caption),
+                           QLatin1String(field), QStringLiteral("eff") + QLatin1String(field)};
+    };
+    d.filters = {
+        filter("NumFatt", "Referto n."),
+        filter("Tipologia", "Tipologia prestazione:"),
+        filter("Paziente", "Cognome e nome Paziente:"),
+        filter("CodFisc", "Codice fiscale:"),
+        filter("Data", "Data emissione (gg/mm/aaaa):"),
+        filter("EstremiRic", "Estremi richiesta:"),
+        filter("MedicoRic", "Medico richiedente:"),
+        filter("Tessera", "Tessera sanitaria n."),
+        filter("Asl", "ASL di provenienza:"),
+        filter("MedicoRef", "Medico refertatore:"),
+    };
+    d.countText = QStringLiteral("Il presente riepilogo contiene ");
+    d.printTitle = QStringLiteral("Riepilogo referti in archivio");
+    d.pick = [](const Record& r, qint64 position, const QString& tag) {
+        if (tag == QLatin1String("referti"))
+            loadIntoCard(r, position);
+    };
+    return d;
+}
+
+TListDef RefertiEmergenzeDef()
+{
+    TListDef d = common();
+    d.kind = TListKind::Flag;
+    d.caption = QStringLiteral(" Riepilogo referti per casi di emergenza");
+    d.rule = [](const Record& r) { return FieldText(r, QStringLiteral("Emergenza")) == QStringLiteral("Sì"); };
+    d.printTitle = QStringLiteral("Riepilogo referti per casi di emergenza");
+    d.pick = [](const Record& r, qint64 position, const QString&) { loadIntoCard(r, position); };
+    return d;
+}
+
+TExportDef ExpRefertiDef()
+{
+    TExportDef d;
+    d.caption = QStringLiteral(" Esporta archivio referti in Microsoft Excel");
+    d.fileName = QStringLiteral("Referti.xls");
+    d.sheetName = QStringLiteral("Riepilogo Referti");
+    d.helpTitle = QStringLiteral("Esportazione archivio referti in Microsoft Excel.");
+    d.layout = &SchedaRefertoLayout();
+    d.path = RefertiYearFile;
+    auto col = [](const char* field, const char* title, int width) {
+        TExportColumn c;
+        c.name = QStringLiteral("col") + QLatin1String(field);
+        c.gridTitle = QString::fromUtf8(title);
+        c.gridWidth = width;
+        c.fields = {QLatin1String(field)};
+        c.fileTitle = c.gridTitle;
+        c.fileWidth = width;
+        return c;
+    };
+    d.columns = {
+        col("NumFatt", "Referto n.", 200),
+        col("Data", "Data emissione", 180),
+        col("Luogo", "Luogo", 250),
+        col("OraInizio", "Ora inizio", 180),
+        col("OraFine", "Ora fine", 180),
+        col("EstremiRic", "Estremi richiesta", 250),
+        col("MedicoRic", "Medico richiedente", 250),
+        col("Tipologia", "Tipologia prestazione", 250),
+        col("Paziente", "Cognome e nome Paziente", 250),
+        col("Sesso", "Sesso", 100),
+        col("DataNasc", "Data di nascita", 180),
+        col("CodFisc", "Codice fiscale", 200),
+        col("Recapito", "Recapito preferenziale", 250),
+        col("Tessera", "Tessera sanitaria n.", 250),
+        col("Asl", "ASL di provenienza", 250),
+        col("Importo", "Importo in euro", 200),
+        col("Pagamento", "Modalità di pagamento", 250),
+        col("MedicoRef", "Medico refertatore", 250),
+        col("Emergenza", "Emergenza", 100),
+    };
+    return d;
+}
