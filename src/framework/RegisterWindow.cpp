@@ -30,13 +30,7 @@ TRegisterWindow::TRegisterWindow(const QString& className, const QString& captio
     SetMaximised(true);
     for (const char* name : {"lblFile", "lblAnno", "lblInizio", "lblSolare"})
         MemoryLabel(QString::fromLatin1(name), this);
-}
-
-QFormLayout* TRegisterWindow::fields()
-{
-    if (!m_fields)
-        m_fields = new QFormLayout(this);
-    return m_fields;
+    m_fields = new QFormLayout(this);
 }
 
 void TRegisterWindow::FormClose()
@@ -48,7 +42,7 @@ void TRegisterWindow::FormClose()
 void TRegisterWindow::AddCustomerBlock()
 {
     MemoryLabel(QStringLiteral("memVeicolo"), this);
-    AddEditRows(fields(), this,
+    AddEditRows(m_fields, this,
                 {
                     {"txtCliente", "Cognome e nome o ragione sociale Cliente:"},
                     {"txtCodFiscCliente", "Codice fiscale:"},
@@ -64,13 +58,13 @@ void TRegisterWindow::AddCustomerBlock()
     prov->setCompleter(nullptr); // what is typed is what is kept, never a completion of it
     prov->addItems(ProvinceCodes());
     prov->setCurrentIndex(-1);
-    fields()->addRow(QStringLiteral("Prov."), prov);
+    m_fields->addRow(QStringLiteral("Prov."), prov);
 }
 
 void TRegisterWindow::AddPatientBlock(const EditRow& last)
 {
     AddAttachmentLabels(this);
-    AddEditRows(fields(), this,
+    AddEditRows(m_fields, this,
                 {
                     {"txtPaziente", "Cognome e nome Paziente:"},
                     {"txtCodFisc", "Codice fiscale:"},

@@ -40,8 +40,5 @@ protected:
     void AddPatientBlock(const EditRow& last);
 
 private:
-    // The field form of the stub blocks, made when a block is added (a register that lays out its
-    // own card has none).
-    QFormLayout* fields();
     QFormLayout* m_fields = nullptr;
 };

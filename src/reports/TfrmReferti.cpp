@@ -147,14 +147,14 @@ QLineEdit* TfrmReferti::edit(const char* name) const
 
 void TfrmReferti::build()
 {
-    auto* outer = new QGridLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panContainer"));
     panel->setMaximumWidth(1180);
     SetFill(panel, Qt::white);
     panel->setAutoFillBackground(true);
-    outer->addWidget(panel, 0, 0);
+    // The register window's own layout holds the panel alone.
+    layout()->addWidget(panel);
+    layout()->setContentsMargins(4, 4, 4, 4);
     panel->setFont(QFont(QStringLiteral("Verdana"), 9));
 
     auto* main = new QVBoxLayout(panel);
