@@ -95,7 +95,7 @@ bool ProposeDocumentNumber(QWidget* window, const QString& tag, int recordSize,
             setText(window, "lblSolare", settings.Read(kind->section, QStringLiteral("Indicazione Anno Solare")));
         }
         if (!settings.Release())
-            return false; // the settings object has told the user
+            return fail();
     }
     if (Trim(text(window, "lblInizio")).isEmpty())
         setText(window, "lblInizio", QStringLiteral("1"));

@@ -10,7 +10,9 @@
 
 #include "framework/Controls.h"
 #include "framework/Numbering.h"
+#include "platform/Dialogs.h"
 #include "storage/IniFile.h"
+#include "storage/Messages.h"
 #include "text/Numbers.h"
 #include "text/Text.h"
 
@@ -132,7 +134,11 @@ void TfrmNumerazione::btnApplicaClick()
             settings.Write(kind->section, kSolare,
                            chkTipo->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No"));
         }
-        settings.Release();
+        if (!settings.Release()) {
+            // Nothing was stored: the dialog stays open with what the user set.
+            MessageDlg(ArchiveAccessMessage(), MsgType::Error);
+            return;
+        }
     }
     close();
 }

@@ -2,7 +2,7 @@
 
 #include "reports/ReportRecord.h"
 #include "reports/TfrmReferti.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 QString RefertiYearFile()
 {

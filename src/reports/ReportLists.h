@@ -4,8 +4,8 @@
 // names in lblFile (trimmed) and never write it.
 #include <QString>
 
-#include "app/ExportWindow.h"
-#include "app/ListWindow.h"
+#include "framework/ExportWindow.h"
+#include "framework/ListWindow.h"
 
 // The year file of the report window: its trimmed lblFile.
 QString RefertiYearFile();

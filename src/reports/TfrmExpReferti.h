@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ExportWindow.h"
+#include "framework/ExportWindow.h"
 
 class TfrmExpReferti : public TExportWindow {
     Q_OBJECT

@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/CardScheme.h"
-#include "app/Controls.h"
-#include "app/Help.h"
-#include "app/Numbering.h"
-#include "app/TfrmAllegaCartella.h"
-#include "app/TfrmNumerazione.h"
+#include "framework/CardScheme.h"
+#include "framework/Controls.h"
+#include "framework/HelpWindow.h"
+#include "framework/Numbering.h"
+#include "framework/TfrmAllegaCartella.h"
+#include "framework/TfrmNumerazione.h"
 #include "checks/CheckDialogs.h"
-#include "patients/TfrmTrovaPazienti.h"
+#include "framework/ListWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "reports/ReportDocument.h"
@@ -26,9 +26,10 @@
 #include "reports/TfrmRefertiEmergenze.h"
 #include "reports/TfrmTrovaReferti.h"
 #include "storage/IniFile.h"
-#include "storage/Numbers.h"
+#include "storage/Messages.h"
+#include "text/Numbers.h"
 #include "storage/ProgramFolder.h"
-#include "storage/Text.h"
+#include "text/Text.h"
 
 TfrmReferti* frmReferti = nullptr;
 
@@ -496,7 +497,8 @@ void TfrmReferti::FormClose()
     TSettings settings;
     for (const HeadingKey& k : kHeadingKeys)
         settings.Write(kHeading, QLatin1String(k.key), Trim(edit(k.control)->text()));
-    settings.Release();
+    if (!settings.Release())
+        MessageDlg(ArchiveAccessMessage(), MsgType::Error);
     TRegisterWindow::FormClose();
 }
 
@@ -550,7 +552,12 @@ void TfrmReferti::cmdGuidaClick() { ShowHelp(this, kHelp); }
 
 void TfrmReferti::impPazienteClick()
 {
-    runDialog<TfrmTrovaPazienti>(this, [](TfrmTrovaPazienti* d) { setMemory(d, QStringLiteral("referti")); });
+    // The patient lookup of the patient archive, told by the tag which window it fills.
+    auto* lookup = qobject_cast<TForm*>(StartupWindow(QStringLiteral("frmTrovaPazienti")));
+    if (!lookup)
+        return;
+    setMemory(lookup, QStringLiteral("referti"));
+    lookup->ShowModalDialog();
 }
 
 void TfrmReferti::impDataClick() { edit("txtData")->setText(DateToStr(Today())); }

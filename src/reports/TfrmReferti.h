@@ -7,7 +7,7 @@
 #include <QList>
 #include <memory>
 
-#include "app/RegisterWindow.h"
+#include "framework/RegisterWindow.h"
 
 class QCheckBox;
 class QLabel;

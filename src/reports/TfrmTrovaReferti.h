@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ListWindow.h"
+#include "framework/ListWindow.h"
 
 class TfrmTrovaReferti : public TListWindow {
     Q_OBJECT

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/Form.h"
+#include "framework/Form.h"
 #include "reports/ReportRecord.h"
 #include "reports/TfrmReferti.h"
 #include "storage/RecordLayout.h"

@@ -1,0 +1,156 @@
+// Report search, emergency list and export against a year of 20,000 reports (about 550 MB of
+// "<yyyy>.ref"). Prints each one's time over a plain sequential read of the file (the export:
+// over reading the file plus writing a file of the export's size). Times are the best of five
+// runs with the file in the page cache.
+//
+// Usage: bench_reports [records]   (default 20000)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "framework/ExportWindow.h"
+#include "framework/ListWindow.h"
+#include "reports/ReportLists.h"
+#include "reports/ReportRecord.h"
+#include "storage/ProgramFolder.h"
+
+namespace {
+
+QString filler(int room, int seed)
+{
+    QString s;
+    s.reserve(room);
+    const QString words = QStringLiteral("ecografia addome controllo visita esame referto terapia ");
+    for (int i = 0; s.size() < room; ++i)
+        s += words.at((seed + i * 7) % words.size());
+    return s.left(room - (seed % 17));
+}
+
+void writeYear(const QString& path, int count)
+{
+    const RecordLayout& layout = SchedaRefertoLayout();
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    QByteArray buf(layout.Size(), '\0');
+    Record r(layout, buf);
+    for (int i = 0; i < count; ++i) {
+        r.Clear();
+        // Every text as full as a well-written report.
+        for (int k = 0; k < layout.FieldCount(); ++k)
+            r.Set(k, filler(layout.Field(k).room, i + k));
+        r.Set(QStringLiteral("NumFatt"), QStringLiteral("%1/2024").arg(i + 1));
+        r.Set(QStringLiteral("Data"), QStringLiteral("03/05/2024"));
+        r.Set(QStringLiteral("Paziente"), QStringLiteral("Rossi Mario %1").arg(i));
+        r.Set(QStringLiteral("CodFisc"), QStringLiteral("RSSMRA70A01H%1U").arg(i % 1000, 3, 10, QLatin1Char('0')));
+        r.Set(QStringLiteral("Importo"), QStringLiteral("120,00"));
+        r.Set(QStringLiteral("Emergenza"), FlagText(i % 10 == 0));
+        if (f.write(buf) != buf.size()) {
+            std::fprintf(stderr, "short write\n");
+            std::exit(1);
+        }
+    }
+    f.close();
+}
+
+qint64 plainRead(const QString& path, int chunk)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    std::vector<char> buf(static_cast<size_t>(chunk));
+    qint64 total = 0;
+    ssize_t n;
+    while ((n = ::read(fd, buf.data(), buf.size())) > 0)
+        total += n;
+    ::close(fd);
+    return total;
+}
+
+void plainWrite(const QString& path, qint64 size)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char> buf(65536, 'x');
+    for (qint64 done = 0; done < size;) {
+        const size_t n = size_t(std::min<qint64>(qint64(buf.size()), size - done));
+        if (::write(fd, buf.data(), n) != ssize_t(n))
+            break;
+        done += qint64(n);
+    }
+    ::close(fd);
+}
+
+template <class F> double bestOf(int runs, F&& f)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    SetProgramFolder(dir.path() + QLatin1Char('/'));
+    const QString year = dir.path() + QStringLiteral("/2024.ref");
+    std::printf("writing %d reports...\n", count);
+    writeYear(year, count);
+    const qint64 size = QFile(year).size();
+    std::printf("year file: %.1f MB (%d bytes a report)\n", size / 1e6, kSchedaRefertoSize);
+    plainRead(year, 1 << 20); // into the page cache
+    const int runs = 5;
+    const double readMs = bestOf(runs, [&] { plainRead(year, kSchedaRefertoSize); });
+
+    TListDef search = TrovaRefertiDef();
+    search.path = [&] { return year; };
+    QStringList filters(int(search.filters.size()));
+    filters[2] = QStringLiteral("rossi mario 1"); // patient
+    size_t found = 0;
+    const double searchMs = bestOf(runs, [&] { found = ScanList(search, year, filters).size(); });
+
+    TListDef emergencies = RefertiEmergenzeDef();
+    emergencies.path = [&] { return year; };
+    size_t urgent = 0;
+    const double emergencyMs = bestOf(runs, [&] { urgent = ScanList(emergencies, year, QStringList()).size(); });
+
+    TExportDef exportDef = ExpRefertiDef();
+    exportDef.path = [&] { return year; };
+    const QString xls = dir.path() + QStringLiteral("/Referti.xls");
+    const double exportMs = bestOf(runs, [&] {
+        TExportGrid grid(exportDef);
+        FillExportGrid(exportDef, grid);
+        WriteExportFile(exportDef, grid, xls);
+    });
+    const qint64 xlsSize = QFile(xls).size();
+    const QString plain = dir.path() + QStringLiteral("/plain.bin");
+    const double readWriteMs = bestOf(runs, [&] {
+        plainRead(year, kSchedaRefertoSize);
+        plainWrite(plain, xlsSize);
+    });
+
+    std::printf("plain sequential read: %8.1f ms\n", readMs);
+    std::printf("search (patient filter, %zu of %d listed): %8.1f ms   ratio %.2f (limit 1.30)\n", found, count,
+                searchMs, searchMs / readMs);
+    std::printf("emergency list (%zu listed): %8.1f ms   ratio %.2f (limit 1.30)\n", urgent, emergencyMs,
+                emergencyMs / readMs);
+    std::printf("export (%.1f MB written): %8.1f ms   ratio %.2f over read + write %.1f ms (limit 1.30)\n",
+                xlsSize / 1e6, exportMs, exportMs / readWriteMs, readWriteMs);
+    return 0;
+}
