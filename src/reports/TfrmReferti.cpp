@@ -12,6 +12,8 @@
 
 #include "framework/CardScheme.h"
 #include "framework/Controls.h"
+#include "framework/RegisterWindow.h"
+#include "framework/WindowAccess.h"
 #include "framework/HelpWindow.h"
 #include "framework/Numbering.h"
 #include "framework/TfrmAllegaCartella.h"
@@ -65,7 +67,6 @@ const SectionDef kSections[] = {
      "Visualizza la sezione relativa alle conclusioni diagnostiche."},
 };
 
-struct Tool { const char* name; const char* caption; const char* hint; void (TfrmReferti::*handler)(); };
 
 const QColor kBar(0x1F, 0x4E, 0x99);
 
@@ -120,17 +121,45 @@ void setMemory(QWidget* dialog, const QString& tag)
 
 } // namespace
 
-TfrmReferti::TfrmReferti(QWidget* owner)
-    : TRegisterWindow(QStringLiteral("TfrmReferti"), QStringLiteral(" Varnholt 3.0 - Archivio referti"), owner)
+TfrmReferti::TfrmReferti(QWidget* owner) : TCardWindow(QStringLiteral("TfrmReferti"), owner)
 {
-    setWindowFlags(Qt::Window);
-    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
-    WindowControlAs<QLabel>(this, QStringLiteral("lblInizio"))->setText(QStringLiteral("1"));
-    WindowControlAs<QLabel>(this, QStringLiteral("lblSolare"))->setText(QStringLiteral("ANNO"));
-    build();
-    setupFields();
-    setupScheme();
-    ShowSection(0);
+    BuildFrame(QStringLiteral(" Varnholt 3.0 - Archivio referti"), QSize(995, 600),
+               QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    // What the year window and the other windows write into exists from the start: the year file,
+    // the numbering memory, the attachments and the patient block (patient lookup).
+    lblFile = MemoryLabel(QStringLiteral("lblFile"), this);
+    MemoryLabel(QStringLiteral("lblAnno"), this);
+    MemoryLabel(QStringLiteral("lblInizio"), this)->setText(QStringLiteral("1"));
+    MemoryLabel(QStringLiteral("lblSolare"), this)->setText(QStringLiteral("ANNO"));
+    AddAttachmentLabels(Container());
+    for (const char* name : {"txtPaziente", "txtSesso", "txtDataNasc", "txtCodFisc", "txtRecapito", "txtTessera",
+                             "txtAsl", "txtPagamento"}) {
+        auto* e = new QLineEdit(Container());
+        e->setObjectName(QLatin1String(name));
+        e->hide();
+    }
+    BuildToolbar({
+        {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo referto.", [this] { cmdNuovoClick(); }},
+        {"cmdDuplica", "Emergenze", "Visualizza il riepilogo dei referti riferiti a casi di emergenza.",
+         [this] { cmdDuplicaClick(); }},
+        {"cmdSalva", "Salva", "Salva il referto corrente in archivio.", [this] { cmdSalvaClick(); }},
+        {"cmdTrova", "Trova", "Trova un referto in archivio.", [this] { cmdTrovaClick(); }},
+        {},
+        {"cmdFile", "Allega file", "Allega file al referto corrente.", [this] { cmdFileClick(); }},
+        {"cmdStampa", "Stampa", "Esporta e stampa il referto corrente.", [this] { cmdStampaClick(); }},
+        {"cmdEsporta", "Esporta", "Esporta i referti in archivio in un file di Microsoft Excel.",
+         [this] { cmdEsportaClick(); }},
+        {"cmdNumerazione", "N", "Imposta il numero iniziale per la numerazione dei referti.",
+         [this] { cmdNumerazioneClick(); }},
+        {},
+        {"cmdPrimo", "|<", "Visualizza il primo referto in archivio.", [this] { cmdPrimoClick(); }},
+        {"cmdIndietro", "<", "Visualizza il referto precedente in archivio.", [this] { cmdIndietroClick(); }},
+        {"cmdAvanti", ">", "Visualizza il referto successivo in archivio.", [this] { cmdAvantiClick(); }},
+        {"cmdUltimo", ">|", "Visualizza l'ultimo referto in archivio.", [this] { cmdUltimoClick(); }},
+        {},
+        {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", [this] { cmdGuidaClick(); }},
+        {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }},
+    }, "cmdIndietro");
 }
 
 TfrmReferti::~TfrmReferti()
@@ -144,101 +173,30 @@ QLineEdit* TfrmReferti::edit(const char* name) const
     return WindowControlAs<QLineEdit>(const_cast<TfrmReferti*>(this), QLatin1String(name));
 }
 
-// ---------------------------------------------------------------- building
+// ---------------------------------------------------------------- building on first use
 
-void TfrmReferti::build()
+void TfrmReferti::BuildCard()
 {
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panContainer"));
-    panel->setMaximumWidth(1180);
-    SetFill(panel, Qt::white);
-    panel->setAutoFillBackground(true);
-    // The register window's own layout holds the panel alone.
-    layout()->addWidget(panel);
-    layout()->setContentsMargins(4, 4, 4, 4);
-    panel->setFont(QFont(QStringLiteral("Verdana"), 9));
-
-    auto* main = new QVBoxLayout(panel);
-    main->setContentsMargins(6, 4, 6, 4);
-    main->setSpacing(4);
-
-    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), panel);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    SetFill(panInfo, QColor(0x1F, 0x4E, 0x99));
-    SetTextColour(panInfo, Qt::white);
-    panInfo->setAutoFillBackground(true);
-    panInfo->setMargin(3);
-
-    auto* toolbar = new QWidget(panel);
-    toolbar->setObjectName(QStringLiteral("panToolbar"));
-    auto* bar = new QHBoxLayout(toolbar);
-    bar->setContentsMargins(0, 0, 0, 0);
-    buildToolbar(toolbar, bar);
-    main->addWidget(toolbar);
-    main->addWidget(buildFields(panel));
-    main->addWidget(buildSections(panel), 1);
-    main->addWidget(panInfo);
-
-    AddAttachmentLabels(panel);
-    ClearHintOnHover(this, panInfo);
-    ClearHintOnHover(panel, panInfo);
-    ClearHintOnHover(toolbar, panInfo);
+    auto* body = new QWidget(Container());
+    body->setObjectName(QStringLiteral("panCorpo"));
+    body->setFont(QFont(QStringLiteral("Verdana"), 9));
+    ClearHints(body);
+    auto* lay = new QVBoxLayout(body);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(4);
+    lay->addWidget(buildFields(body));
+    lay->addWidget(buildSections(body), 1);
+    Middle()->addWidget(body, 1);
+    setupFields();
 }
 
-void TfrmReferti::buildToolbar(QWidget* parent, QHBoxLayout* bar)
-{
-    const Tool tools[] = {
-        {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo referto.", &TfrmReferti::cmdNuovoClick},
-        {"cmdDuplica", "Emergenze", "Visualizza il riepilogo dei referti riferiti a casi di emergenza.",
-         &TfrmReferti::cmdDuplicaClick},
-        {"cmdSalva", "Salva", "Salva il referto corrente in archivio.", &TfrmReferti::cmdSalvaClick},
-        {"cmdTrova", "Trova", "Trova un referto in archivio.", &TfrmReferti::cmdTrovaClick},
-        {nullptr, nullptr, nullptr, nullptr},
-        {"cmdFile", "Allega file", "Allega file al referto corrente.", &TfrmReferti::cmdFileClick},
-        {"cmdStampa", "Stampa", "Esporta e stampa il referto corrente.", &TfrmReferti::cmdStampaClick},
-        {"cmdEsporta", "Esporta", "Esporta i referti in archivio in un file di Microsoft Excel.",
-         &TfrmReferti::cmdEsportaClick},
-        {"cmdNumerazione", "N", "Imposta il numero iniziale per la numerazione dei referti.",
-         &TfrmReferti::cmdNumerazioneClick},
-        {nullptr, nullptr, nullptr, nullptr},
-        {"cmdPrimo", "|<", "Visualizza il primo referto in archivio.", &TfrmReferti::cmdPrimoClick},
-        {"cmdIndietro", "<", "Visualizza il referto precedente in archivio.", &TfrmReferti::cmdIndietroClick},
-        {"cmdAvanti", ">", "Visualizza il referto successivo in archivio.", &TfrmReferti::cmdAvantiClick},
-        {"cmdUltimo", ">|", "Visualizza l'ultimo referto in archivio.", &TfrmReferti::cmdUltimoClick},
-        {nullptr, nullptr, nullptr, nullptr},
-        {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", &TfrmReferti::cmdGuidaClick},
-        {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", &TfrmReferti::cmdEsciClick},
-    };
-    for (const Tool& t : tools) {
-        if (!t.name) {
-            auto* sep = new QFrame(parent);
-            sep->setFrameShape(QFrame::VLine);
-            bar->addWidget(sep);
-            continue;
-        }
-        auto* b = new TToolButton(QLatin1String(t.name), QString::fromUtf8(t.caption), parent);
-        SetHint(b, panInfo, QString::fromUtf8(t.hint));
-        connect(b, &QToolButton::clicked, this, t.handler);
-        bar->addWidget(b);
-        if (QLatin1String(t.name) == QLatin1String("cmdIndietro")) {
-            lblPosizione = new QLabel(parent);
-            lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-            lblPosizione->setAlignment(Qt::AlignCenter);
-            lblPosizione->setMinimumWidth(60);
-            QFont f = lblPosizione->font();
-            f.setBold(true);
-            lblPosizione->setFont(f);
-            bar->addWidget(lblPosizione);
-        }
-    }
-    bar->addStretch(1);
-}
+void TfrmReferti::CardBuilt() { ShowSection(1); }
 
 QWidget* TfrmReferti::buildFields(QWidget* parent)
 {
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("panCampi"));
-    ClearHintOnHover(box, panInfo);
+    ClearHints(box);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
@@ -246,8 +204,15 @@ QWidget* TfrmReferti::buildFields(QWidget* parent)
     const QFontMetrics fm(box->font());
 
     auto makeEdit = [&](const char* name, int chars) {
-        auto* e = new QLineEdit(box);
-        e->setObjectName(QLatin1String(name));
+        // The patient block exists from the start; the rest is made here.
+        QLineEdit* e = edit(name);
+        if (e) {
+            e->setParent(box);
+            e->show();
+        } else {
+            e = new QLineEdit(box);
+            e->setObjectName(QLatin1String(name));
+        }
         if (chars > 0)
             e->setFixedWidth(fm.horizontalAdvance(QString(chars, QLatin1Char('W'))) * 3 / 4 + 16);
         return e;
@@ -269,14 +234,14 @@ QWidget* TfrmReferti::buildFields(QWidget* parent)
                 b = new TToolButton(QLatin1String(f.button), QString::fromUtf8(f.buttonCaption), box);
             }
             b->setObjectName(QLatin1String(f.button));
-            SetHint(b, panInfo, QString::fromUtf8(f.hint));
+            Hint(b, QString::fromUtf8(f.hint));
             line->addWidget(b);
         }
         if (QLatin1String(f.edit) == QLatin1String("txtImporto")) {
             e->setAlignment(Qt::AlignRight);
             chkEmergenza = new QCheckBox(QStringLiteral("Emergenza"), box);
             chkEmergenza->setObjectName(QStringLiteral("chkEmergenza"));
-            SetHint(chkEmergenza, panInfo, QStringLiteral("Contrassegna come referto riferito a caso di emergenza."));
+            Hint(chkEmergenza, QStringLiteral("Contrassegna come referto riferito a caso di emergenza."));
             auto* ambulance = new QLabel(QStringLiteral("\u271A"), box);
             ambulance->setObjectName(QStringLiteral("imgEmergenza"));
             SetTextColour(ambulance, QColor(0xC0, 0x00, 0x00));
@@ -318,7 +283,7 @@ QWidget* TfrmReferti::buildSections(QWidget* parent)
 {
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("panSezioni"));
-    ClearHintOnHover(box, panInfo);
+    ClearHints(box);
     auto* lay = new QVBoxLayout(box);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
@@ -329,8 +294,8 @@ QWidget* TfrmReferti::buildSections(QWidget* parent)
         const SectionDef& s = kSections[i];
         auto* b = new TToolButton(QStringLiteral("cmd") + QLatin1String(s.name), QString::fromUtf8(s.caption), box);
         b->setMinimumWidth(100);
-        SetHint(b, panInfo, QString::fromUtf8(s.hint));
-        connect(b, &QToolButton::clicked, this, [this, i] { ShowSection(i); });
+        Hint(b, QString::fromUtf8(s.hint));
+        connect(b, &QToolButton::clicked, this, [this, i] { ShowSection(i + 1); });
         auto* tab = new QLabel(QString::fromUtf8(s.caption), box);
         tab->setObjectName(QStringLiteral("tmp") + QLatin1String(s.name));
         tab->setAlignment(Qt::AlignCenter);
@@ -406,12 +371,12 @@ void TfrmReferti::setupFields()
     edit("txtImporto")->setText(QStringLiteral("0,00"));
 }
 
-void TfrmReferti::setupScheme()
+std::unique_ptr<TCardScheme> TfrmReferti::CreateScheme()
 {
-    auto* file = WindowControlAs<QLabel>(this, QStringLiteral("lblFile"));
-    m_scheme = std::make_unique<TCardScheme>(SchedaRefertoLayout(), [file] { return Trim(file->text()); },
-                                             lblPosizione);
-    TCardScheme& s = *m_scheme;
+    QLabel* file = lblFile;
+    auto scheme = std::make_unique<TCardScheme>(SchedaRefertoLayout(), [file] { return Trim(file->text()); },
+                                                PositionLabel());
+    TCardScheme& s = *scheme;
     // Texts are stored and loaded as typed; only the attachments are trimmed when read.
     const RecordLayout& l = SchedaRefertoLayout();
     for (int i = 0; i < l.FieldCount(); ++i) {
@@ -456,32 +421,35 @@ void TfrmReferti::setupScheme()
                    QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
     date.focus = data;
     s.AddCheck(date);
+    return scheme;
 }
 
 // ---------------------------------------------------------------- card
 
 void TfrmReferti::ShowSection(int section)
 {
-    if (section < 0 || section >= m_panels.size())
+    EnsureBuilt();
+    if (section < 1 || section > m_panels.size())
         return;
     m_section = section;
     for (int i = 0; i < m_panels.size(); ++i) {
-        m_panels[i]->setVisible(i == section);
-        m_tabs[i]->setVisible(i == section);
-        m_buttons[i]->setVisible(i != section);
+        m_panels[i]->setVisible(i == section - 1);
+        m_tabs[i]->setVisible(i == section - 1);
+        m_buttons[i]->setVisible(i != section - 1);
     }
-    m_texts[section]->setFocus(Qt::OtherFocusReason);
+    m_texts[section - 1]->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmReferti::ClearCard()
 {
-    m_scheme->ClearCard();
-    ShowSection(0);
+    Scheme().ClearCard();
+    ShowSection(1);
     edit("txtEstremiRic")->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmReferti::FormShow()
 {
+    EnsureBuilt();
     const TIniFile ini(ProgramFolder() + QStringLiteral("Varnholt.ini"));
     for (const HeadingKey& k : kHeadingKeys) {
         QLineEdit* e = edit(k.control);
@@ -499,15 +467,13 @@ void TfrmReferti::FormClose()
         settings.Write(kHeading, QLatin1String(k.key), Trim(edit(k.control)->text()));
     if (!settings.Release())
         MessageDlg(ArchiveAccessMessage(), MsgType::Error);
-    TRegisterWindow::FormClose();
+    ShowMainMenu();
 }
 
 void TfrmReferti::LoadPicked(const QByteArray& record, qint64 position)
 {
-    m_scheme->Load(record, position + 1);
+    Scheme().Load(record, position + 1);
 }
-
-bool TfrmReferti::LoadRecordAt(qint64 position) { return m_scheme->LoadRecordAt(position); }
 
 // ---------------------------------------------------------------- toolbar
 
@@ -519,11 +485,6 @@ void TfrmReferti::cmdNuovoClick()
     edit("txtEstremiRic")->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmReferti::cmdSalvaClick() { m_scheme->Save(); }
-void TfrmReferti::cmdPrimoClick() { m_scheme->First(); }
-void TfrmReferti::cmdIndietroClick() { m_scheme->Previous(); }
-void TfrmReferti::cmdAvantiClick() { m_scheme->Next(); }
-void TfrmReferti::cmdUltimoClick() { m_scheme->Last(); }
 
 void TfrmReferti::cmdNumerazioneClick() { ShowNumberingDialog(this, QStringLiteral("referti")); }
 

@@ -5,44 +5,34 @@
 // the main menu.
 #include <QByteArray>
 #include <QList>
-#include <memory>
 
-#include "framework/RegisterWindow.h"
+#include "framework/CardWindow.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class TCardScheme;
 
-class TfrmReferti : public TRegisterWindow {
+class TfrmReferti : public TCardWindow {
     Q_OBJECT
 public:
     explicit TfrmReferti(QWidget* owner = nullptr);
     ~TfrmReferti() override;
 
-    TCardScheme& Scheme() { return *m_scheme; }
     // A record picked by the search or the emergency list (0-based position).
     void LoadPicked(const QByteArray& record, qint64 position);
-    Q_INVOKABLE bool LoadRecordAt(qint64 position);
 
-    // Toolbar.
-    void cmdNuovoClick();
-    void cmdDuplicaClick();
-    void cmdSalvaClick();
+    // Toolbar (navigation and save come from the card window).
+    void cmdNuovoClick() override;
+    void cmdDuplicaClick(); // the emergency list
     void cmdTrovaClick();
     void cmdFileClick();
     void cmdStampaClick();
     void cmdEsportaClick();
     void cmdNumerazioneClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdGuidaClick();
-    void cmdEsciClick() { close(); }
-    // Section buttons: 0 symptoms .. 5 diagnostic conclusions.
-    void ShowSection(int section);
+    // Sections: 1 symptoms .. 6 diagnostic conclusions.
+    void ShowSection(int section) override;
     int Section() const { return m_section; }
     // Buttons beside the fields.
     void impPazienteClick();
@@ -55,27 +45,25 @@ public:
     void ClearCard();
 
 protected:
+    void BuildCard() override;
+    std::unique_ptr<TCardScheme> CreateScheme() override;
+    void CardBuilt() override;
     void FormShow() override;
     void FormClose() override;
 
 private:
-    void build();
-    void buildToolbar(QWidget* parent, class QHBoxLayout* bar);
     QWidget* buildFields(QWidget* parent);
     QWidget* buildSections(QWidget* parent);
-    void setupScheme();
     void setupFields();
     QLineEdit* edit(const char* name) const;
 
-    std::unique_ptr<TCardScheme> m_scheme;
-    QLabel* panInfo = nullptr;
-    QLabel* lblPosizione = nullptr;
+    QLabel* lblFile = nullptr;
     QCheckBox* chkEmergenza = nullptr;
     QList<QWidget*> m_buttons;      // cmdSintomi .. cmdDiagnosi
     QList<QWidget*> m_tabs;         // tmpSintomi .. tmpDiagnosi
     QList<QWidget*> m_panels;       // panSintomi .. panDiagnosi
     QList<QPlainTextEdit*> m_texts; // txtSintomi .. txtDiagnosi
-    int m_section = 0;
+    int m_section = 1;
 };
 
 extern TfrmReferti* frmReferti;

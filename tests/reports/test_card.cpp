@@ -75,7 +75,7 @@ TEST_F(ReportCard, NuovoNumbersInTheRegistersYearAndKeepsTheHeading)
     memo("txtDiagnosi")->setPlainText(QStringLiteral("vecchia"));
     emergency()->setChecked(true);
     label("lblFile01")->setText(QStringLiteral("/tmp/a.png"));
-    win->ShowSection(5);
+    win->ShowSection(6);
     label("lblPosizione")->setText(QStringLiteral("3"));
 
     click("cmdNuovo");
@@ -89,7 +89,7 @@ TEST_F(ReportCard, NuovoNumbersInTheRegistersYearAndKeepsTheHeading)
     EXPECT_FALSE(emergency()->isChecked());
     EXPECT_EQ(label("lblFile01")->text(), QString());
     EXPECT_EQ(position(), QString());
-    EXPECT_EQ(win->Section(), 0) << "the symptoms are shown again";
+    EXPECT_EQ(win->Section(), 1) << "the symptoms are shown again";
     EXPECT_TRUE(edit("txtEstremiRic")->hasFocus());
     EXPECT_EQ(label("lblInizio")->text(), QStringLiteral("100"));
     EXPECT_EQ(label("lblSolare")->text(), QStringLiteral("Sì"));
@@ -170,7 +170,7 @@ TEST_F(ReportCard, SaveAppendsThenRewritesInPlaceWithTextsAsTyped)
     EXPECT_EQ(FieldOf(file, 2, QStringLiteral("File02")), QStringLiteral("/home/medico/eco.png"));
     EXPECT_EQ(FieldOf(file, 2, QStringLiteral("Desc02")), QStringLiteral("Ecografia"));
     EXPECT_EQ(rec.mid(1407, 11), QByteArray(11, '\0')) << "no stale bytes after a terminator";
-    EXPECT_EQ(win->Section(), 0);
+    EXPECT_EQ(win->Section(), 1);
 
     // Saving again rewrites the same record; clearing the mark stores "No".
     emergency()->setChecked(false);
@@ -211,13 +211,13 @@ TEST_F(ReportCard, NavigationLoadsTextsAsStoredAttachmentsTrimmedAndKeepsThePane
                    {"File01", "  /home/medico/lastra.jpg  "}, {"Desc01", " Lastra "}, {"StudioMedico", "Altro studio"}}),
           Referto({{"NumFatt", "3"}, {"Emergenza", "si"}})});
     show();
-    win->ShowSection(5);
+    win->ShowSection(6);
     click("cmdPrimo");
     EXPECT_EQ(position(), QStringLiteral("1"));
     EXPECT_EQ(edit("txtPaziente")->text(), QStringLiteral("  Primo  "));
     EXPECT_TRUE(emergency()->isChecked());
     EXPECT_EQ(memo("txtDiagnosi")->toPlainText(), QStringLiteral("d1"));
-    EXPECT_EQ(win->Section(), 5) << "browsing keeps the panel shown";
+    EXPECT_EQ(win->Section(), 6) << "browsing keeps the panel shown";
     click("cmdIndietro");
     EXPECT_EQ(position(), QStringLiteral("1"));
     click("cmdAvanti");
