@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "storage/IniFile.h"
 #include "storage/Messages.h"
+#include "storage/ProgramFolder.h"
 #include "storage/RecordFile.h"
 #include "text/Text.h"
 
@@ -87,15 +88,12 @@ bool ProposeDocumentNumber(QWidget* window, const QString& tag, int recordSize,
                            const std::function<void()>& clearCard)
 {
     const TNumberingKind* kind = NumberingKindOf(tag);
-    // 1. The settings, parked in the window.
-    {
-        TSettings settings;
-        if (kind) {
-            setText(window, "lblInizio", settings.Read(kind->section, QStringLiteral("Inizio")));
-            setText(window, "lblSolare", settings.Read(kind->section, QStringLiteral("Indicazione Anno Solare")));
-        }
-        if (!settings.Release())
-            return fail();
+    // 1. The settings, parked in the window. They are only read: nothing is written back, so a
+    //    program folder the user may not write still numbers the registers it can read.
+    if (kind) {
+        const TIniFile settings(ProgramFolder() + QStringLiteral("Varnholt.ini"));
+        setText(window, "lblInizio", settings.ReadString(kind->section, QStringLiteral("Inizio")));
+        setText(window, "lblSolare", settings.ReadString(kind->section, QStringLiteral("Indicazione Anno Solare")));
     }
     if (Trim(text(window, "lblInizio")).isEmpty())
         setText(window, "lblInizio", QStringLiteral("1"));

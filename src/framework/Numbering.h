@@ -38,8 +38,8 @@ QString DocumentNumber(qint64 start, qint64 count, const QString& solare, const 
 //  4. txtNumFatt := DocumentNumber(Inizio, count, lblSolare, year), year being the register's own
 //     (the trimmed lblAnno; today's year only when the window has none);
 //  5. txtData := today's date "dd/mm/yyyy".
-// A failure (settings not written back, year file neither opened nor created, "Inizio" not a whole
-// number) shows the archive-access message as an error box and returns false; the steps done stay
+// The settings are only read, never written back. A failure (year file neither opened nor created,
+// "Inizio" not a whole number) shows the archive-access message as an error box and returns false; the steps done stay
 // done (after step 3 the card is clear, with no number and no date). The window then sets its own
 // further defaults and focus, when this returned true.
 //

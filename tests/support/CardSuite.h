@@ -15,6 +15,11 @@
 //       // Optional: static void BeforeSave(Window& w);    what a user fills before every save besides
 //       //                                                  the key (cards with more required fields)
 //       // Optional: static QString AppendedMessage();     when the card's append message differs
+//       // Optional: static QString Stored(const QString& typed);  what a save stores of a typed text
+//       //                                                  (default: trimmed; the report card keeps it)
+//       // Optional: static MsgType FailureBox(const QString& button); the box of the access error
+//       //                                                  after that button (default: error box)
+//       // Optional: static constexpr bool Duplicates = false;  a card whose "Duplica" does something else
 //   };
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Pazienti, CardSuite, ::testing::Types<PatientCard>);
 //
@@ -56,6 +61,25 @@ template <class Card, class = void> struct AppendedOf {
 };
 template <class Card> struct AppendedOf<Card, std::void_t<decltype(Card::AppendedMessage())>> {
     static QString Text() { return Card::AppendedMessage(); }
+};
+
+template <class Card, class = void> struct StoredOf {
+    static QString Text(const QString& typed) { return typed.trimmed(); }
+};
+template <class Card> struct StoredOf<Card, std::void_t<decltype(Card::Stored(QString()))>> {
+    static QString Text(const QString& typed) { return Card::Stored(typed); }
+};
+template <class Card, class = void> struct FailureBoxOf {
+    static MsgType Type(const QString&) { return MsgType::Error; }
+};
+template <class Card> struct FailureBoxOf<Card, std::void_t<decltype(Card::FailureBox(QString()))>> {
+    static MsgType Type(const QString& button) { return Card::FailureBox(button); }
+};
+template <class Card, class = void> struct DuplicatesOf {
+    static constexpr bool value = true;
+};
+template <class Card> struct DuplicatesOf<Card, std::void_t<decltype(Card::Duplicates)>> {
+    static constexpr bool value = Card::Duplicates;
 };
 
 } // namespace card_suite
@@ -212,7 +236,8 @@ TYPED_TEST_P(CardSuite, SavingANewCardAppendsAZeroFilledRecordAndASecondSaveRewr
     EXPECT_EQ(this->dialogs.lastText(), AppendedOf<TypeParam>::Text());
     EXPECT_EQ(this->dialogs.lastType(), MsgType::Information);
     EXPECT_EQ(this->pos(), QStringLiteral("1"));
-    const QByteArray expected = this->newCardRecord({{keyField, QStringLiteral("Rossi")}});
+    const QByteArray expected =
+        this->newCardRecord({{keyField, StoredOf<TypeParam>::Text(QStringLiteral("  Rossi "))}});
     EXPECT_EQ(this->archive(), expected);
 
     this->setKey(QStringLiteral("Bianchi"));
@@ -275,11 +300,13 @@ TYPED_TEST_P(CardSuite, AnArchiveThatCannotBeOpenedGivesTheAccessErrorAndTheCard
     this->setPos(QStringLiteral("2"));
     for (const char* button : {"cmdSalva", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdDuplica"}) {
         SCOPED_TRACE(button);
+        if (!card_suite::DuplicatesOf<TypeParam>::value && qstrcmp(button, "cmdDuplica") == 0)
+            continue;
         this->dialogs.clear();
         this->click(QLatin1String(button));
         ASSERT_EQ(this->dialogs.messages.size(), 1u);
         EXPECT_EQ(this->dialogs.lastText(), ArchiveAccessMessage());
-        EXPECT_EQ(this->dialogs.lastType(), MsgType::Error);
+        EXPECT_EQ(this->dialogs.lastType(), card_suite::FailureBoxOf<TypeParam>::Type(QLatin1String(button)));
         EXPECT_EQ(this->keyText(), QStringLiteral("ROSSI"));
         EXPECT_EQ(this->pos(), QStringLiteral("2"));
     }
@@ -301,7 +328,7 @@ TYPED_TEST_P(CardSuite, AReadOnlyArchiveCanBeBrowsedButASaveReportsTheAccessErro
         self->click(QStringLiteral("cmdSalva"));
         CHECK_THAT(self->dialogs.messages.size() == 1);
         CHECK_THAT(self->dialogs.lastText() == ArchiveAccessMessage());
-        CHECK_THAT(self->dialogs.lastType() == MsgType::Error);
+        CHECK_THAT(self->dialogs.lastType() == card_suite::FailureBoxOf<TypeParam>::Type(QStringLiteral("cmdSalva")));
         CHECK_THAT(self->keyText() == QStringLiteral("Typed"));
         CHECK_THAT(self->pos() == QStringLiteral("1"));
         // A new card cannot be appended either.
@@ -319,6 +346,8 @@ TYPED_TEST_P(CardSuite, AReadOnlyArchiveCanBeBrowsedButASaveReportsTheAccessErro
 TYPED_TEST_P(CardSuite, DuplicateOfAnUnsavedCardWarnsAndAFailedDuplicateLeavesTheCardAsItWas)
 {
     using namespace card_suite;
+    if (!DuplicatesOf<TypeParam>::value)
+        return; // the card's "Duplica" button does something else (its own tests cover it)
     this->setKey(QStringLiteral("ROSSI"));
     this->click(QStringLiteral("cmdDuplica"));
     EXPECT_EQ(this->dialogs.lastText(), kDupUnsaved);
@@ -338,6 +367,8 @@ TYPED_TEST_P(CardSuite, DuplicateOfAnUnsavedCardWarnsAndAFailedDuplicateLeavesTh
 TYPED_TEST_P(CardSuite, ADuplicateOfASavedCardIsAppendedAsACopy)
 {
     using namespace card_suite;
+    if (!DuplicatesOf<TypeParam>::value)
+        return; // the card's "Duplica" button does something else (its own tests cover it)
     this->setArchive({this->keyed(QStringLiteral("ALFA")), this->keyed(QStringLiteral("BETA"))});
     this->click(QStringLiteral("cmdUltimo"));
     ASSERT_EQ(this->pos(), QStringLiteral("2"));
