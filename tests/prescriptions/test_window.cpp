@@ -116,6 +116,28 @@ TEST_F(PrescWindowTest, SaveAppendsTrimmedFieldsThenRewritesInPlace)
     EXPECT_EQ(PrescField(file, 2, QStringLiteral("NumFatt")), QStringLiteral("2"));
 }
 
+// A character the year file cannot hold stops the save after the seven checks, in its own field.
+TEST_F(PrescWindowTest, ACharacterOutsideTheCodePageIsRefusedWithNothingWritten)
+{
+    setYearFile({{{"NumFatt", "1"}}});
+    const QByteArray before = yearFile();
+    show();
+    fillValid();
+    set(QStringLiteral("txtNota03"), QStringLiteral("Ștefănescu"));
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: il carattere «Ș» non può essere archiviato. "
+                                                 "Sostituirlo e ripetere il salvataggio."));
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_EQ(QApplication::focusWidget(), ctl(QStringLiteral("txtNota03")));
+    EXPECT_EQ(yearFile(), before);
+    EXPECT_EQ(pos(), QString());
+    // The euro sign and the accents of the code page are stored.
+    set(QStringLiteral("txtNota03"), QStringLiteral("€ 5, però"));
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(dialogs.lastText(), kAppended);
+    EXPECT_EQ(yearFile().mid(PrescrizioneRecordSize + 4028 + 2 * 51, 10), QByteArray("\x09\x80 5, per\xf2"));
+}
+
 TEST_F(PrescWindowTest, EveryEditHoldsNoMoreThanItsField)
 {
     const std::pair<const char*, int> rooms[] = {
