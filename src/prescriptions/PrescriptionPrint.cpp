@@ -80,14 +80,6 @@ constexpr double kRowPitch = 16;
 
 } // namespace
 
-QWidget* PrescriptionWindow(QWidget* owner)
-{
-    for (QWidget* w = owner; w; w = w->parentWidget())
-        if (w->objectName() == QLatin1String("frmPrescrizioni"))
-            return w;
-    return StartupWindow(QStringLiteral("frmPrescrizioni"));
-}
-
 void BuildPrescriptionReport(TReport& report)
 {
     report.reportName = QStringLiteral("Prescrizione Medica");

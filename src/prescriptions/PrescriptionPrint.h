@@ -12,10 +12,6 @@ class QPushButton;
 class QWidget;
 class TReport;
 
-// The prescription window on screen: owner when it is that window (or inside it), otherwise the
-// start-up instance "frmPrescrizioni"; nullptr when there is none.
-QWidget* PrescriptionWindow(QWidget* owner = nullptr);
-
 // The template "Prescrizione Medica": logo, practice heading, number box, patient block, type
 // block, seven rows, doctor and footer; every memo the fill writes is named after the window
 // control it shows.

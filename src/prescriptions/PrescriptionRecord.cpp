@@ -42,7 +42,15 @@ const RecordLayout& SchedaPrescrizioneLayout()
     return layout;
 }
 
-QString PrescrizioniFile()
+QWidget* PrescriptionWindow(QWidget* owner)
 {
-    return Trim(ControlText(StartupWindow(QStringLiteral("frmPrescrizioni")), QStringLiteral("lblFile")));
+    for (QWidget* w = owner; w; w = w->parentWidget())
+        if (w->objectName() == QLatin1String("frmPrescrizioni"))
+            return w;
+    return StartupWindow(QStringLiteral("frmPrescrizioni"));
+}
+
+QString PrescrizioniFile(QWidget* owner)
+{
+    return Trim(ControlText(PrescriptionWindow(owner), QStringLiteral("lblFile")));
 }

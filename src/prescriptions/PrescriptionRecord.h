@@ -16,6 +16,11 @@ constexpr int PrescrizioneRecordSize = 5891;
 // Name of row `row` (1-based) of a repeated column: PrescRowField("Quant", 5) == "Quant05".
 QString PrescRowField(const QString& column, int row);
 
+class QWidget;
+
+// The prescription window a dialog serves: owner when it is that window (or inside it), otherwise
+// the start-up instance "frmPrescrizioni"; nullptr when there is none.
+QWidget* PrescriptionWindow(QWidget* owner = nullptr);
 // The year file the prescription window works on: the trimmed text of its hidden label lblFile
-// (empty when the window has none).
-QString PrescrizioniFile();
+// (empty when there is no such window).
+QString PrescrizioniFile(QWidget* owner = nullptr);

@@ -57,4 +57,6 @@ TExportDef PrescrizioniExportDef()
 TfrmExpPrescrizioni::TfrmExpPrescrizioni(QWidget* owner)
     : TExportWindow(QStringLiteral("TfrmExpPrescrizioni"), PrescrizioniExportDef(), owner)
 {
+    // The year file of the prescription window that opened this window.
+    m_def.path = [this] { return PrescrizioniFile(parentWidget()); };
 }

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,8 @@
 #include "framework/CardScheme.h"
 #include "framework/Controls.h"
 #include "framework/HelpWindow.h"
+#include "framework/RegisterWindow.h"
+#include "framework/WindowAccess.h"
 #include "framework/ListWindow.h"
 #include "framework/Numbering.h"
 #include "framework/TfrmAllegaCartella.h"
@@ -26,6 +27,7 @@
 #include "prescriptions/TfrmStampaPresc.h"
 #include "prescriptions/TfrmTrovaPrescrizioni.h"
 #include "storage/IniFile.h"
+#include "storage/Messages.h"
 #include "text/Text.h"
 
 TfrmPrescrizioni* frmPrescrizioni = nullptr;
@@ -47,24 +49,6 @@ const char* const kRing[] = {
     "StudioMedico", "IntRigo02", "IntRigo03", "IntRigo04", "NumFatt",  "Data",     "Luogo",
     "Medico",       "CodFiscMed", "Tipologia", "Priorita", "Quesito",  "Paziente", "Sesso",
     "DataNasc",     "CodFisc",   "Recapito",  "Tessera",  "Asl",      "Indirizzo", "Esenzione",
-};
-
-struct Tool { const char* name; const char* caption; const char* hint; void (TfrmPrescrizioni::*handler)(); };
-const Tool kTools[] = {
-    {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di una nuova prescrizione.", &TfrmPrescrizioni::cmdNuovoClick},
-    {"cmdSalva", "Salva", "Salva la prescrizione corrente in archivio.", &TfrmPrescrizioni::cmdSalvaClick},
-    {"cmdTrova", "Trova", "Trova una prescrizione in archivio.", &TfrmPrescrizioni::cmdTrovaClick},
-    {"cmdFile", "Allega file", "Allega file alla prescrizione corrente.", &TfrmPrescrizioni::cmdFileClick},
-    {"cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa della prescrizione corrente.", &TfrmPrescrizioni::cmdAnteprimaClick},
-    {"cmdStampa", "Stampa", "Stampa la prescrizione corrente.", &TfrmPrescrizioni::cmdStampaClick},
-    {"cmdPrimo", "|<", "Visualizza la prima prescrizione in archivio.", &TfrmPrescrizioni::cmdPrimoClick},
-    {"cmdIndietro", "<", "Visualizza la prescrizione precedente in archivio.", &TfrmPrescrizioni::cmdIndietroClick},
-    {"cmdAvanti", ">", "Visualizza la prescrizione successiva in archivio.", &TfrmPrescrizioni::cmdAvantiClick},
-    {"cmdUltimo", ">|", "Visualizza l'ultima prescrizione in archivio.", &TfrmPrescrizioni::cmdUltimoClick},
-    {"cmdEsporta", "Esporta", "Esporta le prescrizioni in archivio in un file di Microsoft Excel.", &TfrmPrescrizioni::cmdEsportaClick},
-    {"cmdNumerazione", "N.", "Imposta il numero iniziale per la numerazione delle prescrizioni.", &TfrmPrescrizioni::cmdNumerazioneClick},
-    {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", &TfrmPrescrizioni::cmdGuidaClick},
-    {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", &TfrmPrescrizioni::cmdEsciClick},
 };
 
 QString Num2(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
@@ -102,90 +86,51 @@ QPushButton* sideButton(QWidget* parent, const QString& name, const QString& cap
 
 } // namespace
 
-TfrmPrescrizioni::TfrmPrescrizioni(QWidget* owner)
-    : TRegisterWindow(QStringLiteral("TfrmPrescrizioni"), QStringLiteral(" Varnholt 3.0 - Archivio prescrizioni"), owner)
+TfrmPrescrizioni::TfrmPrescrizioni(QWidget* owner) : TCardWindow(QStringLiteral("TfrmPrescrizioni"), owner)
 {
-    SetProgramLocale();
-    setWindowFlags(Qt::Window);
-    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    BuildFrame(QStringLiteral(" Varnholt 3.0 - Archivio prescrizioni"), QSize(995, 660),
+               QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    BuildToolbar({
+        {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di una nuova prescrizione.", [this] { cmdNuovoClick(); }},
+        {"cmdSalva", "Salva", "Salva la prescrizione corrente in archivio.", [this] { cmdSalvaClick(); }},
+        {"cmdTrova", "Trova", "Trova una prescrizione in archivio.", [this] { cmdTrovaClick(); }},
+        {"cmdFile", "Allega file", "Allega file alla prescrizione corrente.", [this] { cmdFileClick(); }},
+        {"cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa della prescrizione corrente.", [this] { cmdAnteprimaClick(); }},
+        {"cmdStampa", "Stampa", "Stampa la prescrizione corrente.", [this] { cmdStampaClick(); }},
+        {},
+        {"cmdPrimo", "|<", "Visualizza la prima prescrizione in archivio.", [this] { cmdPrimoClick(); }},
+        {"cmdIndietro", "<", "Visualizza la prescrizione precedente in archivio.", [this] { cmdIndietroClick(); }},
+        {"cmdAvanti", ">", "Visualizza la prescrizione successiva in archivio.", [this] { cmdAvantiClick(); }},
+        {"cmdUltimo", ">|", "Visualizza l'ultima prescrizione in archivio.", [this] { cmdUltimoClick(); }},
+        {},
+        {"cmdEsporta", "Esporta", "Esporta le prescrizioni in archivio in un file di Microsoft Excel.", [this] { cmdEsportaClick(); }},
+        {"cmdNumerazione", "N.", "Imposta il numero iniziale per la numerazione delle prescrizioni.", [this] { cmdNumerazioneClick(); }},
+        {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", [this] { cmdGuidaClick(); }},
+        {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }},
+    }, "cmdIndietro");
+    // The register's memory: the year file and year (year window), the numbering settings (New).
+    lblFile = MemoryLabel(QStringLiteral("lblFile"), this);
+    for (const char* name : {"lblAnno", "lblInizio", "lblSolare"})
+        MemoryLabel(QLatin1String(name), this);
     // What other windows write into exists from the start: the patient block (patient lookup),
     // the row texts (drug and analysis lookups) and the attachments (attachment dialog).
     AddAttachmentLabels(this);
-    for (const char* field : {"Paziente", "CodFisc", "Sesso", "DataNasc", "Recapito", "Tessera", "Asl", "Indirizzo"})
-        edit(this, QLatin1String(field));
+    for (const char* name : {"Paziente", "CodFisc", "Sesso", "DataNasc", "Recapito", "Tessera", "Asl", "Indirizzo"})
+        edit(Container(), QLatin1String(name))->hide();
     for (int k = 1; k <= PrescrizioniRows; ++k)
-        edit(this, QStringLiteral("Presc") + Num2(k));
-}
-
-void TfrmPrescrizioni::EnsureBuilt()
-{
-    // The card's controls are made the first time the window is shown or used, not at program
-    // start-up; the hidden labels the year window writes exist from the start.
-    if (m_built)
-        return;
-    m_built = true;
-
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panContainer"));
-    SetFill(panel, Qt::white);
-    // The register window's own layout holds the panel alone.
-    layout()->addWidget(panel);
-    layout()->setContentsMargins(6, 6, 6, 6);
-
-    auto* main = new QVBoxLayout(panel);
-    main->setContentsMargins(8, 6, 8, 6);
-    main->setSpacing(4);
-
-    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), panel);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    SetFill(panInfo, QColor(0x1F, 0x4E, 0x99));
-    SetTextColour(panInfo, Qt::white);
-    panInfo->setMargin(3);
-
-    auto* toolbar = new QWidget(panel);
-    toolbar->setObjectName(QStringLiteral("panToolbar"));
-    buildToolbar(toolbar);
-    main->addWidget(toolbar);
-    main->addWidget(buildFields(panel), 1);
-    main->addWidget(panInfo);
-
-    setupFields();
-    setupScheme();
-
-    ClearHintOnHover(this, panInfo);
-    ClearHintOnHover(panel, panInfo);
-    ClearHintOnHover(toolbar, panInfo);
+        edit(Container(), QStringLiteral("Presc") + Num2(k))->hide();
 }
 
 TfrmPrescrizioni::~TfrmPrescrizioni() = default;
 
-void TfrmPrescrizioni::buildToolbar(QWidget* parent)
+QString TfrmPrescrizioni::YearFile() const { return Trim(lblFile->text()); }
+
+void TfrmPrescrizioni::BuildCard()
 {
-    auto* bar = new QHBoxLayout(parent);
-    bar->setContentsMargins(0, 0, 0, 0);
-    for (const Tool& t : kTools) {
-        const QString name = QLatin1String(t.name);
-        if (name == QLatin1String("cmdPrimo") || name == QLatin1String("cmdEsporta")) {
-            auto* sep = new QFrame(parent);
-            sep->setFrameShape(QFrame::VLine);
-            bar->addWidget(sep);
-        }
-        auto* b = new TToolButton(name, QString::fromUtf8(t.caption), parent);
-        SetHint(b, panInfo, QString::fromUtf8(t.hint));
-        connect(b, &QToolButton::clicked, this, t.handler);
-        bar->addWidget(b);
-        if (name == QLatin1String("cmdIndietro")) {
-            lblPosizione = new QLabel(parent);
-            lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-            lblPosizione->setAlignment(Qt::AlignCenter);
-            lblPosizione->setMinimumWidth(60);
-            QFont f = lblPosizione->font();
-            f.setBold(true);
-            lblPosizione->setFont(f);
-            bar->addWidget(lblPosizione);
-        }
-    }
-    bar->addStretch(1);
+    auto* body = buildFields(Container());
+    Middle()->addWidget(body, 1);
+    ClearHints(body);
+    setupFields();
 }
 
 QLineEdit* TfrmPrescrizioni::edit(QWidget* parent, const QString& field, Qt::Alignment align)
@@ -194,6 +139,7 @@ QLineEdit* TfrmPrescrizioni::edit(QWidget* parent, const QString& field, Qt::Ali
     if (QLineEdit* made = m_edits.value(field)) {
         made->setParent(parent);
         made->setAlignment(align | Qt::AlignVCenter);
+        made->show();
         return made;
     }
     auto* e = new QLineEdit(parent);
@@ -212,16 +158,33 @@ QWidget* TfrmPrescrizioni::buildFields(QWidget* parent)
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(4);
 
-    // A band of caption/field rows; extra widgets go right of the field.
-    auto band = [this](QWidget* parentW, const QString& name, const QString& title) {
-        auto* g = new QGroupBox(title, parentW);
-        g->setObjectName(name);
-        auto* lay = new QGridLayout(g);
+    // A band of caption/field rows under its title; extra widgets go right of the field. The frame
+    // is drawn with plain lines (no style pixmaps).
+    struct Band { QWidget* outer; QFrame* box; QGridLayout* lay; };
+    auto band = [](QWidget* parentW, const QString& name, const QString& title) {
+        auto* outer = new QWidget(parentW);
+        outer->setObjectName(name);
+        auto* v = new QVBoxLayout(outer);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(1);
+        auto* caption = new QLabel(title, outer);
+        caption->setObjectName(QStringLiteral("tit") + name.mid(3));
+        QFont f = caption->font();
+        f.setBold(true);
+        caption->setFont(f);
+        v->addWidget(caption);
+        auto* box = new QFrame(outer);
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::WindowText, QColor(0xB0, 0xBE, 0xD0));
+        box->setPalette(pal);
+        v->addWidget(box);
+        auto* lay = new QGridLayout(box);
         lay->setContentsMargins(6, 4, 6, 4);
         lay->setHorizontalSpacing(6);
         lay->setVerticalSpacing(3);
         lay->setColumnStretch(1, 1);
-        return std::make_pair(g, lay);
+        return Band{outer, box, lay};
     };
     auto row = [this](QWidget* g, QGridLayout* lay, int r, const char* field, const char* caption,
                       Qt::Alignment align = Qt::AlignLeft) {
@@ -234,7 +197,9 @@ QWidget* TfrmPrescrizioni::buildFields(QWidget* parent)
     };
 
     // Practice heading, issue and type (left); patient (right).
-    auto [head, headLay] = band(host, QStringLiteral("grpIntestazione"), QStringLiteral("Intestazione"));
+    const Band headBand = band(host, QStringLiteral("grpIntestazione"), QStringLiteral("Intestazione"));
+    QFrame* head = headBand.box;
+    QGridLayout* headLay = headBand.lay;
     auto* btnLogo = sideButton(head, QStringLiteral("btnLogo"), QStringLiteral("Logo"));
     headLay->addWidget(btnLogo, 0, 2, 4, 1, Qt::AlignTop);
     row(head, headLay, 0, "StudioMedico", "Studio medico:");
@@ -242,7 +207,9 @@ QWidget* TfrmPrescrizioni::buildFields(QWidget* parent)
     row(head, headLay, 2, "IntRigo03", "Intestazione (rigo 3):");
     row(head, headLay, 3, "IntRigo04", "Intestazione (rigo 4):");
 
-    auto [issue, issueLay] = band(host, QStringLiteral("grpEmissione"), QStringLiteral("Emissione"));
+    const Band issueBand = band(host, QStringLiteral("grpEmissione"), QStringLiteral("Emissione"));
+    QFrame* issue = issueBand.box;
+    QGridLayout* issueLay = issueBand.lay;
     row(issue, issueLay, 0, "NumFatt", "Prescrizione n.", Qt::AlignHCenter);
     row(issue, issueLay, 1, "Data", "Data emissione:", Qt::AlignHCenter);
     issueLay->addWidget(sideButton(issue, QStringLiteral("impData"), QStringLiteral("...")), 1, 2);
@@ -251,12 +218,16 @@ QWidget* TfrmPrescrizioni::buildFields(QWidget* parent)
     row(issue, issueLay, 4, "CodFiscMed", "Codice fiscale Medico:");
     issueLay->addWidget(sideButton(issue, QStringLiteral("btnCodFiscMed"), QStringLiteral("\u2714")), 4, 2);
 
-    auto [type, typeLay] = band(host, QStringLiteral("grpTipologia"), QStringLiteral("Prescrizione"));
+    const Band typeBand = band(host, QStringLiteral("grpTipologia"), QStringLiteral("Prescrizione"));
+    QFrame* type = typeBand.box;
+    QGridLayout* typeLay = typeBand.lay;
     row(type, typeLay, 0, "Tipologia", "Tipologia prescrizione:");
     row(type, typeLay, 1, "Priorita", "Priorità:");
     row(type, typeLay, 2, "Quesito", "Quesito diagnostico:");
 
-    auto [pat, patLay] = band(host, QStringLiteral("grpPaziente"), QStringLiteral("Paziente"));
+    const Band patBand = band(host, QStringLiteral("grpPaziente"), QStringLiteral("Paziente"));
+    QFrame* pat = patBand.box;
+    QGridLayout* patLay = patBand.lay;
     row(pat, patLay, 0, "Paziente", "Cognome e nome Paziente:");
     patLay->addWidget(sideButton(pat, QStringLiteral("impPaziente"), QStringLiteral("...")), 0, 2);
     row(pat, patLay, 1, "Sesso", "Sesso:", Qt::AlignHCenter);
@@ -271,21 +242,20 @@ QWidget* TfrmPrescrizioni::buildFields(QWidget* parent)
 
     auto* left = new QVBoxLayout();
     left->setSpacing(4);
-    left->addWidget(head);
-    left->addWidget(issue);
-    left->addWidget(type);
+    left->addWidget(headBand.outer);
+    left->addWidget(issueBand.outer);
+    left->addWidget(typeBand.outer);
     grid->addLayout(left, 0, 0);
-    grid->addWidget(pat, 0, 1, Qt::AlignTop);
+    grid->addWidget(patBand.outer, 0, 1, Qt::AlignTop);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
     // The seven rows: text with its two pickers, quantity, note.
-    auto* rows = new QGroupBox(QStringLiteral("Righe della prescrizione"), host);
-    rows->setObjectName(QStringLiteral("grpRighe"));
-    auto* rowsLay = new QGridLayout(rows);
-    rowsLay->setContentsMargins(6, 4, 6, 4);
+    const Band rowsBand = band(host, QStringLiteral("grpRighe"), QStringLiteral("Righe della prescrizione"));
+    QFrame* rows = rowsBand.box;
+    QGridLayout* rowsLay = rowsBand.lay;
     rowsLay->setHorizontalSpacing(4);
-    rowsLay->setVerticalSpacing(3);
+    rowsLay->setColumnStretch(1, 0);
     const struct { const char* name; const char* text; int column; } heads[] = {
         {"titPrescrizione", "PRESCRIZIONE", 0}, {"titQuant", "Q.TA'", 3}, {"titNota", "NOTA", 4},
     };
@@ -307,7 +277,7 @@ QWidget* TfrmPrescrizioni::buildFields(QWidget* parent)
     rowsLay->setColumnStretch(0, 5);
     rowsLay->setColumnStretch(3, 1);
     rowsLay->setColumnStretch(4, 3);
-    grid->addWidget(rows, 1, 0, 1, 2);
+    grid->addWidget(rowsBand.outer, 1, 0, 1, 2);
     grid->setRowStretch(2, 1);
     return host;
 }
@@ -317,18 +287,13 @@ void TfrmPrescrizioni::setupFields()
     // The Enter ring: the bands in order, then row by row, and from the last note back to the top.
     QList<QLineEdit*> ring;
     for (const char* f : kRing)
-        ring << m_edits.value(QLatin1String(f));
+        ring << field(f);
     for (int k = 1; k <= PrescrizioniRows; ++k)
         for (const char* column : {"Presc", "Quant", "Nota"})
             ring << m_edits.value(QLatin1String(column) + Num2(k));
-    for (int i = 0; i < ring.size(); ++i) {
-        QLineEdit* e = ring[i];
-        FieldOptions o;
-        o.highlight = MakeHighlight(e, QStringLiteral("eff") + e->objectName().mid(3));
-        o.enterNext = ring[(i + 1) % ring.size()];
-        o.upperTrim = e->objectName() == QLatin1String("txtCodFisc") || e->objectName() == QLatin1String("txtCodFiscMed");
-        SetupField(e, o);
-    }
+    SetupEnterRing(QList<QWidget*>(ring.begin(), ring.end()), true, [](QWidget* c, FieldOptions& o) {
+        o.upperTrim = c->objectName() == QLatin1String("txtCodFisc") || c->objectName() == QLatin1String("txtCodFiscMed");
+    });
 
     // Buttons beside the fields, with their hints.
     struct Side { QString name; const char* hint; std::function<void()> run; };
@@ -347,23 +312,22 @@ void TfrmPrescrizioni::setupFields()
     }
     for (const Side& s : sides) {
         auto* b = findChild<QPushButton*>(s.name);
-        SetHint(b, panInfo, QString::fromUtf8(s.hint));
+        Hint(b, QString::fromUtf8(s.hint));
         connect(b, &QPushButton::clicked, this, s.run);
     }
 }
 
-void TfrmPrescrizioni::setupScheme()
+std::unique_ptr<TCardScheme> TfrmPrescrizioni::CreateScheme()
 {
-    m_scheme = std::make_unique<TCardScheme>(SchedaPrescrizioneLayout(), [] { return PrescrizioniFile(); },
-                                             lblPosizione);
-    m_scheme->BindByName(this);
-    m_scheme->ApplyMaxLengths();
+    auto s = std::make_unique<TCardScheme>(SchedaPrescrizioneLayout(), [this] { return YearFile(); }, PositionLabel());
+    s->BindByName(this);
+    s->ApplyMaxLengths();
     for (const auto& h : kHeading)
-        m_scheme->KeepOnNew(m_edits.value(QLatin1String(h.field)));
+        s->KeepOnNew(field(h.field));
 
     // The save checks, in their order.
-    auto required = [this](const char* field, const char* message) {
-        m_scheme->AddRequired(m_edits.value(QLatin1String(field)), QString::fromUtf8(message));
+    auto required = [this, &s](const char* name, const char* message) {
+        s->AddRequired(field(name), QString::fromUtf8(message));
     };
     required("StudioMedico", "Attenzione: per salvare la prescrizione è necessario indicare la denominazione dello Studio Medico.");
     required("NumFatt", "Attenzione: per salvare la scheda è necessario indicare il numero progressivo della prescrizione.");
@@ -371,29 +335,20 @@ void TfrmPrescrizioni::setupScheme()
     required("Tipologia", "Attenzione: per salvare la scheda è necessario indicare la tipologia di prescrizione.");
     required("Paziente", "Attenzione: per salvare la prescrizione è necessario indicare il nome del Paziente.");
     required("CodFisc", "Attenzione: per salvare la prescrizione è necessario indicare il codice fiscale del Paziente.");
-    QLineEdit* txtData = m_edits.value(QStringLiteral("Data"));
+    QLineEdit* txtData = field("Data");
     CardCheck date;
     date.passes = [txtData] { return IsDate(txtData->text()); };
     date.message = QStringLiteral("Attenzione: la data indicata non esiste.") + QStringLiteral("\n\r\n\r") +
                    QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
     date.focus = txtData;
-    m_scheme->AddCheck(date);
+    s->AddCheck(date);
 
-    QLineEdit* txtTipologia = m_edits.value(QStringLiteral("Tipologia"));
-    m_scheme->afterNew = [txtTipologia] { txtTipologia->setFocus(Qt::OtherFocusReason); };
+    QLineEdit* txtTipologia = field("Tipologia");
+    s->afterNew = [txtTipologia] { txtTipologia->setFocus(Qt::OtherFocusReason); };
+    return s;
 }
 
-TCardScheme& TfrmPrescrizioni::Scheme()
-{
-    EnsureBuilt();
-    return *m_scheme;
-}
-
-void TfrmPrescrizioni::LoadRecord(const QByteArray& record, qint64 number)
-{
-    EnsureBuilt();
-    m_scheme->Load(record, number);
-}
+void TfrmPrescrizioni::LoadRecord(const QByteArray& record, qint64 number) { Scheme().Load(record, number); }
 
 void TfrmPrescrizioni::FormShow()
 {
@@ -401,38 +356,34 @@ void TfrmPrescrizioni::FormShow()
     {
         TSettings settings;
         for (const auto& h : kHeading)
-            m_edits.value(QLatin1String(h.field))->setText(settings.Read(kHeadingSection, QLatin1String(h.key)));
-        settings.Release();
+            field(h.field)->setText(settings.Read(kHeadingSection, QLatin1String(h.key)));
+        if (!settings.Release())
+            MessageDlg(ArchiveAccessMessage(), MsgType::Error);
     }
-    m_scheme->New();
+    Scheme().New();
     for (QLineEdit* e : std::as_const(m_edits))
         e->setCursorPosition(0);
 }
 
 void TfrmPrescrizioni::FormClose()
 {
-    if (m_built) {
+    if (IsBuilt()) {
         TSettings settings;
         for (const auto& h : kHeading)
-            settings.Write(kHeadingSection, QLatin1String(h.key), Trim(m_edits.value(QLatin1String(h.field))->text()));
-        settings.Release();
+            settings.Write(kHeadingSection, QLatin1String(h.key), Trim(field(h.field)->text()));
+        if (!settings.Release())
+            MessageDlg(ArchiveAccessMessage(), MsgType::Error);
     }
-    TRegisterWindow::FormClose();
+    ShowMainMenu();
 }
 
 void TfrmPrescrizioni::cmdNuovoClick()
 {
     // Numbering settings, count, clear, number and date; the focus goes to the type.
-    if (ProposeDocumentNumber(this, kTag, PrescrizioneRecordSize, [this] { m_scheme->New(); }))
-        m_edits.value(QStringLiteral("Tipologia"))->setFocus(Qt::OtherFocusReason);
+    TCardScheme& s = Scheme();
+    if (ProposeDocumentNumber(this, kTag, PrescrizioneRecordSize, [&s] { s.New(); }))
+        field("Tipologia")->setFocus(Qt::OtherFocusReason);
 }
-
-void TfrmPrescrizioni::cmdSalvaClick() { m_scheme->Save(); }
-void TfrmPrescrizioni::cmdPrimoClick() { m_scheme->First(); }
-void TfrmPrescrizioni::cmdIndietroClick() { m_scheme->Previous(); }
-void TfrmPrescrizioni::cmdAvantiClick() { m_scheme->Next(); }
-void TfrmPrescrizioni::cmdUltimoClick() { m_scheme->Last(); }
-void TfrmPrescrizioni::cmdEsciClick() { close(); }
 
 void TfrmPrescrizioni::cmdTrovaClick()
 {
@@ -467,13 +418,13 @@ void TfrmPrescrizioni::btnLogoClick()
     runDialog<TfrmLogo>(this, [](TfrmLogo*) {});
 }
 
-void TfrmPrescrizioni::impDataClick() { m_edits.value(QStringLiteral("Data"))->setText(DateToStr(Today())); }
+void TfrmPrescrizioni::impDataClick() { field("Data")->setText(DateToStr(Today())); }
 
-void TfrmPrescrizioni::btnCodFiscClick() { OpenTaxCodeCheck(this, m_edits.value(QStringLiteral("CodFisc"))->text()); }
+void TfrmPrescrizioni::btnCodFiscClick() { OpenTaxCodeCheck(this, field("CodFisc")->text()); }
 
 void TfrmPrescrizioni::btnCodFiscMedClick()
 {
-    OpenTaxCodeCheck(this, m_edits.value(QStringLiteral("CodFiscMed"))->text());
+    OpenTaxCodeCheck(this, field("CodFiscMed")->text());
 }
 
 void TfrmPrescrizioni::impPazienteClick() { openLookup(QStringLiteral("frmTrovaPazienti"), kTag); }

@@ -2,7 +2,9 @@
 // The prescription register of one year: one prescription at a time of the year file that the
 // year window leaves in lblFile, with the practice heading kept in the settings, a proposed number,
 // the seven ordered save checks, the patient, drug and analysis pickers and the dialogs of the card.
-#include "framework/RegisterWindow.h"
+// A card window: the frame and toolbar are made at start-up with the controls other windows write
+// into; the rest of the card is made the first time the window is shown or used.
+#include "framework/CardWindow.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -12,34 +14,26 @@ class QLabel;
 class QLineEdit;
 class TCardScheme;
 
-class TfrmPrescrizioni : public TRegisterWindow {
+class TfrmPrescrizioni : public TCardWindow {
     Q_OBJECT
 public:
-    explicit TfrmPrescrizioni(QWidget* owner = nullptr);
+    Q_INVOKABLE explicit TfrmPrescrizioni(QWidget* owner = nullptr);
     ~TfrmPrescrizioni() override;
 
-    // Makes the card's controls (the first show does it; a pick before any show needs it too).
-    void EnsureBuilt();
-    // The card scheme of this window (bindings, navigation, save).
-    TCardScheme& Scheme();
     // Loads a record already read (the search's pick) as navigation does; number is 1-based.
     void LoadRecord(const QByteArray& record, qint64 number);
+    // The trimmed path of the year file in lblFile.
+    QString YearFile() const;
 
-    // Toolbar.
-    void cmdNuovoClick();
-    void cmdSalvaClick();
+    // Toolbar (new, save, navigation and exit come from the card window).
+    void cmdNuovoClick() override;
     void cmdTrovaClick();
     void cmdFileClick();
     void cmdAnteprimaClick();
     void cmdStampaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdEsportaClick();
     void cmdNumerazioneClick();
     void cmdGuidaClick();
-    void cmdEsciClick();
     // Buttons beside the fields.
     void btnLogoClick();
     void impDataClick();
@@ -50,21 +44,19 @@ public:
     void impEsamiClick(int row);     // 1 .. 7
 
 protected:
+    void BuildCard() override;
+    std::unique_ptr<TCardScheme> CreateScheme() override;
     void FormShow() override;
     void FormClose() override;
 
 private:
-    void buildToolbar(QWidget* parent);
-    QWidget* buildFields(QWidget* parent);
     QLineEdit* edit(QWidget* parent, const QString& field, Qt::Alignment align = Qt::AlignLeft);
+    QLineEdit* field(const char* name) const { return m_edits.value(QLatin1String(name)); }
+    QWidget* buildFields(QWidget* parent);
     void setupFields();
-    void setupScheme();
 
-    std::unique_ptr<TCardScheme> m_scheme;
-    QLabel* panInfo = nullptr;
-    QLabel* lblPosizione = nullptr;
+    QLabel* lblFile = nullptr;
     QHash<QString, QLineEdit*> m_edits;   // record field -> edit
-    bool m_built = false;
 };
 
 extern TfrmPrescrizioni* frmPrescrizioni;

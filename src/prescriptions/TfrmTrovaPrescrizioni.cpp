@@ -53,15 +53,16 @@ QString PrescrizioneLine(const Record& r)
     return line;
 }
 
-void PickPrescrizione(const Record& record, qint64 position, const QString& tag)
+void PickPrescrizione(const Record& record, qint64 position, const QString& tag, QWidget* owner)
 {
-    if (tag != QLatin1String("prescrizioni") || !frmPrescrizioni)
+    auto* window = qobject_cast<TfrmPrescrizioni*>(PrescriptionWindow(owner));
+    if (tag != QLatin1String("prescrizioni") || !window)
         return;
     QByteArray copy(record.Layout().Size(), '\0');
     Record target(record.Layout(), copy);
     for (int i = 0; i < record.Layout().FieldCount(); ++i)
         target.Set(i, record.Get(i));
-    frmPrescrizioni->LoadRecord(copy, position + 1);
+    window->LoadRecord(copy, position + 1);
 }
 
 TListDef PrescrizioniSearchDef()
@@ -92,11 +93,18 @@ TListDef PrescrizioniSearchDef()
     s.itemWidth = 1600;
     s.countText = QStringLiteral("Il presente riepilogo contiene ");
     s.printTitle = QStringLiteral("Riepilogo prescrizioni");
-    s.pick = PickPrescrizione;
+    s.pick = [](const Record& record, qint64 position, const QString& tag) {
+        PickPrescrizione(record, position, tag);
+    };
     return s;
 }
 
 TfrmTrovaPrescrizioni::TfrmTrovaPrescrizioni(QWidget* owner)
     : TListWindow(QStringLiteral("TfrmTrovaPrescrizioni"), PrescrizioniSearchDef(), owner)
 {
+    // The year file of the prescription window that opened this window.
+    m_def.path = [this] { return PrescrizioniFile(parentWidget()); };
+    m_def.pick = [this](const Record& record, qint64 position, const QString& tag) {
+        PickPrescrizione(record, position, tag, parentWidget());
+    };
 }

@@ -7,9 +7,10 @@
 TListDef PrescrizioniSearchDef();
 // The result line of a prescription record.
 QString PrescrizioneLine(const Record& record);
-// With the tag "prescrizioni", loads the record into the prescription window as its navigation
-// does (every field, position label set); any other tag writes nothing.
-void PickPrescrizione(const Record& record, qint64 position, const QString& tag);
+// With the tag "prescrizioni", loads the record into the prescription window that owner is or lies
+// in (else the start-up instance) as its navigation does (every field, position label set); any
+// other tag writes nothing.
+void PickPrescrizione(const Record& record, qint64 position, const QString& tag, QWidget* owner = nullptr);
 
 class TfrmTrovaPrescrizioni : public TListWindow {
     Q_OBJECT

@@ -47,7 +47,7 @@ protected:
         EnsureWindows();
         win = frmPrescrizioni;
         ASSERT_TRUE(win);
-        win->EnsureBuilt();
+        win->Scheme();   // the card is built on first use
         SetControlTextOf(QStringLiteral("lblFile"), path(QStringLiteral("2026.med")));
         SetControlTextOf(QStringLiteral("lblAnno"), QStringLiteral("2026"));
     }

@@ -370,6 +370,8 @@ TEST_F(PrescWindowTest, ToolbarOpensItsDialogsAndTheDateButtonPutsToday)
         ASSERT_EQ(dialogs.modalClasses.size(), 1);
         EXPECT_EQ(dialogs.modalClasses.front(), QLatin1String(cls));
     }
+    // The register has no duplicate.
+    EXPECT_EQ(win->findChild<QWidget*>(QStringLiteral("cmdDuplica")), nullptr);
     // The numbering dialog is told its register and its caption.
     QString tag, caption;
     dialogs.modalHandlers.push_back([&](QDialog* d) {
