@@ -121,7 +121,7 @@ int main(int argc, char** argv)
     TListDef search = TrovaRefertiDef();
     search.path = [&] { return year; };
     QStringList filters(int(search.filters.size()));
-    filters[2] = QStringLiteral("rossi mario 1"); // patient
+    filters[2] = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("rossi mario 1"); // patient
     size_t found = 0;
     const double searchMs = bestOf(runs, [&] { found = ScanList(search, year, filters).size(); });
 

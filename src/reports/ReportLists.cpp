@@ -11,11 +11,31 @@ QString RefertiYearFile()
 
 QString RefertoLine(const Record& r)
 {
-    auto f = [&r](const char* name) { return FieldText(r, QLatin1String(name)); };
-    return QStringLiteral("Ref. n. ") + PadCut(f("NumFatt"), 15) + QStringLiteral("  Data: ") + PadCut(f("Data"), 10) +
-           QStringLiteral("  Tipo: ") + PadCut(f("Tipologia"), 30) + QStringLiteral("  Paz. ") +
-           PadCut(f("Paziente"), 30) + QStringLiteral("  C.F. ") + PadCut(f("CodFisc"), 16) +
-           QStringLiteral("  € ") + f("Importo");
+    // Built in one string: the search lists thousands of these.
+    QString line;
+    line.reserve(200);
+    auto column = [&line, &r](const char* name, int width) {
+        const QString value = FieldText(r, QLatin1String(name));
+        if (value.size() >= width) {
+            line.append(QStringView(value).left(width));
+        } else {
+            line.append(value);
+            line.append(QString(width - value.size(), QLatin1Char(' ')));
+        }
+    };
+    line.append(QLatin1String("Ref. n. "));
+    column("NumFatt", 15);
+    line.append(QLatin1String("  Data: "));
+    column("Data", 10);
+    line.append(QLatin1String("  Tipo: "));
+    column("Tipologia", 30);
+    line.append(QLatin1String("  Paz. "));
+    column("Paziente", 30);
+    line.append(QLatin1String("  C.F. "));
+    column("CodFisc", 16);
+    line.append(QStringLiteral("  € "));
+    line.append(FieldText(r, QStringLiteral("Importo")));
+    return line;
 }
 
 namespace {
