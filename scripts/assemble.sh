@@ -6,10 +6,15 @@ cd "$(dirname "$0")/.."
 BUILD_DIR="$1"
 APP_DIR="$2"
 mkdir -p "$APP_DIR"
-cp -f "$BUILD_DIR/Varnholt" "$APP_DIR/Varnholt"
+# The executable is copied only when it changed, so its time tells when the guide is out of date.
+if ! cmp -s "$BUILD_DIR/Varnholt" "$APP_DIR/Varnholt"; then
+  cp -f "$BUILD_DIR/Varnholt" "$APP_DIR/Varnholt"
+fi
 [ -f "$APP_DIR/Installazione.ini" ] || cp config/Installazione.ini "$APP_DIR/Installazione.ini"
 "$BUILD_DIR/tools/varnholt_store" "$APP_DIR/unins000.dll" "$APP_DIR/Installazione.ini"
-if [ -x "$BUILD_DIR/tools/varnholt_guide" ]; then
+# The guide is remade only when the program changed since it was last made (or it is missing).
+if [ -x "$BUILD_DIR/tools/varnholt_guide" ] &&
+   { [ ! -f "$APP_DIR/Guida.pdf" ] || [ "$APP_DIR/Varnholt" -nt "$APP_DIR/Guida.pdf" ]; }; then
   QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/varnholt_guide" "$APP_DIR/Guida.pdf"
 fi
 if [ -f resources/Avviso.mp3 ] && [ ! -f "$APP_DIR/Avviso.mp3" ]; then

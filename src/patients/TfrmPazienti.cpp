@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/Pictures.h"
 #include "framework/CardScheme.h"
 #include "framework/Controls.h"
 #include "framework/Provinces.h"
@@ -472,7 +473,7 @@ QWidget* TfrmPazienti::buildFolder()
     lay->addLayout(row);
     lay->addStretch(1);
     auto* ico = new TImage(QStringLiteral("icoCartella"), body);
-    ico->setText(QStringLiteral("\U0001F4C1"));
+    ico->setPixmap(ProgramPicture(QStringLiteral("cartella")));
     ico->setAlignment(Qt::AlignCenter);
     ico->setMinimumSize(48, 48);
     Hint(ico, QStringLiteral("Apri cartella abbinata al Paziente."));

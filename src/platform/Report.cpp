@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <algorithm>
 
@@ -14,6 +15,13 @@
 #include "platform/ReportPainter.h"
 #include "text/Text.h"
 #include "storage/WholeFile.h"
+
+void ShapePreviewDialog(QPrintPreviewDialog* dlg)
+{
+    dlg->setWindowState(dlg->windowState() | Qt::WindowMaximized);
+    if (auto* view = dlg->findChild<QPrintPreviewWidget*>())
+        view->fitToWidth();
+}
 
 // ---- Objects ---------------------------------------------------------------------------------
 
@@ -711,6 +719,7 @@ public:
             dlg.setWindowTitle(report.reportName);
         QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
                          [&report](QPrinter* p) { PrintOn(*p, report); });
+        ShapePreviewDialog(&dlg);
         dlg.exec();
     }
 

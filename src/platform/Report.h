@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+class QPrintPreviewDialog;
+
 class QPainter;
 class QPagedPaintDevice;
 class QWidget;
@@ -309,6 +311,9 @@ public:
 };
 
 // The real seam (Qt print dialog and preview). Installing nullptr restores it.
+// The preview as the desktop shows it: maximised, the page as wide as the window (its own tools kept).
+void ShapePreviewDialog(QPrintPreviewDialog* dlg);
+
 ReportSeam* CurrentReportSeam();
 void SetReportSeam(ReportSeam* seam);
 

@@ -2,6 +2,9 @@
 #include "shell/Help.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "shell/TfrmPassword.h"
 #include "shell/TfrmAvvio.h"
@@ -270,12 +273,29 @@ void CreateWindows()
     frmStampaPresc = new TfrmStampaPresc();
 }
 
+bool InstallQtTranslations()
+{
+    static QTranslator* translator = nullptr;
+    if (translator)
+        return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    translator = t;
+    return true;
+}
+
 int RunProgram(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // Only the login window ends the program when it is closed; every other window only hides.
     app.setQuitOnLastWindowClosed(false);
     SetProgramLocale();
+    InstallQtTranslations();
     CreateWindows();
     frmPassword->Show();
     return app.exec();

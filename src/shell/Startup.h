@@ -6,5 +6,8 @@
 void CreateWindows();
 // The class names of the windows in creation order.
 const char* const* WindowClassOrder(int* count);
+// Loads Qt's own Italian texts (file dialogs, print dialogs, the preview's tools, the editing
+// menu of every field) into the running application. False when they are not installed.
+bool InstallQtTranslations();
 // Full start-up of the program: locale, windows, login shown. Returns the exit code of the event loop.
 int RunProgram(int argc, char** argv);

@@ -614,7 +614,11 @@ TEST_F(CardTest, ClinicalFolderNeedsASavedCardAndIsCreatedOnceInTheProgramFolder
     EXPECT_EQ(opener.opened.back(), QUrl::fromLocalFile(dir));
 
     writeFile(QStringLiteral("Paziente_3/lastra.jpg"), "x");
-    Click(ctl(QStringLiteral("icoCartella")));
+    // The folder is a picture of the program's own, not a symbol a font may lack.
+    auto* picture = Ctl<QLabel>(card.get(), QStringLiteral("icoCartella"));
+    EXPECT_TRUE(picture->text().isEmpty());
+    EXPECT_EQ(picture->pixmap().size(), QSize(48, 48));
+    Click(picture);
     EXPECT_EQ(opener.opened.size(), 2u);
     EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/lastra.jpg")));
 }

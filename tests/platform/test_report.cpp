@@ -3,6 +3,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <QAction>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
 #include "ReadBack.h"
 #include "TestSupport.h"
 #include "platform/Report.h"
@@ -446,4 +451,21 @@ TEST_F(ReportTest, PrintPreparesAReportNeverPrepared)
     EXPECT_EQ(seam.jobs[0].PageCount(), 1);
     EXPECT_EQ(seam.jobs[0].report->PreparedPage(0).Lines(QStringLiteral("txtTitolo")),
               QStringList{QStringLiteral("SCHEDA ANAGRAFICA PAZIENTE")});
+}
+
+TEST_F(ReportTest, ThePreviewOpensMaximisedWithThePageAsWideAsTheWindow)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dlg(&printer);
+    ShapePreviewDialog(&dlg);
+    EXPECT_TRUE(dlg.windowState() & Qt::WindowMaximized);
+    auto* view = dlg.findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    // Its own tools stay: the print action among them.
+    bool print = false;
+    for (QAction* a : dlg.findChildren<QAction*>())
+        print = print || a->objectName() == QLatin1String("printAction") || a->text().contains(QStringLiteral("Print")) ||
+                a->text().contains(QStringLiteral("Stampa"));
+    EXPECT_TRUE(print);
 }

@@ -5,6 +5,14 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <memory>
+
 #include "TestSupport.h"
 #include "framework/Form.h"
 #include "shell/Startup.h"
@@ -63,4 +71,32 @@ TEST_F(StartupTest, OnlyTheLoginWindowShowsFirst)
     EXPECT_EQ(visible, QStringList{QStringLiteral("frmPassword")});
     EXPECT_EQ(frmPassword->windowTitle(), QStringLiteral(" Varnholt 3.0 - Autenticazione"));
     EXPECT_EQ(frmAvvio->windowTitle(), QStringLiteral(" Varnholt 3.0"));
+}
+
+TEST(QtTexts, QtsOwnDialogsAndMenusSpeakItalian)
+{
+    ASSERT_TRUE(InstallQtTranslations()) << "qt6-translations-l10n is not installed";
+    QDialogButtonBox box(QDialogButtonBox::Open | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
+                         QDialogButtonBox::No);
+    QStringList texts;
+    for (QAbstractButton* b : box.buttons())
+        texts << b->text().remove(QLatin1Char('&'));
+    texts.sort();
+    EXPECT_EQ(texts, QStringList({QStringLiteral("Annulla"), QStringLiteral("Apri"), QStringLiteral("No"),
+                                  QStringLiteral("Sì")}));
+    // The editing menu of every field.
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList items;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            items << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    EXPECT_TRUE(items.contains(QStringLiteral("Annulla"))) << items.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(items.contains(QStringLiteral("Incolla"))) << items.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(items.contains(QStringLiteral("Select All")));
+    // The file dialog Qt draws itself.
+    QFileDialog dialog(nullptr, QString(), QDir::tempPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), QStringLiteral("Cerca in:"));
+    EXPECT_EQ(dialog.labelText(QFileDialog::Reject), QStringLiteral("Annulla"));
 }
