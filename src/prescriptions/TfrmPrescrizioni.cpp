@@ -174,10 +174,7 @@ QWidget* TfrmPrescrizioni::buildFields(QWidget* parent)
         caption->setFont(f);
         v->addWidget(caption);
         auto* box = new QFrame(outer);
-        box->setFrameStyle(QFrame::Box | QFrame::Plain);
-        QPalette pal = box->palette();
-        pal.setColor(QPalette::WindowText, QColor(0xB0, 0xBE, 0xD0));
-        box->setPalette(pal);
+        box->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
         v->addWidget(box);
         auto* lay = new QGridLayout(box);
         lay->setContentsMargins(6, 4, 6, 4);
