@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "framework/CardScheme.h"
+#include "framework/CardWindow.h"
 #include "framework/Controls.h"
 #include "framework/HelpWindow.h"
 #include "framework/ListWindow.h"
@@ -129,13 +130,14 @@ QString captionOf(const char* field)
 
 } // namespace
 
-TfrmServizi::TfrmServizi(QWidget* owner) : TForm(QStringLiteral("TfrmServizi"), owner)
+TfrmServizi::TfrmServizi(QWidget* owner) : TCardWindow(QStringLiteral("TfrmServizi"), owner)
 {
-    SetProgramLocale();
-    setWindowTitle(QStringLiteral(" Varnholt 3.0 - Tariffario Prodotti e Servizi"));
-    setWindowFlags(Qt::Window);
-    SetMaximised(true);
-    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    BuildFrame(QStringLiteral(" Varnholt 3.0 - Tariffario Prodotti e Servizi"), QSize(995, 560),
+               QStringLiteral("Pronto per salvare una nuova scheda..."));
+    std::vector<CardTool> tools;
+    for (const Tool& t : kToolbar)
+        tools.push_back({t.name, t.caption, t.hint, [this, h = t.handler] { (this->*h)(); }});
+    BuildToolbar(tools, "cmdIndietro");
     // The attachment dialog writes into these whether or not the card was shown yet.
     AddAttachmentLabels(this);
 }
@@ -148,29 +150,10 @@ TfrmServizi::~TfrmServizi()
 
 QLineEdit* TfrmServizi::edit(const char* field) const { return m_fields.value(QLatin1String(field)); }
 
-void TfrmServizi::ensureBuilt()
+void TfrmServizi::BuildCard()
 {
     // The fields are made the first time the card is used, not at program start-up.
-    if (m_built)
-        return;
-    m_built = true;
-
-    auto* outer = new QGridLayout(this);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panContainer"));
-    outer->addWidget(panel, 0, 0);
-
-    panInfo = new QLabel(QStringLiteral("Pronto per salvare una nuova scheda..."), panel);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    SetFill(panInfo, QColor(0x1F, 0x4E, 0x99));
-    SetTextColour(panInfo, Qt::white);
-    panInfo->setMargin(3);
-
-    auto* main = new QVBoxLayout(panel);
-    main->setContentsMargins(6, 6, 6, 6);
-    main->addWidget(buildToolbar(panel));
-
-    auto* body = new QWidget(panel);
+    auto* body = new QWidget(Container());
     body->setObjectName(QStringLiteral("panSezioni"));
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -182,47 +165,36 @@ void TfrmServizi::ensureBuilt()
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(2, 1);
-    main->addWidget(body, 1);
-    main->addWidget(panInfo);
-
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    ClearHintOnHover(this, panInfo);
-    ClearHintOnHover(panel, panInfo);
-    ClearHintOnHover(body, panInfo);
+    Middle()->addWidget(body, 1);
+    ClearHints(body);
     for (QFrame* f : body->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
-        ClearHintOnHover(f, panInfo);
-    setupFields();
-}
+        ClearHints(f);
 
-QWidget* TfrmServizi::buildToolbar(QWidget* parent)
-{
-    auto* bar = new QWidget(parent);
-    bar->setObjectName(QStringLiteral("panToolbar"));
-    auto* lay = new QHBoxLayout(bar);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(2);
-    for (const Tool& t : kToolbar) {
-        auto* b = new TToolButton(QLatin1String(t.name), QString::fromUtf8(t.caption), bar);
-        SetHint(b, panInfo, QString::fromUtf8(t.hint));
-        connect(b, &QToolButton::clicked, this, t.handler);
-        lay->addWidget(b);
-        if (QLatin1String(t.name) == QLatin1String("cmdIndietro")) {
-            lblPosizione = new QLabel(bar);
-            lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-            lblPosizione->setAlignment(Qt::AlignCenter);
-            lblPosizione->setMinimumWidth(60);
-            QFont f = lblPosizione->font();
-            f.setBold(true);
-            lblPosizione->setFont(f);
-            lay->addWidget(lblPosizione);
+    QList<QWidget*> ring;
+    for (const FieldRow& r : kFields)
+        ring << edit(r.field);
+    SetupEnterRing(ring, true, [](QWidget* control, FieldOptions& o) {
+        auto* e = static_cast<QLineEdit*>(control);
+        const QString field = control->objectName().mid(3);
+        for (const FieldRow& r : kFields) {
+            if (field != QLatin1String(r.field))
+                continue;
+            if (r.kind == Kind::Amount) {
+                o.keys = KeyFilter::Amount;
+                o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive)); };
+            } else if (r.kind == Kind::Quantity) {
+                o.keys = KeyFilter::Digits;
+                o.onExit = [e] { e->setText(QuantityText(e->text())); };
+            }
         }
-    }
-    lay->addStretch(1);
-    ClearHintOnHover(bar, panInfo);
-    return bar;
+    });
+    // Tab order: the ring, with the stock buttons after the stock and "Calcola valore" after the value.
+    QList<QWidget*> tabs = ring;
+    tabs.insert(tabs.indexOf(edit("Giacenza")) + 1, findChild<QPushButton*>(QStringLiteral("btnAggiungi")));
+    tabs.insert(tabs.indexOf(edit("Giacenza")) + 2, findChild<QPushButton*>(QStringLiteral("btnSottrai")));
+    tabs.insert(tabs.indexOf(edit("Valore")) + 1, findChild<QPushButton*>(QStringLiteral("btnValore")));
+    for (int k = 0; k + 1 < tabs.size(); ++k)
+        setTabOrder(tabs[k], tabs[k + 1]);
 }
 
 QWidget* TfrmServizi::buildSection(QWidget* parent, const QString& name, const QString& title, int first, int last)
@@ -267,7 +239,7 @@ QWidget* TfrmServizi::buildSection(QWidget* parent, const QString& name, const Q
                           int column) {
             auto* b = new QPushButton(QString::fromUtf8(caption), box);
             b->setObjectName(QLatin1String(name));
-            SetHint(b, panInfo, QString::fromUtf8(hint));
+            Hint(b, QString::fromUtf8(hint));
             connect(b, &QPushButton::clicked, this, handler);
             grid->addWidget(b, row, column);
             return b;
@@ -296,7 +268,7 @@ QWidget* TfrmServizi::buildSection(QWidget* parent, const QString& name, const Q
             img->setText(QStringLiteral("\u25BC"));
             img->setAlignment(Qt::AlignCenter);
             img->setFixedWidth(30);
-            SetHint(img, panInfo, QStringLiteral("Importa i dati dall'Anagrafica Fornitori."));
+            Hint(img, QStringLiteral("Importa i dati dall'Anagrafica Fornitori."));
             connect(img, &TImage::clicked, this, &TfrmServizi::impFornitoreClick);
             grid->addWidget(img, row, 3);
         }
@@ -307,53 +279,28 @@ QWidget* TfrmServizi::buildSection(QWidget* parent, const QString& name, const Q
     return box;
 }
 
-void TfrmServizi::setupFields()
+std::unique_ptr<TCardScheme> TfrmServizi::CreateScheme()
 {
-    QList<QWidget*> ring;
-    for (const FieldRow& r : kFields)
-        ring << edit(r.field);
-    for (int k = 0; k < ring.size(); ++k) {
-        auto* e = static_cast<QLineEdit*>(ring[k]);
-        const FieldRow& r = kFields[k];
-        FieldOptions o;
-        o.highlight = MakeHighlight(e, QStringLiteral("eff") + QLatin1String(r.field));
-        o.enterNext = ring[(k + 1) % ring.size()];
-        if (r.kind == Kind::Amount) {
-            o.keys = KeyFilter::Amount;
-            o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive)); };
-        } else if (r.kind == Kind::Quantity) {
-            o.keys = KeyFilter::Digits;
-            o.onExit = [e] { e->setText(QuantityText(e->text())); };
-        }
-        SetupField(e, o);
-    }
-    // Tab order: the ring, with the stock buttons after the stock and "Calcola valore" after the value.
-    QList<QWidget*> tabs = ring;
-    tabs.insert(tabs.indexOf(edit("Giacenza")) + 1, findChild<QPushButton*>(QStringLiteral("btnAggiungi")));
-    tabs.insert(tabs.indexOf(edit("Giacenza")) + 2, findChild<QPushButton*>(QStringLiteral("btnSottrai")));
-    tabs.insert(tabs.indexOf(edit("Valore")) + 1, findChild<QPushButton*>(QStringLiteral("btnValore")));
-    for (int k = 0; k + 1 < tabs.size(); ++k)
-        setTabOrder(tabs[k], tabs[k + 1]);
-
-    m_scheme = std::make_unique<TCardScheme>(SchedaArticoloLayout(), [] { return MagazzinoFile(); }, lblPosizione);
-    m_scheme->BindByName(this);
-    m_scheme->ApplyMaxLengths();
+    auto s = std::make_unique<TCardScheme>(SchedaArticoloLayout(), [] { return MagazzinoFile(); }, PositionLabel());
+    s->BindByName(this);
+    s->ApplyMaxLengths();
     for (const char* f : {"Prezzo", "Costo", "Valore"})
-        m_scheme->SetNewValue(edit(f), QStringLiteral("0,00"));
+        s->SetNewValue(edit(f), QStringLiteral("0,00"));
     for (const char* f : {"Giacenza", "Sottoscorta"})
-        m_scheme->SetNewValue(edit(f), QStringLiteral("0"));
-    m_scheme->AddRequired(edit("Descrizione"), kNoDescription);
-    m_scheme->AddRequired(edit("Prezzo"), kNoPrice);
+        s->SetNewValue(edit(f), QStringLiteral("0"));
+    s->AddRequired(edit("Descrizione"), kNoDescription);
+    s->AddRequired(edit("Prezzo"), kNoPrice);
     // A number that does not read is refused, never stored as a zero.
     for (const char* f : {"Prezzo", "Giacenza", "Sottoscorta", "Costo"}) {
         QLineEdit* e = edit(f);
-        m_scheme->AddCheck({[e] { return readsAsNumber(e->text()); }, notANumber(captionOf(f)), MsgType::Warning, e, {}});
+        s->AddCheck({[e] { return readsAsNumber(e->text()); }, notANumber(captionOf(f)), MsgType::Warning, e, {}});
     }
-    m_scheme->beforeStore = [this] { return prepareSave(); };
-    m_scheme->Texts().saveFailure = MsgType::Warning;
+    s->beforeStore = [this] { return prepareSave(); };
+    s->Texts().saveFailure = MsgType::Warning;
     QLineEdit* first = edit("Descrizione");
-    m_scheme->afterNew = [first] { first->setFocus(Qt::OtherFocusReason); };
-    m_scheme->afterDuplicate = [first] { first->setFocus(Qt::OtherFocusReason); };
+    s->afterNew = [first] { first->setFocus(Qt::OtherFocusReason); };
+    s->afterDuplicate = [first] { first->setFocus(Qt::OtherFocusReason); };
+    return s;
 }
 
 bool TfrmServizi::prepareSave()
@@ -387,44 +334,17 @@ bool TfrmServizi::prepareSave()
     return true;
 }
 
-TCardScheme& TfrmServizi::Scheme()
-{
-    ensureBuilt();
-    return *m_scheme;
-}
 
-bool TfrmServizi::LoadRecordAt(qint64 position)
-{
-    ensureBuilt();
-    return m_scheme->LoadRecordAt(position);
-}
-
-void TfrmServizi::LoadRecord(const QByteArray& record, qint64 number)
-{
-    ensureBuilt();
-    m_scheme->Load(record, number);
-}
+void TfrmServizi::LoadRecord(const QByteArray& record, qint64 number) { Scheme().Load(record, number); }
 
 void TfrmServizi::FormShow()
 {
-    ensureBuilt();
-    m_scheme->New();
+    EnsureBuilt();
+    cmdNuovoClick();
 }
 
-void TfrmServizi::FormClose()
-{
-    ShowMainMenu();
-    hide();
-}
+void TfrmServizi::FormClose() { ShowMainMenu(); }
 
-void TfrmServizi::cmdNuovoClick() { Scheme().New(); }
-void TfrmServizi::cmdDuplicaClick() { Scheme().Duplicate(); }
-void TfrmServizi::cmdSalvaClick() { Scheme().Save(); }
-void TfrmServizi::cmdPrimoClick() { Scheme().First(); }
-void TfrmServizi::cmdIndietroClick() { Scheme().Previous(); }
-void TfrmServizi::cmdAvantiClick() { Scheme().Next(); }
-void TfrmServizi::cmdUltimoClick() { Scheme().Last(); }
-void TfrmServizi::cmdEsciClick() { close(); }
 void TfrmServizi::cmdFileClick() { ShowAttachDialog(this, QStringLiteral("servizi")); }
 void TfrmServizi::cmdGuidaClick() { ShowHelp(this, QStringLiteral("Tariffario Prodotti e Servizi.")); }
 
@@ -450,7 +370,7 @@ void TfrmServizi::cmdStampaClick()
 
 void TfrmServizi::btnValoreClick()
 {
-    ensureBuilt();
+    EnsureBuilt();
     QLineEdit* cost = edit("Costo");
     QLineEdit* stock = edit("Giacenza");
     QLineEdit* value = edit("Valore");
@@ -473,7 +393,7 @@ void TfrmServizi::btnValoreClick()
 
 void TfrmServizi::openStockDialog(bool add)
 {
-    ensureBuilt();
+    EnsureBuilt();
     QLineEdit* stock = edit("Giacenza");
     if (Trim(stock->text()).isEmpty())
         stock->setText(QStringLiteral("0"));

@@ -2,10 +2,9 @@
 // The price-list card: one card of "Magazzino.qrv" at a time in three sections (description and
 // price, staff and notes, the store), the toolbar of the card scheme, the stock buttons, the stock
 // value, the supplier picker, the items to reorder, export and card print.
-#include "framework/Form.h"
+#include "framework/CardWindow.h"
 
 #include <QHash>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -13,47 +12,35 @@ class QPushButton;
 class TCardScheme;
 class TImage;
 
-class TfrmServizi : public TForm {
+class TfrmServizi : public TCardWindow {
     Q_OBJECT
 public:
     explicit TfrmServizi(QWidget* owner = nullptr);
     ~TfrmServizi() override;
 
-    TCardScheme& Scheme();
-    // Loads the record at a 0-based position; false after the archive-access message.
-    Q_INVOKABLE bool LoadRecordAt(qint64 position);
     // Shows a record already read (the picks of the lookup and of the reorder list) as record
     // number (1-based).
     Q_INVOKABLE void LoadRecord(const QByteArray& record, qint64 number);
 
-    void cmdNuovoClick();
-    void cmdDuplicaClick();
-    void cmdSalvaClick();
     void cmdTrovaClick();
     void cmdFileClick();
     void cmdStampaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdEsportaClick();
     void cmdSottoscortaClick();
     void cmdGuidaClick();
-    void cmdEsciClick();
     void btnAggiungiClick();
     void btnSottraiClick();
     void btnValoreClick();
     void impFornitoreClick();
 
 protected:
+    void BuildCard() override;
+    std::unique_ptr<TCardScheme> CreateScheme() override;
     void FormShow() override;
     void FormClose() override;
 
 private:
-    void ensureBuilt();
-    QWidget* buildToolbar(QWidget* parent);
     QWidget* buildSection(QWidget* parent, const QString& name, const QString& title, int first, int last);
-    void setupFields();
     void openStockDialog(bool add);
     // The save's own steps after the required fields: every number must read, the blanks are
     // filled, the quantities rounded and the value computed; false (after a warning naming the
@@ -61,11 +48,7 @@ private:
     bool prepareSave();
     QLineEdit* edit(const char* field) const;
 
-    std::unique_ptr<TCardScheme> m_scheme;
     QHash<QString, QLineEdit*> m_fields; // record field -> edit
-    QLabel* panInfo = nullptr;
-    QLabel* lblPosizione = nullptr;
-    bool m_built = false;
 };
 
 extern TfrmServizi* frmServizi;

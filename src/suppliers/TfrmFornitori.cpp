@@ -3,28 +3,28 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "checks/CheckDialogs.h"
 #include "framework/CardScheme.h"
 #include "framework/Controls.h"
 #include "framework/HelpWindow.h"
 #include "framework/Provinces.h"
 #include "framework/RegisterWindow.h"
-#include "framework/WindowAccess.h"
 #include "framework/TfrmAllegaCartella.h"
-#include "checks/CheckDialogs.h"
+#include "framework/WindowAccess.h"
 #include "platform/Opener.h"
-#include "text/Text.h"
 #include "suppliers/SupplierCardPrint.h"
 #include "suppliers/SupplierRecord.h"
 #include "suppliers/TfrmExpFornitori.h"
 #include "suppliers/TfrmRicontattaFor.h"
 #include "suppliers/TfrmTrovaFornitori.h"
+#include "text/Text.h"
 
 TfrmFornitori* frmFornitori = nullptr;
 
@@ -118,13 +118,35 @@ void trimInPlace(QLineEdit* e)
 
 } // namespace
 
-TfrmFornitori::TfrmFornitori(QWidget* owner) : TForm(QStringLiteral("TfrmFornitori"), owner)
+TfrmFornitori::TfrmFornitori(QWidget* owner) : TCardWindow(QStringLiteral("TfrmFornitori"), owner)
 {
-    SetProgramLocale();
-    setWindowTitle(QStringLiteral(" Varnholt 3.0 - Anagrafica Fornitori"));
-    setWindowFlags(Qt::Window);
-    SetMaximised(true);
-    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    BuildFrame(QStringLiteral(" Varnholt 3.0 - Anagrafica Fornitori"), QSize(995, 640),
+               QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    std::vector<CardTool> navigation;
+    for (const Tool& t : kNavigation)
+        navigation.push_back({t.name, t.caption, t.hint, [this, h = t.handler] { (this->*h)(); }});
+    BuildToolbar(navigation, "cmdIndietro");
+    // The navigation row sits under the sections, above the status line.
+    if (auto* main = qobject_cast<QBoxLayout*>(Container()->layout())) {
+        main->removeWidget(Toolbar());
+        main->insertWidget(main->count() - 1, Toolbar());
+    }
+    // The toolbar column on the left of the sections.
+    auto* column = new QWidget(Container());
+    column->setObjectName(QStringLiteral("panComandi"));
+    auto* lay = new QVBoxLayout(column);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    for (const Tool& t : kToolbar) {
+        auto* b = new TToolButton(QLatin1String(t.name), QString::fromUtf8(t.caption), column);
+        b->setMinimumWidth(120);
+        Hint(b, QString::fromUtf8(t.hint));
+        connect(b, &QToolButton::clicked, this, t.handler);
+        lay->addWidget(b);
+    }
+    lay->addStretch(1);
+    ClearHints(column);
+    Middle()->addWidget(column);
     // The attachment dialog writes into these whether or not the card was shown yet.
     AddAttachmentLabels(this);
 }
@@ -135,108 +157,65 @@ TfrmFornitori::~TfrmFornitori()
         frmFornitori = nullptr;
 }
 
-void TfrmFornitori::ensureBuilt()
+void TfrmFornitori::BuildCard()
 {
     // The fields are made the first time the card is used, not at program start-up.
-    if (m_built)
-        return;
-    m_built = true;
-
-    auto* outer = new QGridLayout(this);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panContainer"));
-    SetFill(panel, Qt::white);
-    outer->addWidget(panel, 0, 0);
-
-    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), panel);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    SetFill(panInfo, QColor(0x1F, 0x4E, 0x99));
-    SetTextColour(panInfo, Qt::white);
-    panInfo->setMargin(3);
-
-    auto* main = new QHBoxLayout(panel);
-    main->setContentsMargins(6, 6, 6, 6);
-    main->addWidget(buildToolbar(panel));
-
-    auto* right = new QVBoxLayout();
-    main->addLayout(right, 1);
-    m_body = new QWidget(panel);
-    m_body->setObjectName(QStringLiteral("panSezioni"));
-    auto* grid = new QGridLayout(m_body);
+    auto* body = new QWidget(Container());
+    body->setObjectName(QStringLiteral("panSezioni"));
+    auto* grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(buildSection(m_body, QStringLiteral("grpAnagrafica"), QStringLiteral("Ditta e indirizzo"), 0, 7), 0, 0);
-    grid->addWidget(buildSection(m_body, QStringLiteral("grpRecapiti"), QStringLiteral("Telefoni ed e-mail"), 8, 12), 1, 0);
-    grid->addWidget(buildSection(m_body, QStringLiteral("grpIdentificativi"), QStringLiteral("Dati fiscali e pagamenti"), 13, 17), 0, 1);
-    auto* rightColumn = new QVBoxLayout();
-    rightColumn->addWidget(buildSection(m_body, QStringLiteral("grpForniture"), QStringLiteral("Forniture"), 18, 20));
-    rightColumn->addWidget(buildSection(m_body, QStringLiteral("grpQuestioni"), QStringLiteral("Questioni in sospeso"), 21, 22));
-    grid->addLayout(rightColumn, 1, 1);
+    grid->addWidget(buildSection(body, QStringLiteral("grpAnagrafica"), QStringLiteral("Ditta e indirizzo"), 0, 7), 0, 0);
+    grid->addWidget(buildSection(body, QStringLiteral("grpRecapiti"), QStringLiteral("Telefoni ed e-mail"), 8, 12), 1, 0);
+    grid->addWidget(buildSection(body, QStringLiteral("grpIdentificativi"), QStringLiteral("Dati fiscali e pagamenti"), 13, 17), 0, 1);
+    auto* right = new QVBoxLayout();
+    right->addWidget(buildSection(body, QStringLiteral("grpForniture"), QStringLiteral("Forniture"), 18, 20));
+    right->addWidget(buildSection(body, QStringLiteral("grpQuestioni"), QStringLiteral("Questioni in sospeso"), 21, 22));
+    grid->addLayout(right, 1, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(2, 1);
-    right->addWidget(m_body, 1);
+    Middle()->addWidget(body, 1);
+    ClearHints(body);
+    for (QFrame* f : body->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+        ClearHints(f);
 
-    // Navigation row under the sections.
-    auto* nav = new QHBoxLayout();
-    nav->addStretch(1);
-    for (const Tool& t : kNavigation) {
-        auto* b = new TToolButton(QLatin1String(t.name), QString::fromUtf8(t.caption), panel);
-        SetHint(b, panInfo, QString::fromUtf8(t.hint));
-        connect(b, &QToolButton::clicked, this, t.handler);
-        nav->addWidget(b);
-        if (QLatin1String(t.name) == QLatin1String("cmdIndietro")) {
-            lblPosizione = new QLabel(panel);
-            lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-            lblPosizione->setAlignment(Qt::AlignCenter);
-            lblPosizione->setMinimumWidth(70);
-            QFont f = lblPosizione->font();
-            f.setBold(true);
-            lblPosizione->setFont(f);
-            nav->addWidget(lblPosizione);
-        }
-    }
-    nav->addStretch(1);
-    right->addLayout(nav);
-    right->addWidget(panInfo);
-
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    ClearHintOnHover(this, panInfo);
-    ClearHintOnHover(panel, panInfo);
-    ClearHintOnHover(m_body, panInfo);
-    for (QGroupBox* g : m_body->findChildren<QGroupBox*>())
-        ClearHintOnHover(g, panInfo);
-    setupFields();
-}
-
-QWidget* TfrmFornitori::buildToolbar(QWidget* parent)
-{
-    auto* bar = new QWidget(parent);
-    bar->setObjectName(QStringLiteral("panToolbar"));
-    auto* lay = new QVBoxLayout(bar);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(2);
-    for (const Tool& t : kToolbar) {
-        auto* b = new TToolButton(QLatin1String(t.name), QString::fromUtf8(t.caption), bar);
-        b->setMinimumWidth(120);
-        SetHint(b, panInfo, QString::fromUtf8(t.hint));
-        connect(b, &QToolButton::clicked, this, t.handler);
-        lay->addWidget(b);
-    }
-    lay->addStretch(1);
-    ClearHintOnHover(bar, panInfo);
-    return bar;
+    // Highlight, Enter ring, key filters and the rules of single fields.
+    QList<QWidget*> ring;
+    for (const FieldRow& r : kFields)
+        ring << m_fields.value(QLatin1String(r.field));
+    SetupEnterRing(ring, true, [this](QWidget* control, FieldOptions& o) {
+        const QString field = control->objectName().mid(3);
+        if (field == QLatin1String("Carta") || field == QLatin1String("PartitaIva"))
+            o.keys = KeyFilter::Digits;
+        else if (field == QLatin1String("CodFisc") || field == QLatin1String("Iban"))
+            o.upperTrim = true;
+        else if (field == QLatin1String("ProvRes"))
+            UpperCaseWhileTyping(txtProvRes, o);
+        else if (field == QLatin1String("Email"))
+            TrimWhileTyping(static_cast<QLineEdit*>(control), o);
+    });
+    // Tab order: the ring, with the check box between the pending issues and the notes.
+    QList<QWidget*> tabs = ring;
+    tabs.insert(tabs.indexOf(m_fields.value(QStringLiteral("Note"))), chkRicontatta);
+    for (int k = 0; k + 1 < tabs.size(); ++k)
+        setTabOrder(tabs[k], tabs[k + 1]);
 }
 
 QWidget* TfrmFornitori::buildSection(QWidget* parent, const QString& name, const QString& title, int first, int last)
 {
-    auto* box = new QGroupBox(title, parent);
+    // A framed panel with its title on the first row (plain widgets paint the same on every
+    // platform style).
+    auto* box = new QFrame(parent);
     box->setObjectName(name);
+    box->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(box);
     grid->setVerticalSpacing(3);
-    int row = 0;
+    auto* head = new QLabel(title, box);
+    QFont bold = head->font();
+    bold.setBold(true);
+    head->setFont(bold);
+    grid->addWidget(head, 0, 0, 1, 5);
+    int row = 1;
     for (int i = first; i <= last; ++i) {
         const QString field = QLatin1String(kFields[i].field);
         QWidget* control;
@@ -277,7 +256,7 @@ QWidget* TfrmFornitori::buildSection(QWidget* parent, const QString& name, const
             img->setText(QString::fromUtf8(b.caption));
             img->setAlignment(Qt::AlignCenter);
             img->setFixedWidth(26);
-            SetHint(img, panInfo, QString::fromUtf8(b.hint));
+            Hint(img, QString::fromUtf8(b.hint));
             connect(img, &TImage::clicked, this, b.handler);
             grid->addWidget(img, row, 4);
         }
@@ -285,7 +264,7 @@ QWidget* TfrmFornitori::buildSection(QWidget* parent, const QString& name, const
         if (field == QLatin1String("Questioni")) {
             chkRicontatta = new QCheckBox(QStringLiteral("Da ricontattare"), box);
             chkRicontatta->setObjectName(QStringLiteral("chkRicontatta"));
-            SetHint(chkRicontatta, panInfo,
+            Hint(chkRicontatta,
                     QStringLiteral("Annota che il Fornitore è da ricontattare per questioni in sospeso."));
             grid->addWidget(chkRicontatta, row++, 1);
         }
@@ -294,72 +273,20 @@ QWidget* TfrmFornitori::buildSection(QWidget* parent, const QString& name, const
     return box;
 }
 
-void TfrmFornitori::setupFields()
+std::unique_ptr<TCardScheme> TfrmFornitori::CreateScheme()
 {
-    // Highlight, Enter ring, key filters and the rules of single fields.
-    QList<QWidget*> ring;
-    for (const FieldRow& r : kFields)
-        ring << m_fields.value(QLatin1String(r.field));
-    for (int k = 0; k < ring.size(); ++k) {
-        QWidget* control = ring[k];
-        const QString field = QLatin1String(kFields[k].field);
-        FieldOptions o;
-        o.highlight = MakeHighlight(control, QStringLiteral("eff") + field);
-        o.enterNext = ring[(k + 1) % ring.size()];
-        if (field == QLatin1String("Carta") || field == QLatin1String("PartitaIva"))
-            o.keys = KeyFilter::Digits;
-        if (field == QLatin1String("CodFisc") || field == QLatin1String("Iban"))
-            o.upperTrim = true;
-        if (field == QLatin1String("ProvRes")) {
-            QComboBox* cb = txtProvRes;
-            auto upper = [cb] {
-                const QString u = Trim(UpperAZ(cb->currentText()));
-                if (u != cb->currentText())
-                    cb->setEditText(u);
-            };
-            connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [upper](const QString&) { upper(); });
-            o.onExit = upper;
-        }
-        if (field == QLatin1String("Email")) {
-            auto* e = static_cast<QLineEdit*>(control);
-            connect(e, &QLineEdit::textEdited, e, [e](const QString&) { trimInPlace(e); });
-            o.onExit = [e] { trimInPlace(e); };
-        }
-        SetupField(control, o);
-    }
-    // Tab order: the ring, with the check box between the pending issues and the notes.
-    QList<QWidget*> tabs = ring;
-    tabs.insert(tabs.indexOf(m_fields.value(QStringLiteral("Note"))), chkRicontatta);
-    for (int k = 0; k + 1 < tabs.size(); ++k)
-        setTabOrder(tabs[k], tabs[k + 1]);
-
-    m_scheme = std::make_unique<TCardScheme>(SchedaFornitoreLayout(), [] { return FornitoriFile(); }, lblPosizione);
-    m_scheme->BindByName(this);
-    m_scheme->ApplyMaxLengths();
+    auto s = std::make_unique<TCardScheme>(SchedaFornitoreLayout(), [] { return FornitoriFile(); }, PositionLabel());
+    s->BindByName(this);
+    s->ApplyMaxLengths();
     QWidget* ditta = m_fields.value(QStringLiteral("Ditta"));
-    m_scheme->AddRequired(
-        ditta, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la denominazione della Ditta fornitrice."));
-    m_scheme->afterNew = [ditta] { ditta->setFocus(Qt::OtherFocusReason); };
-    m_scheme->afterDuplicate = [ditta] { ditta->setFocus(Qt::OtherFocusReason); };
+    s->AddRequired(ditta, QStringLiteral(
+        "Attenzione: per salvare la scheda è necessario indicare la denominazione della Ditta fornitrice."));
+    s->afterNew = [ditta] { ditta->setFocus(Qt::OtherFocusReason); };
+    s->afterDuplicate = [ditta] { ditta->setFocus(Qt::OtherFocusReason); };
+    return s;
 }
 
-TCardScheme& TfrmFornitori::Scheme()
-{
-    ensureBuilt();
-    return *m_scheme;
-}
-
-bool TfrmFornitori::LoadRecordAt(qint64 position)
-{
-    ensureBuilt();
-    return m_scheme->LoadRecordAt(position);
-}
-
-void TfrmFornitori::LoadRecord(const QByteArray& record, qint64 number)
-{
-    ensureBuilt();
-    m_scheme->Load(record, number);
-}
+void TfrmFornitori::LoadRecord(const QByteArray& record, qint64 number) { Scheme().Load(record, number); }
 
 QString TfrmFornitori::fieldText(const QString& field) const
 {
@@ -368,24 +295,11 @@ QString TfrmFornitori::fieldText(const QString& field) const
 
 void TfrmFornitori::FormShow()
 {
-    ensureBuilt();
-    m_scheme->New();
+    EnsureBuilt();
+    cmdNuovoClick();
 }
 
-void TfrmFornitori::FormClose()
-{
-    ShowMainMenu();
-    hide();
-}
-
-void TfrmFornitori::cmdNuovoClick() { Scheme().New(); }
-void TfrmFornitori::cmdDuplicaClick() { Scheme().Duplicate(); }
-void TfrmFornitori::cmdSalvaClick() { Scheme().Save(); }
-void TfrmFornitori::cmdPrimoClick() { Scheme().First(); }
-void TfrmFornitori::cmdIndietroClick() { Scheme().Previous(); }
-void TfrmFornitori::cmdAvantiClick() { Scheme().Next(); }
-void TfrmFornitori::cmdUltimoClick() { Scheme().Last(); }
-void TfrmFornitori::cmdEsciClick() { close(); }
+void TfrmFornitori::FormClose() { ShowMainMenu(); }
 
 void TfrmFornitori::cmdFileClick() { ShowAttachDialog(this, QStringLiteral("fornitori")); }
 
