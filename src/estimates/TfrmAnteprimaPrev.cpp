@@ -1,8 +1,7 @@
 #include "estimates/TfrmAnteprimaPrev.h"
 
+using namespace varnholt::documents;
+
 TfrmAnteprimaPrev* frmAnteprimaPrev = nullptr;
 
-TfrmAnteprimaPrev::TfrmAnteprimaPrev(QWidget* owner) : TForm(QStringLiteral("TfrmAnteprimaPrev"), owner)
-{
-    setWindowTitle(QStringLiteral(" Anteprima di stampa"));
-}
+TfrmAnteprimaPrev::TfrmAnteprimaPrev(QWidget* owner) : TDocumentReportWindow(QStringLiteral("TfrmAnteprimaPrev"), PreviewDesign(), EstimateReportKind(), owner) {}

@@ -1,7 +1,8 @@
 #pragma once
-#include "framework/Form.h"
+// Shows the print preview of the estimate on screen.
+#include "documents/DocumentReport.h"
 
-class TfrmAnteprimaPrev : public TForm {
+class TfrmAnteprimaPrev : public varnholt::documents::TDocumentReportWindow {
     Q_OBJECT
 public:
     explicit TfrmAnteprimaPrev(QWidget* owner = nullptr);

@@ -1,8 +1,7 @@
 #include "estimates/TfrmCrea_PDF_Prev.h"
 
+using namespace varnholt::documents;
+
 TfrmCrea_PDF_Prev* frmCrea_PDF_Prev = nullptr;
 
-TfrmCrea_PDF_Prev::TfrmCrea_PDF_Prev(QWidget* owner) : TForm(QStringLiteral("TfrmCrea_PDF_Prev"), owner)
-{
-    setWindowTitle(QStringLiteral("Esporta in PDF"));
-}
+TfrmCrea_PDF_Prev::TfrmCrea_PDF_Prev(QWidget* owner) : TDocumentReportWindow(QStringLiteral("TfrmCrea_PDF_Prev"), PdfDesign(), EstimateReportKind(), owner) {}

@@ -1,7 +1,8 @@
 #pragma once
-#include "framework/Form.h"
+// Writes the estimate on screen to "Preventivo.pdf".
+#include "documents/DocumentReport.h"
 
-class TfrmCrea_PDF_Prev : public TForm {
+class TfrmCrea_PDF_Prev : public varnholt::documents::TDocumentReportWindow {
     Q_OBJECT
 public:
     explicit TfrmCrea_PDF_Prev(QWidget* owner = nullptr);

@@ -1,8 +1,9 @@
 #include "estimates/TfrmExpPreventivi.h"
 
+#include "documents/DocumentLists.h"
+
+using namespace varnholt::documents;
+
 TfrmExpPreventivi* frmExpPreventivi = nullptr;
 
-TfrmExpPreventivi::TfrmExpPreventivi(QWidget* owner) : TForm(QStringLiteral("TfrmExpPreventivi"), owner)
-{
-    setWindowTitle(QStringLiteral(" Esporta archivio preventivi in Microsoft Excel"));
-}
+TfrmExpPreventivi::TfrmExpPreventivi(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpPreventivi"), DocumentExportDef(EstimateListKind()), owner) {}

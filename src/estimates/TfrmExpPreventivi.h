@@ -1,7 +1,8 @@
 #pragma once
-#include "framework/Form.h"
+// The estimates of the open year in a grid and in "Preventivi.xls".
+#include "framework/ExportWindow.h"
 
-class TfrmExpPreventivi : public TForm {
+class TfrmExpPreventivi : public TExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpPreventivi(QWidget* owner = nullptr);

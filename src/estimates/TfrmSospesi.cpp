@@ -1,8 +1,9 @@
 #include "estimates/TfrmSospesi.h"
 
+#include "documents/DocumentLists.h"
+
+using namespace varnholt::documents;
+
 TfrmSospesi* frmSospesi = nullptr;
 
-TfrmSospesi::TfrmSospesi(QWidget* owner) : TForm(QStringLiteral("TfrmSospesi"), owner)
-{
-    setWindowTitle(QStringLiteral(" Riepilogo preventivi per prestazioni soggette a IVA"));
-}
+TfrmSospesi::TfrmSospesi(QWidget* owner) : TListWindow(QStringLiteral("TfrmSospesi"), DocumentVatListDef(EstimateListKind()), owner) {}

@@ -1,7 +1,8 @@
 #pragma once
-#include "framework/Form.h"
+// The estimates of the open year subject to VAT ("IVA esente" not ticked), in file order.
+#include "framework/ListWindow.h"
 
-class TfrmSospesi : public TForm {
+class TfrmSospesi : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmSospesi(QWidget* owner = nullptr);

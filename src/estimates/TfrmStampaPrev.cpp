@@ -1,8 +1,7 @@
 #include "estimates/TfrmStampaPrev.h"
 
+using namespace varnholt::documents;
+
 TfrmStampaPrev* frmStampaPrev = nullptr;
 
-TfrmStampaPrev::TfrmStampaPrev(QWidget* owner) : TForm(QStringLiteral("TfrmStampaPrev"), owner)
-{
-    setWindowTitle(QStringLiteral(" Stampa preventivo"));
-}
+TfrmStampaPrev::TfrmStampaPrev(QWidget* owner) : TDocumentReportWindow(QStringLiteral("TfrmStampaPrev"), PrintDesign(false), EstimateReportKind(), owner) {}

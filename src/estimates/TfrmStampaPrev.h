@@ -1,7 +1,8 @@
 #pragma once
-#include "framework/Form.h"
+// Prints the estimate on screen.
+#include "documents/DocumentReport.h"
 
-class TfrmStampaPrev : public TForm {
+class TfrmStampaPrev : public varnholt::documents::TDocumentReportWindow {
     Q_OBJECT
 public:
     explicit TfrmStampaPrev(QWidget* owner = nullptr);

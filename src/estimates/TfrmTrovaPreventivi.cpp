@@ -1,8 +1,9 @@
 #include "estimates/TfrmTrovaPreventivi.h"
 
+#include "documents/DocumentLists.h"
+
+using namespace varnholt::documents;
+
 TfrmTrovaPreventivi* frmTrovaPreventivi = nullptr;
 
-TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget* owner) : TForm(QStringLiteral("TfrmTrovaPreventivi"), owner)
-{
-    setWindowTitle(QStringLiteral(" Trova preventivi in archivio"));
-}
+TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget* owner) : TListWindow(QStringLiteral("TfrmTrovaPreventivi"), DocumentSearchDef(EstimateListKind()), owner) {}

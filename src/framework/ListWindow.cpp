@@ -17,6 +17,9 @@
 #include <algorithm>
 
 #include "framework/Controls.h"
+#include "framework/YearWindow.h"
+#include "platform/Clock.h"
+#include "storage/ProgramFolder.h"
 #include "platform/Report.h"
 #include "storage/Messages.h"
 #include "storage/RecordFile.h"
@@ -472,7 +475,90 @@ TListWindow::TListWindow(const QString& className, TListDef def, QWidget* owner)
         stack->addWidget(panAvvio, 0, 0);
         panContainer->hide();
     }
+    if (m_def.yearPanel.on) {
+        lblFile = MemoryLabel(QStringLiteral("lblFile"), this);
+        panAnno = MakeYearPanel();
+        stack->addWidget(panAnno, 0, 0);
+        if (panAvvio)
+            panAvvio->hide();
+        panContainer->hide();
+    }
     SetFixedClientSize(862, 560);
+}
+
+QString TListWindow::FilePath() const
+{
+    if (m_def.yearPanel.on)
+        return Trim(lblFile->text());
+    return m_def.path ? m_def.path() : QString();
+}
+
+QWidget* TListWindow::MakeYearPanel()
+{
+    auto* pan = new QWidget(this);
+    pan->setObjectName(QStringLiteral("panAnno"));
+    auto* lay = new QVBoxLayout(pan);
+    lay->setContentsMargins(24, 16, 24, 16);
+    auto* title = label(m_def.yearPanel.title, pan, QStringLiteral("lblTitoloAnno"));
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    title->setFont(f);
+    lay->addWidget(title);
+    lay->addSpacing(8);
+    for (const QString& t : m_def.yearPanel.lines) {
+        auto* l = label(t, pan);
+        l->setWordWrap(true);
+        lay->addWidget(l);
+    }
+    lay->addSpacing(16);
+    lay->addWidget(label(m_def.yearPanel.prompt, pan, QStringLiteral("lblAnno")));
+    auto* row = new QHBoxLayout();
+    txtAnno = new QLineEdit(pan);
+    txtAnno->setObjectName(QStringLiteral("txtAnno"));
+    QFont yf(QStringLiteral("Verdana"));
+    yf.setPointSize(14);
+    yf.setBold(true);
+    txtAnno->setFont(yf);
+    txtAnno->setFixedWidth(90);
+    btnApri = button(QStringLiteral("btnApri"), QStringLiteral("Apri"), pan);
+    row->addWidget(txtAnno);
+    row->addWidget(btnApri);
+    row->addStretch();
+    lay->addLayout(row);
+    lay->addStretch();
+    auto* bottom = new QHBoxLayout();
+    bottom->addStretch();
+    // The search needs a year first.
+    auto* cerca = button(QStringLiteral("btnCercaAnno"), QStringLiteral("Cerca"), pan);
+    cerca->setEnabled(false);
+    btnClose = button(QStringLiteral("btnClose"), QStringLiteral("Chiudi"), pan);
+    bottom->addWidget(cerca);
+    bottom->addWidget(btnClose);
+    lay->addLayout(bottom);
+
+    SetupYearEdit(txtAnno, btnApri);
+    connect(btnApri, &QPushButton::clicked, this, [this] { btnApriClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    return pan;
+}
+
+void TListWindow::btnApriClick()
+{
+    if (!TYearWindow::IsYearText(txtAnno->text())) {
+        MessageDlg(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), MsgType::Warning);
+        txtAnno->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The file is named only: a year without a file is accepted (the search creates it).
+    lblFile->setText(ProgramFolder() + Trim(txtAnno->text()) + m_def.yearPanel.extension);
+    panAnno->hide();
+    panContainer->hide();
+    if (panAvvio) {
+        panAvvio->show();
+        if (!filterEdits.empty())
+            filterEdits.front()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QWidget* TListWindow::MakeFilterPanel()
@@ -601,7 +687,16 @@ void TListWindow::FormShow()
     m_lastKey.clear();
     lstRecords->setCurrentRow(0);
     txtTrova->clear();
-    if (m_def.kind == TListKind::Search) {
+    if (panAnno) {
+        // Every opening starts from the year: the panels never go back.
+        txtAnno->setText(Today().toString(QStringLiteral("yyyy")));
+        lblFile->clear();
+        panAnno->show();
+        if (panAvvio)
+            panAvvio->hide();
+        panContainer->hide();
+        txtAnno->setFocus(Qt::OtherFocusReason);
+    } else if (m_def.kind == TListKind::Search) {
         if (!filterEdits.empty())
             filterEdits.front()->setFocus(Qt::OtherFocusReason);
     } else {

@@ -93,6 +93,17 @@ struct TListDef {
     std::function<void(const Record& record, qint64 position, const QString& tag)> pick;
     // Instruction lines of the filter panel; the defaults of the search windows when empty.
     QStringList filterInstructions;
+    // Search windows over a year file of the user's choosing: a year panel (panAnno) comes before
+    // the filters. Its "Apri" takes exactly four digits and writes the program folder, the year and
+    // this extension into the window's lblFile, which is then the file searched and picked (path
+    // is not used). The panel's "Cerca" stays disabled: the search needs a year first.
+    struct YearPanel {
+        bool on = false;
+        QString extension;        // ".pre"
+        QString title;            // "Importa dati da archivio annuale preventivi."
+        QStringList lines;        // instruction lines under the title
+        QString prompt;           // "Indicare l'anno solare e premere Apri."
+    } yearPanel;
 };
 
 // ---- Core ---------------------------------------------------------------------------------------
@@ -179,6 +190,8 @@ public:
     void lstRecordsDblClick();
     void btnChiudiClick() { close(); }
     void btnAnnullaClick() { close(); }
+    void btnApriClick();               // year panel
+    void btnCloseClick() { close(); }  // year panel
 
     QWidget* panAvvio = nullptr;       // search windows only
     QWidget* panContainer = nullptr;
@@ -195,15 +208,22 @@ public:
     QLabel* lblTrovate = nullptr;      // members with a count text
     TReport* frxReport = nullptr;      // the list report the window holds
     std::vector<QLineEdit*> filterEdits;
+    // Year panel only (TListDef::yearPanel).
+    QWidget* panAnno = nullptr;
+    QLineEdit* txtAnno = nullptr;
+    QPushButton* btnApri = nullptr;
+    QPushButton* btnClose = nullptr;
+    QLabel* lblFile = nullptr;
 
 protected:
     void FormShow() override;
     void FormClose() override;
     // Flag lists: fills the list from the file.
     void FillList();
-    QString FilePath() const { return m_def.path ? m_def.path() : QString(); }
+    QString FilePath() const;
     QWidget* MakeResultPanel();
     QWidget* MakeFilterPanel();
+    QWidget* MakeYearPanel();
 
     TListDef m_def;
     QString m_lastKey;

@@ -54,6 +54,16 @@ private:
     QPushButton* m_apri;
 };
 
+} // namespace
+
+void SetupYearEdit(QLineEdit* edit, QPushButton* apri)
+{
+    edit->setMaxLength(4);
+    edit->installEventFilter(new YearKeys(edit, apri));
+}
+
+namespace {
+
 QLabel* heading(QWidget* parent, const QString& name, const QString& text)
 {
     auto* l = new QLabel(text, parent);

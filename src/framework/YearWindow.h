@@ -17,6 +17,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// The year edit's key filter, also used by other windows that ask for a year: Enter moves the
+// focus to apri; Backspace, Delete, Left, Right and the digits 0-9 pass; every other key is
+// swallowed. Sets the maximum length 4.
+void SetupYearEdit(QLineEdit* edit, QPushButton* apri);
+
 // The register a year window opens. Its "Apri" takes a year of exactly four digits and hands it to
 // the register window: lblFile := program folder, year, file extension; lblAnno := the year;
 // caption := caption prefix, year. It then leaves the tag in lblMemory and closes.

@@ -1,8 +1,7 @@
 #include "invoices/TfrmAnteprimaFat.h"
 
+using namespace varnholt::documents;
+
 TfrmAnteprimaFat* frmAnteprimaFat = nullptr;
 
-TfrmAnteprimaFat::TfrmAnteprimaFat(QWidget* owner) : TForm(QStringLiteral("TfrmAnteprimaFat"), owner)
-{
-    setWindowTitle(QStringLiteral(" Anteprima di stampa"));
-}
+TfrmAnteprimaFat::TfrmAnteprimaFat(QWidget* owner) : TDocumentReportWindow(QStringLiteral("TfrmAnteprimaFat"), PreviewDesign(), InvoiceReportKind(), owner) {}

@@ -1,7 +1,8 @@
 #pragma once
-#include "framework/Form.h"
+// Shows the print preview of the invoice on screen.
+#include "documents/DocumentReport.h"
 
-class TfrmAnteprimaFat : public TForm {
+class TfrmAnteprimaFat : public varnholt::documents::TDocumentReportWindow {
     Q_OBJECT
 public:
     explicit TfrmAnteprimaFat(QWidget* owner = nullptr);

@@ -1,8 +1,7 @@
 #include "invoices/TfrmCrea_PDF_Fat.h"
 
+using namespace varnholt::documents;
+
 TfrmCrea_PDF_Fat* frmCrea_PDF_Fat = nullptr;
 
-TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(QWidget* owner) : TForm(QStringLiteral("TfrmCrea_PDF_Fat"), owner)
-{
-    setWindowTitle(QStringLiteral("Esporta in PDF"));
-}
+TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(QWidget* owner) : TDocumentReportWindow(QStringLiteral("TfrmCrea_PDF_Fat"), PdfDesign(), InvoiceReportKind(), owner) {}

@@ -1,7 +1,8 @@
 #pragma once
-#include "framework/Form.h"
+// Writes the invoice on screen to "Fattura.pdf".
+#include "documents/DocumentReport.h"
 
-class TfrmCrea_PDF_Fat : public TForm {
+class TfrmCrea_PDF_Fat : public varnholt::documents::TDocumentReportWindow {
     Q_OBJECT
 public:
     explicit TfrmCrea_PDF_Fat(QWidget* owner = nullptr);

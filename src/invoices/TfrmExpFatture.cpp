@@ -1,8 +1,9 @@
 #include "invoices/TfrmExpFatture.h"
 
+#include "documents/DocumentLists.h"
+
+using namespace varnholt::documents;
+
 TfrmExpFatture* frmExpFatture = nullptr;
 
-TfrmExpFatture::TfrmExpFatture(QWidget* owner) : TForm(QStringLiteral("TfrmExpFatture"), owner)
-{
-    setWindowTitle(QStringLiteral(" Esporta archivio fatture in Microsoft Excel"));
-}
+TfrmExpFatture::TfrmExpFatture(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpFatture"), DocumentExportDef(InvoiceListKind()), owner) {}

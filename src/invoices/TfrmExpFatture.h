@@ -1,7 +1,8 @@
 #pragma once
-#include "framework/Form.h"
+// The invoices of the open year in a grid and in "Fatture.xls".
+#include "framework/ExportWindow.h"
 
-class TfrmExpFatture : public TForm {
+class TfrmExpFatture : public TExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpFatture(QWidget* owner = nullptr);

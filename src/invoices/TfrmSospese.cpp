@@ -1,8 +1,9 @@
 #include "invoices/TfrmSospese.h"
 
+#include "documents/DocumentLists.h"
+
+using namespace varnholt::documents;
+
 TfrmSospese* frmSospese = nullptr;
 
-TfrmSospese::TfrmSospese(QWidget* owner) : TForm(QStringLiteral("TfrmSospese"), owner)
-{
-    setWindowTitle(QStringLiteral(" Riepilogo fatture per prestazioni soggette a IVA"));
-}
+TfrmSospese::TfrmSospese(QWidget* owner) : TListWindow(QStringLiteral("TfrmSospese"), DocumentVatListDef(InvoiceListKind()), owner) {}

@@ -1,7 +1,8 @@
 #pragma once
-#include "framework/Form.h"
+// The invoices of the open year subject to VAT ("IVA esente" not ticked), in file order.
+#include "framework/ListWindow.h"
 
-class TfrmSospese : public TForm {
+class TfrmSospese : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmSospese(QWidget* owner = nullptr);

@@ -1,8 +1,7 @@
 #include "invoices/TfrmStampaFat.h"
 
+using namespace varnholt::documents;
+
 TfrmStampaFat* frmStampaFat = nullptr;
 
-TfrmStampaFat::TfrmStampaFat(QWidget* owner) : TForm(QStringLiteral("TfrmStampaFat"), owner)
-{
-    setWindowTitle(QStringLiteral(" Stampa fattura"));
-}
+TfrmStampaFat::TfrmStampaFat(QWidget* owner) : TDocumentReportWindow(QStringLiteral("TfrmStampaFat"), PrintDesign(true), InvoiceReportKind(), owner) {}

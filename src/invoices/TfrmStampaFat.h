@@ -1,7 +1,8 @@
 #pragma once
-#include "framework/Form.h"
+// Prints the invoice on screen.
+#include "documents/DocumentReport.h"
 
-class TfrmStampaFat : public TForm {
+class TfrmStampaFat : public varnholt::documents::TDocumentReportWindow {
     Q_OBJECT
 public:
     explicit TfrmStampaFat(QWidget* owner = nullptr);

@@ -1,8 +1,9 @@
 #include "invoices/TfrmTrovaFatture.h"
 
+#include "documents/DocumentLists.h"
+
+using namespace varnholt::documents;
+
 TfrmTrovaFatture* frmTrovaFatture = nullptr;
 
-TfrmTrovaFatture::TfrmTrovaFatture(QWidget* owner) : TForm(QStringLiteral("TfrmTrovaFatture"), owner)
-{
-    setWindowTitle(QStringLiteral(" Trova fatture in archivio"));
-}
+TfrmTrovaFatture::TfrmTrovaFatture(QWidget* owner) : TListWindow(QStringLiteral("TfrmTrovaFatture"), DocumentSearchDef(InvoiceListKind()), owner) {}

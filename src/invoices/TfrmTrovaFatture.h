@@ -1,7 +1,8 @@
 #pragma once
-#include "framework/Form.h"
+// The invoice search: ten filters over the open year's invoices; a double click loads one into the invoice window.
+#include "framework/ListWindow.h"
 
-class TfrmTrovaFatture : public TForm {
+class TfrmTrovaFatture : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmTrovaFatture(QWidget* owner = nullptr);
