@@ -2,6 +2,7 @@
 
 #include "documents/DocumentRecord.h"
 #include "documents/DocumentWindow.h"
+#include "text/Cp1252.h"
 #include "text/Text.h"
 
 namespace varnholt::documents {
@@ -72,21 +73,83 @@ QString DocumentYearFile(const DocumentListKind& kind)
     return Trim(ControlText(StartupWindow(kind.window), QStringLiteral("lblFile")));
 }
 
+namespace {
+
+// Windows-1252 byte to character, for the line builder.
+const QChar* cp1252Table()
+{
+    static const std::vector<QChar> table = [] {
+        std::vector<QChar> t(256);
+        for (int b = 0; b < 256; ++b) {
+            const char c = char(b);
+            const QString s = FromCp1252(&c, 1);
+            t[size_t(b)] = s.isEmpty() ? QChar(b) : s.at(0);
+        }
+        return t;
+    }();
+    return table.data();
+}
+
+struct StoredField {
+    int offset, room;
+};
+
+StoredField storedField(const char* name)
+{
+    const RecordLayout& l = SchedaDocumentoLayout();
+    return {l.Offset(QLatin1String(name)), l.Field(l.IndexOf(QLatin1String(name))).room};
+}
+
+// The stored text of a field, trimmed of blanks and control characters at both ends, appended to
+// line padded with blanks or cut to width; width < 0 appends it whole. The lists build a line for
+// every record they show, so this works on the stored bytes without a string per field.
+void appendField(QString& line, const QByteArray& bytes, StoredField f, int width)
+{
+    const char* p = bytes.constData() + f.offset;
+    int length = uchar(p[0]);
+    if (length > f.room)
+        length = f.room;
+    const uchar* begin = reinterpret_cast<const uchar*>(p + 1);
+    const uchar* end = begin + length;
+    while (begin < end && *begin <= 0x20)
+        ++begin;
+    while (end > begin && end[-1] <= 0x20)
+        --end;
+    int n = int(end - begin);
+    if (width >= 0 && n > width)
+        n = width;
+    const QChar* table = cp1252Table();
+    for (int i = 0; i < n; ++i)
+        line.append(table[begin[i]]);
+    for (int i = n; i < width; ++i)
+        line.append(QLatin1Char(' '));
+}
+
+} // namespace
+
 QString DocumentLine(const Record& r, const QString& prefix)
 {
-    static const int numFatt = field("NumFatt"), data = field("Data"), cliente = field("Cliente"),
-                     codFisc = field("CodFiscCliente"), rif = field("Riferimenti"), tot = field("TotFattura");
+    static const StoredField numFatt = storedField("NumFatt"), data = storedField("Data"), cliente = storedField("Cliente"),
+                           codFisc = storedField("CodFiscCliente"), rif = storedField("Riferimenti"),
+                           tot = storedField("TotFattura");
+    const QByteArray& b = r.Bytes();
+    QString first;
+    first.reserve(48);
+    first += prefix;
+    appendField(first, b, numFatt, -1);
+    first += QLatin1String(" del ");
+    appendField(first, b, data, -1);
     QString line;
     line.reserve(150);
-    line += PadCut(prefix + Trim(r.Get(numFatt)) + QStringLiteral(" del ") + Trim(r.Get(data)), 25);
+    line += PadCut(first, 25);
     line += QLatin1String("  ");
-    line += PadCut(Trim(r.Get(cliente)), 35);
+    appendField(line, b, cliente, 35);
     line += QLatin1String("  C.F. ");
-    line += PadCut(Trim(r.Get(codFisc)), 16);
+    appendField(line, b, codFisc, 16);
     line += QLatin1String("  Rif. ");
-    line += PadCut(Trim(r.Get(rif)), 35);
+    appendField(line, b, rif, 35);
     line += QStringLiteral("  Tot. € ");
-    line += Trim(r.Get(tot));
+    appendField(line, b, tot, -1);
     return line;
 }
 
@@ -144,8 +207,12 @@ TListDef DocumentVatListDef(const DocumentListKind& kind)
     s.path = [kind] { return DocumentYearFile(kind); };
     const QString prefix = kind.linePrefix;
     s.line = [prefix](const Record& r) { return DocumentLine(r, prefix); };
-    static const int saldata = field("Saldata");
-    s.rule = [](const Record& r) { return Trim(r.Get(saldata)) == QLatin1String("No"); };
+    static const StoredField saldata = storedField("Saldata");
+    s.rule = [](const Record& r) {
+        QString flag;
+        appendField(flag, r.Bytes(), saldata, -1);
+        return flag == QLatin1String("No");
+    };
     s.sorted = false;
     s.itemWidth = 1600;
     s.printTitle = kind.vatTitle;
