@@ -24,7 +24,10 @@
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
 
+#include "BenchSupport.h"
+
 namespace {
+using namespace bench;
 
 const char* const kPatients[] = {"Rossi Mario", "Bianchi Anna", "Esposito Luca", "Romano Giulia", "Colombo Marco",
                                  "Ricci Chiara", "Marino Andrea", "Greco Francesca", "Bruno Niccolò", "Gallo Lucrezia"};
@@ -79,30 +82,6 @@ void writeYear(const QString& path, int count, const QDate& today)
             std::exit(1);
         }
     }
-}
-
-qint64 plainRead(const QString& path, int chunk)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    std::vector<char> buf(static_cast<size_t>(chunk));
-    qint64 total = 0;
-    ssize_t n;
-    while ((n = ::read(fd, buf.data(), buf.size())) > 0)
-        total += n;
-    ::close(fd);
-    return total;
-}
-
-template <class F> double bestOf(int runs, F&& f)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
 }
 
 } // namespace

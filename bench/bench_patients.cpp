@@ -22,7 +22,10 @@
 #include "patients/TfrmTrovaPazienti.h"
 #include "storage/ProgramFolder.h"
 
+#include "BenchSupport.h"
+
 namespace {
+using namespace bench;
 
 const char* const kSurnames[] = {"Rossi", "Bianchi", "Esposito", "Romano", "Colombo", "Ricci", "Marino",
                                  "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Mancini", "Costa",
@@ -69,31 +72,6 @@ void writeArchive(const QString& path, int count)
     f.close();
 }
 
-qint64 plainRead(const QString& path, int chunk)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    std::vector<char> buf(static_cast<size_t>(chunk));
-    qint64 total = 0;
-    ssize_t n;
-    while ((n = ::read(fd, buf.data(), buf.size())) > 0)
-        total += n;
-    ::close(fd);
-    return total;
-}
-
-void plainWrite(const QString& path, qint64 size)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char> buf(65536, 'x');
-    for (qint64 done = 0; done < size;) {
-        const size_t n = size_t(std::min<qint64>(qint64(buf.size()), size - done));
-        if (::write(fd, buf.data(), n) != ssize_t(n))
-            break;
-        done += qint64(n);
-    }
-    ::close(fd);
-}
-
 // A memory figure of this process from /proc/self/status, in kB (Linux): "VmHWM" is the peak
 // resident memory since the last reset, "VmRSS" the resident memory now.
 long statusKb(const QByteArray& key)
@@ -115,18 +93,6 @@ void resetPeak()
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
-}
-
-template <class F> double bestOf(int runs, F&& f)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
 }
 
 } // namespace

@@ -21,7 +21,10 @@
 #include "reports/ReportRecord.h"
 #include "storage/ProgramFolder.h"
 
+#include "BenchSupport.h"
+
 namespace {
+using namespace bench;
 
 QString filler(int room, int seed)
 {
@@ -60,43 +63,6 @@ void writeYear(const QString& path, int count)
         }
     }
     f.close();
-}
-
-qint64 plainRead(const QString& path, int chunk)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    std::vector<char> buf(static_cast<size_t>(chunk));
-    qint64 total = 0;
-    ssize_t n;
-    while ((n = ::read(fd, buf.data(), buf.size())) > 0)
-        total += n;
-    ::close(fd);
-    return total;
-}
-
-void plainWrite(const QString& path, qint64 size)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char> buf(65536, 'x');
-    for (qint64 done = 0; done < size;) {
-        const size_t n = size_t(std::min<qint64>(qint64(buf.size()), size - done));
-        if (::write(fd, buf.data(), n) != ssize_t(n))
-            break;
-        done += qint64(n);
-    }
-    ::close(fd);
-}
-
-template <class F> double bestOf(int runs, F&& f)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
 }
 
 } // namespace

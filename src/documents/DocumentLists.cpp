@@ -49,11 +49,6 @@ DocumentListKind makeInvoiceKind()
     return k;
 }
 
-int field(const char* name)
-{
-    return SchedaDocumentoLayout().IndexOf(QLatin1String(name));
-}
-
 } // namespace
 
 const DocumentListKind& EstimateListKind()

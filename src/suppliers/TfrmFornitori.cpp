@@ -105,17 +105,6 @@ void runDialog(QWidget* owner, Prepare prepare)
     delete dlg;
 }
 
-// Replaces the text of an edit by its trimmed text, keeping the cursor where it was.
-void trimInPlace(QLineEdit* e)
-{
-    const QString t = Trim(e->text());
-    if (t != e->text()) {
-        const int pos = e->cursorPosition();
-        e->setText(t);
-        e->setCursorPosition(qMin(pos, int(t.size())));
-    }
-}
-
 } // namespace
 
 TfrmFornitori::TfrmFornitori(QWidget* owner) : TCardWindow(QStringLiteral("TfrmFornitori"), owner)
