@@ -1,4 +1,5 @@
 #include "framework/CardScheme.h"
+#include "framework/WindowAccess.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -139,38 +140,9 @@ void TCardScheme::AddRequired(QWidget* field, const QString& message, std::funct
 
 // ---------------------------------------------------------------- control texts
 
-QString TCardScheme::ControlText(QWidget* control)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(control))
-        return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(control))
-        return c->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(control))
-        return p->toPlainText();
-    if (auto* t = qobject_cast<QTextEdit*>(control))
-        return t->toPlainText();
-    if (auto* k = qobject_cast<QCheckBox*>(control))
-        return FlagText(k->isChecked());
-    if (auto* l = qobject_cast<QLabel*>(control))
-        return l->text();
-    return QString();
-}
+QString TCardScheme::ControlText(QWidget* control) { return varnholt::TextOf(control); }
 
-void TCardScheme::SetControlText(QWidget* control, const QString& text)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(control))
-        e->setText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(control))
-        c->setEditText(text);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
-        p->setPlainText(text);
-    else if (auto* t = qobject_cast<QTextEdit*>(control))
-        t->setPlainText(text);
-    else if (auto* k = qobject_cast<QCheckBox*>(control))
-        k->setChecked(FlagTicked(text));
-    else if (auto* l = qobject_cast<QLabel*>(control))
-        l->setText(text);
-}
+void TCardScheme::SetControlText(QWidget* control, const QString& text) { varnholt::SetTextOf(control, text); }
 
 QString TCardScheme::Position() const { return m_position ? Trim(m_position->text()) : QString(); }
 

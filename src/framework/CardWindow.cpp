@@ -39,6 +39,8 @@ TCardScheme& TCardWindow::Scheme()
 
 bool TCardWindow::LoadRecordAt(qint64 position) { return Scheme().LoadRecordAt(position); }
 
+void TCardWindow::LoadPicked(const QByteArray& record, qint64 position) { Scheme().Load(record, position + 1); }
+
 void TCardWindow::cmdNuovoClick() { Scheme().New(); }
 void TCardWindow::cmdDuplicaClick() { Scheme().Duplicate(); }
 void TCardWindow::cmdSalvaClick() { Scheme().Save(); }

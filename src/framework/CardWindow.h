@@ -47,6 +47,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Form.h"
+#include "framework/WindowAccess.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -71,7 +72,7 @@ struct CardSection {
     const char* title;
 };
 
-class TCardWindow : public TForm {
+class TCardWindow : public TForm, public varnholt::ICardPick {
     Q_OBJECT
 public:
     TCardWindow(const QString& className, QWidget* owner = nullptr);
@@ -79,9 +80,11 @@ public:
 
     // The card scheme of this window (bindings, navigation, save); builds the card on first use.
     TCardScheme& Scheme();
-    // Loads the record at a 0-based position (a lookup's pick); false after the archive-access
-    // message, with the card unchanged.
-    Q_INVOKABLE bool LoadRecordAt(qint64 position);
+    // Reads and loads the record at a 0-based position; false after the archive-access message,
+    // with the card unchanged.
+    bool LoadRecordAt(qint64 position);
+    // A lookup's pick: the record it read, at its 0-based position.
+    void LoadPicked(const QByteArray& record, qint64 position) override;
 
     // The toolbar handlers every card shares.
     virtual void cmdNuovoClick();

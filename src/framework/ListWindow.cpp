@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "framework/Controls.h"
+#include "framework/WindowAccess.h"
 #include "framework/YearWindow.h"
 #include "platform/Clock.h"
 #include "storage/ProgramFolder.h"
@@ -26,17 +27,6 @@
 #include "text/Text.h"
 
 // ---- Start-up windows and their named controls ---------------------------------------------------
-
-QWidget* StartupWindow(const QString& objectName)
-{
-    if (objectName.isEmpty())
-        return nullptr;
-    const QWidgetList all = QApplication::topLevelWidgets();
-    for (QWidget* w : all)
-        if (w->objectName() == objectName)
-            return w;
-    return nullptr;
-}
 
 TForm* NewWindowLike(const QString& startupName, QWidget* owner)
 {
@@ -52,57 +42,15 @@ TForm* NewWindowLike(const QString& startupName, QWidget* owner)
 
 bool SetControlText(QWidget* window, const QString& control, const QString& text)
 {
-    if (!window)
-        return false;
-    QWidget* w = WindowControl(window, control);
-    if (!w)
-        return false;
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->setText(text);
-    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (c->isEditable())
-            c->setEditText(text);
-        else
-            c->setCurrentText(text);
-    } else if (auto* l = qobject_cast<QLabel*>(w)) {
-        l->setText(text);
-    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-        p->setPlainText(text);
-    } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-        t->setPlainText(text);
-    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        b->setText(text);
-    } else {
-        return false;
-    }
-    return true;
+    return window && varnholt::SetTextOf(WindowControl(window, control), text);
 }
 
 QString ControlText(QWidget* window, const QString& control, bool* found)
 {
+    QWidget* w = window ? WindowControl(window, control) : nullptr;
     if (found)
-        *found = false;
-    QWidget* w = WindowControl(window, control);
-    if (!w)
-        return QString();
-    QString text;
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        text = e->text();
-    else if (auto* c = qobject_cast<QComboBox*>(w))
-        text = c->currentText();
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        text = l->text();
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-        text = p->toPlainText();
-    else if (auto* t = qobject_cast<QTextEdit*>(w))
-        text = t->toPlainText();
-    else if (auto* b = qobject_cast<QAbstractButton*>(w))
-        text = b->text();
-    else
-        return QString();
-    if (found)
-        *found = true;
-    return text;
+        *found = w != nullptr;
+    return varnholt::TextOf(w);
 }
 
 bool SetControlChecked(QWidget* window, const QString& control, bool checked)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/Form.h"
+#include "framework/WindowAccess.h"
 #include "platform/Dialogs.h"
 #include "storage/RecordLayout.h"
 
@@ -24,15 +25,14 @@ class TReport;
 
 // ---- Start-up windows and their named controls ---------------------------------------------------
 
-// The top-level window of that objectName ("frmPazienti"), or nullptr.
-QWidget* StartupWindow(const QString& objectName);
+// Start-up windows by name and the rule for a control's text: framework/WindowAccess.h.
 // A new window of the class of the start-up window of that name, owned by owner, for the dialogs
 // one archive opens from another (the supplier lookup from the price-list card, the price-list
 // lookup from the document windows). The class needs a Q_INVOKABLE constructor taking the owner.
 // nullptr when there is no such start-up window or it cannot be made this way. The caller frees it.
 TForm* NewWindowLike(const QString& startupName, QWidget* owner);
-// Sets the text of a named control of window: line edit, combo box (its edit text), label,
-// plain or rich text edit. False when the window or the control is missing.
+// Sets the text of a named control of window (varnholt::SetTextOf). False when the window or the
+// control is missing.
 bool SetControlText(QWidget* window, const QString& control, const QString& text);
 // The text a named control shows; empty when missing (found tells).
 QString ControlText(QWidget* window, const QString& control, bool* found = nullptr);

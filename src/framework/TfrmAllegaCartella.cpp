@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "framework/Controls.h"
+#include "framework/WindowAccess.h"
 #include "framework/TfrmGuida.h"
 #include "platform/Dialogs.h"
 #include "platform/Opener.h"
@@ -68,17 +69,7 @@ QWidget* AttachTarget(const QString& tag)
     for (const AttachTag& a : kTags) {
         if (t != QString::fromLatin1(a.tag))
             continue;
-        const QString name = QString::fromLatin1(a.window);
-        QWidget* found = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() != name)
-                continue;
-            if (!w->parentWidget())
-                return w; // the start-up instance has no owner
-            if (!found)
-                found = w;
-        }
-        return found;
+        return StartupWindow(QString::fromLatin1(a.window));
     }
     return nullptr;
 }

@@ -1,10 +1,105 @@
 #include "framework/WindowAccess.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
 #include "framework/Form.h"
-#include "framework/ListWindow.h"
+#include "storage/RecordLayout.h"
+
+namespace {
+
+QHash<QString, QPointer<QWidget>>& registry()
+{
+    static QHash<QString, QPointer<QWidget>> windows;
+    return windows;
+}
+
+} // namespace
+
+void RegisterStartupWindow(QWidget* window)
+{
+    if (window)
+        registry().insert(window->objectName(), window);
+}
+
+QWidget* StartupWindow(const QString& objectName)
+{
+    if (objectName.isEmpty())
+        return nullptr;
+    if (QWidget* w = registry().value(objectName))
+        return w;
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != objectName)
+            continue;
+        if (!w->parentWidget())
+            return w; // a start-up window has no owner
+        if (!found)
+            found = w;
+    }
+    return found;
+}
 
 void ShowMainMenu()
 {
     if (auto* menu = qobject_cast<TForm*>(StartupWindow(QStringLiteral("frmAvvio"))))
         menu->Show();
 }
+
+namespace varnholt {
+
+QString TextOf(const QWidget* control)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(control))
+        return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(control))
+        return c->currentText();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(control))
+        return p->toPlainText();
+    if (auto* t = qobject_cast<const QTextEdit*>(control))
+        return t->toPlainText();
+    if (auto* k = qobject_cast<const QCheckBox*>(control))
+        return FlagText(k->isChecked());
+    if (auto* l = qobject_cast<const QLabel*>(control))
+        return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(control))
+        return b->text();
+    return QString();
+}
+
+bool SetTextOf(QWidget* control, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(control)) {
+        e->setText(text);
+    } else if (auto* c = qobject_cast<QComboBox*>(control)) {
+        if (c->isEditable())
+            c->setEditText(text);
+        else
+            c->setCurrentText(text);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
+        p->setPlainText(text);
+    } else if (auto* t = qobject_cast<QTextEdit*>(control)) {
+        t->setPlainText(text);
+    } else if (auto* k = qobject_cast<QCheckBox*>(control)) {
+        k->setChecked(FlagTicked(text));
+    } else if (auto* l = qobject_cast<QLabel*>(control)) {
+        l->setText(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+        b->setText(text);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+ICardPick* CardPickTarget(const QString& objectName) { return dynamic_cast<ICardPick*>(StartupWindow(objectName)); }
+
+} // namespace varnholt

@@ -1,9 +1,45 @@
 #pragma once
 // How a window reaches the other windows of the program without knowing their classes: the
-// start-up windows are found by their names.
+// start-up windows found by their names, the text of a control read and set by one rule, a card
+// as the target of a lookup's pick, and the main menu shown again.
+#include <QByteArray>
+#include <QString>
+
 class QWidget;
-class QString;
+
+// ---- start-up windows
+
+// Registers a start-up window under its objectName (the shell's window table, as it creates them).
+void RegisterStartupWindow(QWidget* window);
+// The start-up window of that objectName ("frmPazienti"): the registered one; where none is
+// registered (a test building one window) the top-level window of that name without an owner,
+// else the first top-level window of that name; nullptr when there is none.
+QWidget* StartupWindow(const QString& objectName);
 
 // Shows the main menu again (every working window does so when it closes); nothing when the
 // start-up windows have not been created.
 void ShowMainMenu();
+
+namespace varnholt {
+
+// ---- the text of a control, one rule for the whole program
+
+// Line edit: its text; combo box: its current text; plain or rich text edit: its plain text;
+// check box: "Sì" ticked, "No" not; label and other buttons: their text; anything else: empty.
+QString TextOf(const QWidget* control);
+// The same kinds the other way: an editable combo takes the text as its edit text, a fixed one
+// selects the item of that text; a check box is ticked by "Sì" only. False for another kind.
+bool SetTextOf(QWidget* control, const QString& text);
+
+// ---- picks into a card
+
+// What a lookup hands a card: the record it has just read and its 0-based position in the file.
+class ICardPick {
+public:
+    virtual ~ICardPick() = default;
+    virtual void LoadPicked(const QByteArray& record, qint64 position) = 0;
+};
+// The start-up window of that name as a pick target; nullptr when it is missing or no card.
+ICardPick* CardPickTarget(const QString& objectName);
+
+} // namespace varnholt

@@ -85,10 +85,7 @@ QWidget* PatientCard(QWidget* owner)
     for (QWidget* w = owner; w; w = w->parentWidget())
         if (w->objectName() == QLatin1String("frmPazienti"))
             return w;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmPazienti"))
-            return w;
-    return nullptr;
+    return StartupWindow(QStringLiteral("frmPazienti"));
 }
 
 QString CardValue(QWidget* card, const QString& name)

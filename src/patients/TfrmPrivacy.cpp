@@ -12,6 +12,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Provinces.h"
+#include "framework/WindowAccess.h"
 #include "formats/Rtf.h"
 #include "patients/PatientCardPrint.h"
 #include "platform/Clock.h"
@@ -262,23 +263,14 @@ QComboBox* TfrmPrivacy::addProvince(QWidget* parent, const QString& name)
 
 QString TfrmPrivacy::text(const QString& name) const
 {
-    QWidget* w = m_fields.value(name);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return Trim(e->text());
-    if (auto* cb = qobject_cast<QComboBox*>(w))
-        return Trim(cb->currentText());
-    return QString();
+    return Trim(varnholt::TextOf(m_fields.value(name)));
 }
 
 QString TfrmPrivacy::value(const QString& name) const { return RtfValue(text(name)); }
 
 void TfrmPrivacy::setText(const QString& name, const QString& t)
 {
-    QWidget* w = m_fields.value(name);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(t);
-    else if (auto* cb = qobject_cast<QComboBox*>(w))
-        cb->setEditText(t);
+    varnholt::SetTextOf(m_fields.value(name), t);
 }
 
 void TfrmPrivacy::FillFromCard(QWidget* card)

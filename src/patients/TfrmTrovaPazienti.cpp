@@ -1,8 +1,6 @@
 #include "patients/TfrmTrovaPazienti.h"
 
-#include <QMetaMethod>
-#include <QMetaObject>
-
+#include "framework/WindowAccess.h"
 #include "patients/PatientRecord.h"
 #include "text/Text.h"
 
@@ -17,35 +15,11 @@ QString surnameAndName(const Record& r)
     return field(r, "Cognome") + QLatin1Char(' ') + field(r, "Nome");
 }
 
-// The whole card: through the card's own load when it offers one, else field by field into the
-// controls of the same name, then the position label.
+// The whole card, from the record already read.
 void loadCard(const Record& r, qint64 position)
 {
-    QWidget* card = StartupWindow(QStringLiteral("frmPazienti"));
-    if (!card)
-        return;
-    const QMetaObject* meta = card->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QMetaMethod m = meta->method(i);
-        if (m.name() == "LoadRecordAt" && m.parameterCount() == 1) {
-            // The card reads the record itself and reports its own failures.
-            if (m.returnType() == QMetaType::Bool) {
-                bool loaded = false;
-                m.invoke(card, Qt::DirectConnection, Q_RETURN_ARG(bool, loaded), Q_ARG(qint64, position));
-            } else {
-                m.invoke(card, Qt::DirectConnection, Q_ARG(qint64, position));
-            }
-            return;
-        }
-    }
-    const RecordLayout& layout = r.Layout();
-    for (int i = 0; i < layout.FieldCount(); ++i) {
-        const QString name = layout.Field(i).name;
-        const bool attachment = name.startsWith(QLatin1String("File")) || name.startsWith(QLatin1String("Desc"));
-        const QString control = (attachment ? QStringLiteral("lbl") : QStringLiteral("txt")) + name;
-        SetControlText(card, control, Trim(r.Get(i)));
-    }
-    SetControlText(card, QStringLiteral("lblPosizione"), QString::number(position + 1));
+    if (varnholt::ICardPick* card = varnholt::CardPickTarget(QStringLiteral("frmPazienti")))
+        card->LoadPicked(r.Bytes(), position);
 }
 
 struct Assign {

@@ -688,7 +688,7 @@ TEST_F(VarnholtTest, TheStartUpCardReturnsToTheMainMenuWhenClosed)
     EnsureWindows();
     ASSERT_NE(frmPazienti, nullptr);
     ASSERT_NE(frmAvvio, nullptr);
-    EXPECT_GE(frmPazienti->metaObject()->indexOfMethod("LoadRecordAt(qint64)"), 0);
+    EXPECT_EQ(varnholt::CardPickTarget(QStringLiteral("frmPazienti")), static_cast<varnholt::ICardPick*>(frmPazienti));
     frmAvvio->hide();
     frmPazienti->Show();
     Process();
@@ -707,7 +707,7 @@ TEST_F(VarnholtTest, ThePatientLookupLoadsARecordIntoTheStartUpCard)
     writeFile(QStringLiteral("Pazienti.qrv"), all);
     frmPazienti->Show();
     Process();
-    ASSERT_TRUE(QMetaObject::invokeMethod(frmPazienti, "LoadRecordAt", Qt::DirectConnection, Q_ARG(qint64, 1)));
+    ASSERT_TRUE(frmPazienti->LoadRecordAt(1));
     EXPECT_EQ(TCardScheme::ControlText(Ctl<QWidget>(frmPazienti, QStringLiteral("txtCognome"))), QStringLiteral("BETA"));
     EXPECT_EQ(Ctl<QLabel>(frmPazienti, QStringLiteral("lblPosizione"))->text(), QStringLiteral("2"));
     // A position beyond the archive reports the access error and changes nothing.

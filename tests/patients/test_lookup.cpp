@@ -80,17 +80,18 @@ public:
     QString text(const QString& c) { return ControlText(this, c); }
 };
 
-// A card that loads records itself.
-class FakeCard : public QWidget {
-    Q_OBJECT
+// A card as the pick sees it: the record read and its position.
+class FakeCard : public QWidget, public varnholt::ICardPick {
 public:
     FakeCard() { claimName(this, QStringLiteral("frmPazienti")); }
-    Q_INVOKABLE bool LoadRecordAt(qint64 position)
+    void LoadPicked(const QByteArray& record, qint64 position) override
     {
         loaded.push_back(position);
-        return true;
+        QByteArray copy = record;
+        emails << Record(SchedaPazienteLayout(), copy).Get(QStringLiteral("Email"));
     }
     std::vector<qint64> loaded;
+    QStringList emails;
 };
 
 const Fields kRossi = {{"Cognome", "Rossi"},        {"Nome", "Mario"},          {"CodFisc", "RSSMRA70A01H501U"},
@@ -355,23 +356,19 @@ TEST_F(LookupPazientiTest, PazientiLoadsTheChosenRecordThroughTheCardEvenWithIde
         dblClick(f.get(), row);
     }
     EXPECT_EQ(card.loaded, std::vector<qint64>({0, 2}));
+    EXPECT_EQ(card.emails, (QStringList{QStringLiteral("m@r.it"), QStringLiteral("altro@r.it")}));
 }
 
-TEST_F(LookupPazientiTest, PazientiWithoutACardLoaderFillsTheCardControlsByName)
+TEST_F(LookupPazientiTest, APickIntoAWindowOfThatNameThatIsNoCardWritesNothing)
 {
     writeFile(QStringLiteral("Pazienti.qrv"), patientRecords({kBianchi, kRossi}));
-    FakeWindow card(QStringLiteral("frmPazienti"),
-                    {"txtCognome", "txtNome", "txtOrari", "txtProvRes", "lblFile01", "lblDesc01", "lblPosizione"});
+    FakeWindow card(QStringLiteral("frmPazienti"), {"txtCognome", "txtNome", "lblPosizione"});
     std::unique_ptr<TfrmTrovaPazienti> f(open(QStringLiteral("pazienti")));
     search(f.get(), {{"txtNome", "MARIO"}});
     dblClick(f.get(), 0);
-    EXPECT_EQ(card.text(QStringLiteral("txtCognome")), QStringLiteral("Rossi"));
-    EXPECT_EQ(card.text(QStringLiteral("txtNome")), QStringLiteral("Mario"));
-    EXPECT_EQ(card.text(QStringLiteral("txtOrari")), QStringLiteral("lunedì mattina"));
-    EXPECT_EQ(card.text(QStringLiteral("txtProvRes")), QStringLiteral("RM"));
-    EXPECT_EQ(card.text(QStringLiteral("lblFile01")), QStringLiteral("/tmp/a.pdf"));
-    EXPECT_EQ(card.text(QStringLiteral("lblDesc01")), QStringLiteral("Esame"));
-    EXPECT_EQ(card.text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+    EXPECT_EQ(card.text(QStringLiteral("txtCognome")), QString());
+    EXPECT_EQ(card.text(QStringLiteral("lblPosizione")), QString());
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(LookupPazientiTest, APickAfterTheArchiveChangedNeverWritesTheWrongPatient)
@@ -430,4 +427,3 @@ TEST_F(LookupPazientiTest, PazientiLoadsTheChosenPatientIntoTheRealCard)
     delete card;
 }
 
-#include "test_lookup.moc"
