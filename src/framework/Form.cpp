@@ -12,6 +12,8 @@
 TForm::TForm(const QString& className, QWidget* owner)
     : QDialog(owner), m_className(className)
 {
+    static quint64 created = 0;
+    m_serial = ++created;
     setObjectName(className.startsWith(QLatin1Char('T')) ? className.mid(1) : className);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     SetProgramLocale();

@@ -17,6 +17,8 @@ public:
     // className: "TfrmPazienti"; the objectName becomes "frmPazienti".
     TForm(const QString& className, QWidget* owner = nullptr);
     QString ClassName() const { return m_className; }
+    // Counts the windows created in this process, from 1: tells the real order of creation.
+    quint64 CreationSerial() const { return m_serial; }
 
     // Shows the window as a working window (start-up instances) or modally (dialogs on demand).
     void Show();
@@ -47,6 +49,7 @@ protected:
 
 private:
     QString m_className;
+    quint64 m_serial = 0;
     bool m_maximised = false;
     QColor m_top, m_bottom;
     std::vector<std::pair<QLabel*, std::function<QPixmap()>>> m_deferred;

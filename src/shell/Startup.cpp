@@ -92,185 +92,127 @@
 #include "framework/Form.h"
 
 namespace {
-const char* const kOrder[] = {
-    "TfrmPassword",
-    "TfrmAvvio",
-    "TfrmCambiaPassword",
-    "TfrmCarta",
-    "TfrmCodFisc",
-    "TfrmGuida",
-    "TfrmIban",
-    "TfrmInfo",
-    "TfrmLogo",
-    "TfrmPartitaIva",
-    "TfrmSplash",
-    "TfrmServizi",
-    "TfrmAllegaCartella",
-    "TfrmGiacenza",
-    "TfrmSottoscorta",
-    "TfrmExpServizi",
-    "TfrmStampaServizi",
-    "TfrmTrovaServizi",
-    "TfrmFornitori",
-    "TfrmTrovaFornitori",
-    "TfrmExpFornitori",
-    "TfrmRicontattaFor",
-    "TfrmScadenzario",
-    "TfrmExpImminenti",
-    "TfrmExpGiornaliere",
-    "TfrmExpMensili",
-    "TfrmExpScadenzario",
-    "TfrmConfermati",
-    "TfrmNonConfermati",
-    "TfrmTrovaScadenzario",
-    "TfrmDaConfermare",
-    "TfrmFarmaci",
-    "TfrmTrovaFarmaci",
-    "TfrmDaOrdinare",
-    "TfrmExpFarmaci",
-    "TfrmStampaFarmaco",
-    "TfrmAnalisi",
-    "TfrmTrovaAnalisi",
-    "TfrmMutuabili",
-    "TfrmExpAnalisi",
-    "TfrmStampaAnalisi",
-    "TfrmPazienti",
-    "TfrmPrivacy",
-    "TfrmTrovaPazienti",
-    "TfrmExpPazienti",
-    "TfrmExpPrestazioni",
-    "TfrmStampaTerapia",
-    "TfrmAnteprimaDentale",
-    "TfrmStampaDentale",
-    "TfrmMenuPreventivi",
-    "TfrmPreventivi",
-    "TfrmNumerazione",
-    "TfrmDatiVeicolo",
-    "TfrmExpPreventivi",
-    "TfrmTrovaPreventivi",
-    "TfrmSospesi",
-    "TfrmStampaPrev",
-    "TfrmAnteprimaPrev",
-    "TfrmCrea_PDF_Prev",
-    "TfrmMenuFatture",
-    "TfrmFatture",
-    "TfrmStatistiche",
-    "TfrmSospese",
-    "TfrmExpFatture",
-    "TfrmRiepAnnuale",
-    "TfrmRiepMensile",
-    "TfrmRiepTrimestrale",
-    "TfrmTrovaFatture",
-    "TfrmImportaPreventivi",
-    "TfrmStampaFat",
-    "TfrmAnteprimaFat",
-    "TfrmCrea_PDF_Fat",
-    "TfrmMenuReferti",
-    "TfrmReferti",
-    "TfrmTrovaReferti",
-    "TfrmRefertiEmergenze",
-    "TfrmExpReferti",
-    "TfrmMenuPrescrizioni",
-    "TfrmPrescrizioni",
-    "TfrmExpPrescrizioni",
-    "TfrmTrovaPrescrizioni",
-    "TfrmAnteprimaPresc",
-    "TfrmStampaPresc"};
+
+// Creates the window, stores it in its global and registers it as a start-up window.
+template <class T, T** Global>
+TForm* Create()
+{
+    *Global = new T();
+    RegisterStartupWindow(*Global);
+    return *Global;
+}
+
+template <class T, T** Global>
+TForm* Read()
+{
+    return *Global;
+}
+
+#define VARNHOLT_WINDOW(T, global) {#T, #global, &Create<T, &global>, &Read<T, &global>}
+
+// The start-up windows in creation order: each is complete (controls built, creation handler
+// run) before the next one is created.
+const StartupWindowEntry kWindows[] = {
+    VARNHOLT_WINDOW(TfrmPassword, frmPassword),
+    VARNHOLT_WINDOW(TfrmAvvio, frmAvvio),
+    VARNHOLT_WINDOW(TfrmCambiaPassword, frmCambiaPassword),
+    VARNHOLT_WINDOW(TfrmCarta, frmCarta),
+    VARNHOLT_WINDOW(TfrmCodFisc, frmCodFisc),
+    VARNHOLT_WINDOW(TfrmGuida, frmGuida),
+    VARNHOLT_WINDOW(TfrmIban, frmIban),
+    VARNHOLT_WINDOW(TfrmInfo, frmInfo),
+    VARNHOLT_WINDOW(TfrmLogo, frmLogo),
+    VARNHOLT_WINDOW(TfrmPartitaIva, frmPartitaIva),
+    VARNHOLT_WINDOW(TfrmSplash, frmSplash),
+    VARNHOLT_WINDOW(TfrmServizi, frmServizi),
+    VARNHOLT_WINDOW(TfrmAllegaCartella, frmAllegaCartella),
+    VARNHOLT_WINDOW(TfrmGiacenza, frmGiacenza),
+    VARNHOLT_WINDOW(TfrmSottoscorta, frmSottoscorta),
+    VARNHOLT_WINDOW(TfrmExpServizi, frmExpServizi),
+    VARNHOLT_WINDOW(TfrmStampaServizi, frmStampaServizi),
+    VARNHOLT_WINDOW(TfrmTrovaServizi, frmTrovaServizi),
+    VARNHOLT_WINDOW(TfrmFornitori, frmFornitori),
+    VARNHOLT_WINDOW(TfrmTrovaFornitori, frmTrovaFornitori),
+    VARNHOLT_WINDOW(TfrmExpFornitori, frmExpFornitori),
+    VARNHOLT_WINDOW(TfrmRicontattaFor, frmRicontattaFor),
+    VARNHOLT_WINDOW(TfrmScadenzario, frmScadenzario),
+    VARNHOLT_WINDOW(TfrmExpImminenti, frmExpImminenti),
+    VARNHOLT_WINDOW(TfrmExpGiornaliere, frmExpGiornaliere),
+    VARNHOLT_WINDOW(TfrmExpMensili, frmExpMensili),
+    VARNHOLT_WINDOW(TfrmExpScadenzario, frmExpScadenzario),
+    VARNHOLT_WINDOW(TfrmConfermati, frmConfermati),
+    VARNHOLT_WINDOW(TfrmNonConfermati, frmNonConfermati),
+    VARNHOLT_WINDOW(TfrmTrovaScadenzario, frmTrovaScadenzario),
+    VARNHOLT_WINDOW(TfrmDaConfermare, frmDaConfermare),
+    VARNHOLT_WINDOW(TfrmFarmaci, frmFarmaci),
+    VARNHOLT_WINDOW(TfrmTrovaFarmaci, frmTrovaFarmaci),
+    VARNHOLT_WINDOW(TfrmDaOrdinare, frmDaOrdinare),
+    VARNHOLT_WINDOW(TfrmExpFarmaci, frmExpFarmaci),
+    VARNHOLT_WINDOW(TfrmStampaFarmaco, frmStampaFarmaco),
+    VARNHOLT_WINDOW(TfrmAnalisi, frmAnalisi),
+    VARNHOLT_WINDOW(TfrmTrovaAnalisi, frmTrovaAnalisi),
+    VARNHOLT_WINDOW(TfrmMutuabili, frmMutuabili),
+    VARNHOLT_WINDOW(TfrmExpAnalisi, frmExpAnalisi),
+    VARNHOLT_WINDOW(TfrmStampaAnalisi, frmStampaAnalisi),
+    VARNHOLT_WINDOW(TfrmPazienti, frmPazienti),
+    VARNHOLT_WINDOW(TfrmPrivacy, frmPrivacy),
+    VARNHOLT_WINDOW(TfrmTrovaPazienti, frmTrovaPazienti),
+    VARNHOLT_WINDOW(TfrmExpPazienti, frmExpPazienti),
+    VARNHOLT_WINDOW(TfrmExpPrestazioni, frmExpPrestazioni),
+    VARNHOLT_WINDOW(TfrmStampaTerapia, frmStampaTerapia),
+    VARNHOLT_WINDOW(TfrmAnteprimaDentale, frmAnteprimaDentale),
+    VARNHOLT_WINDOW(TfrmStampaDentale, frmStampaDentale),
+    VARNHOLT_WINDOW(TfrmMenuPreventivi, frmMenuPreventivi),
+    VARNHOLT_WINDOW(TfrmPreventivi, frmPreventivi),
+    VARNHOLT_WINDOW(TfrmNumerazione, frmNumerazione),
+    VARNHOLT_WINDOW(TfrmDatiVeicolo, frmDatiVeicolo),
+    VARNHOLT_WINDOW(TfrmExpPreventivi, frmExpPreventivi),
+    VARNHOLT_WINDOW(TfrmTrovaPreventivi, frmTrovaPreventivi),
+    VARNHOLT_WINDOW(TfrmSospesi, frmSospesi),
+    VARNHOLT_WINDOW(TfrmStampaPrev, frmStampaPrev),
+    VARNHOLT_WINDOW(TfrmAnteprimaPrev, frmAnteprimaPrev),
+    VARNHOLT_WINDOW(TfrmCrea_PDF_Prev, frmCrea_PDF_Prev),
+    VARNHOLT_WINDOW(TfrmMenuFatture, frmMenuFatture),
+    VARNHOLT_WINDOW(TfrmFatture, frmFatture),
+    VARNHOLT_WINDOW(TfrmStatistiche, frmStatistiche),
+    VARNHOLT_WINDOW(TfrmSospese, frmSospese),
+    VARNHOLT_WINDOW(TfrmExpFatture, frmExpFatture),
+    VARNHOLT_WINDOW(TfrmRiepAnnuale, frmRiepAnnuale),
+    VARNHOLT_WINDOW(TfrmRiepMensile, frmRiepMensile),
+    VARNHOLT_WINDOW(TfrmRiepTrimestrale, frmRiepTrimestrale),
+    VARNHOLT_WINDOW(TfrmTrovaFatture, frmTrovaFatture),
+    VARNHOLT_WINDOW(TfrmImportaPreventivi, frmImportaPreventivi),
+    VARNHOLT_WINDOW(TfrmStampaFat, frmStampaFat),
+    VARNHOLT_WINDOW(TfrmAnteprimaFat, frmAnteprimaFat),
+    VARNHOLT_WINDOW(TfrmCrea_PDF_Fat, frmCrea_PDF_Fat),
+    VARNHOLT_WINDOW(TfrmMenuReferti, frmMenuReferti),
+    VARNHOLT_WINDOW(TfrmReferti, frmReferti),
+    VARNHOLT_WINDOW(TfrmTrovaReferti, frmTrovaReferti),
+    VARNHOLT_WINDOW(TfrmRefertiEmergenze, frmRefertiEmergenze),
+    VARNHOLT_WINDOW(TfrmExpReferti, frmExpReferti),
+    VARNHOLT_WINDOW(TfrmMenuPrescrizioni, frmMenuPrescrizioni),
+    VARNHOLT_WINDOW(TfrmPrescrizioni, frmPrescrizioni),
+    VARNHOLT_WINDOW(TfrmExpPrescrizioni, frmExpPrescrizioni),
+    VARNHOLT_WINDOW(TfrmTrovaPrescrizioni, frmTrovaPrescrizioni),
+    VARNHOLT_WINDOW(TfrmAnteprimaPresc, frmAnteprimaPresc),
+    VARNHOLT_WINDOW(TfrmStampaPresc, frmStampaPresc),
+};
+
+#undef VARNHOLT_WINDOW
+
 } // namespace
 
-const char* const* WindowClassOrder(int* count)
+const StartupWindowEntry* StartupWindowTable(int* count)
 {
-    *count = int(sizeof(kOrder) / sizeof(kOrder[0]));
-    return kOrder;
+    *count = int(sizeof(kWindows) / sizeof(kWindows[0]));
+    return kWindows;
 }
 
 void CreateWindows()
 {
     InstallHelpTexts();
-    // Each window is complete (controls built, creation handler run) before the next one.
-    frmPassword = new TfrmPassword();
-    frmAvvio = new TfrmAvvio();
-    frmCambiaPassword = new TfrmCambiaPassword();
-    frmCarta = new TfrmCarta();
-    frmCodFisc = new TfrmCodFisc();
-    frmGuida = new TfrmGuida();
-    frmIban = new TfrmIban();
-    frmInfo = new TfrmInfo();
-    frmLogo = new TfrmLogo();
-    frmPartitaIva = new TfrmPartitaIva();
-    frmSplash = new TfrmSplash();
-    frmServizi = new TfrmServizi();
-    frmAllegaCartella = new TfrmAllegaCartella();
-    frmGiacenza = new TfrmGiacenza();
-    frmSottoscorta = new TfrmSottoscorta();
-    frmExpServizi = new TfrmExpServizi();
-    frmStampaServizi = new TfrmStampaServizi();
-    frmTrovaServizi = new TfrmTrovaServizi();
-    frmFornitori = new TfrmFornitori();
-    frmTrovaFornitori = new TfrmTrovaFornitori();
-    frmExpFornitori = new TfrmExpFornitori();
-    frmRicontattaFor = new TfrmRicontattaFor();
-    frmScadenzario = new TfrmScadenzario();
-    frmExpImminenti = new TfrmExpImminenti();
-    frmExpGiornaliere = new TfrmExpGiornaliere();
-    frmExpMensili = new TfrmExpMensili();
-    frmExpScadenzario = new TfrmExpScadenzario();
-    frmConfermati = new TfrmConfermati();
-    frmNonConfermati = new TfrmNonConfermati();
-    frmTrovaScadenzario = new TfrmTrovaScadenzario();
-    frmDaConfermare = new TfrmDaConfermare();
-    frmFarmaci = new TfrmFarmaci();
-    frmTrovaFarmaci = new TfrmTrovaFarmaci();
-    frmDaOrdinare = new TfrmDaOrdinare();
-    frmExpFarmaci = new TfrmExpFarmaci();
-    frmStampaFarmaco = new TfrmStampaFarmaco();
-    frmAnalisi = new TfrmAnalisi();
-    frmTrovaAnalisi = new TfrmTrovaAnalisi();
-    frmMutuabili = new TfrmMutuabili();
-    frmExpAnalisi = new TfrmExpAnalisi();
-    frmStampaAnalisi = new TfrmStampaAnalisi();
-    frmPazienti = new TfrmPazienti();
-    frmPrivacy = new TfrmPrivacy();
-    frmTrovaPazienti = new TfrmTrovaPazienti();
-    frmExpPazienti = new TfrmExpPazienti();
-    frmExpPrestazioni = new TfrmExpPrestazioni();
-    frmStampaTerapia = new TfrmStampaTerapia();
-    frmAnteprimaDentale = new TfrmAnteprimaDentale();
-    frmStampaDentale = new TfrmStampaDentale();
-    frmMenuPreventivi = new TfrmMenuPreventivi();
-    frmPreventivi = new TfrmPreventivi();
-    frmNumerazione = new TfrmNumerazione();
-    frmDatiVeicolo = new TfrmDatiVeicolo();
-    frmExpPreventivi = new TfrmExpPreventivi();
-    frmTrovaPreventivi = new TfrmTrovaPreventivi();
-    frmSospesi = new TfrmSospesi();
-    frmStampaPrev = new TfrmStampaPrev();
-    frmAnteprimaPrev = new TfrmAnteprimaPrev();
-    frmCrea_PDF_Prev = new TfrmCrea_PDF_Prev();
-    frmMenuFatture = new TfrmMenuFatture();
-    frmFatture = new TfrmFatture();
-    frmStatistiche = new TfrmStatistiche();
-    frmSospese = new TfrmSospese();
-    frmExpFatture = new TfrmExpFatture();
-    frmRiepAnnuale = new TfrmRiepAnnuale();
-    frmRiepMensile = new TfrmRiepMensile();
-    frmRiepTrimestrale = new TfrmRiepTrimestrale();
-    frmTrovaFatture = new TfrmTrovaFatture();
-    frmImportaPreventivi = new TfrmImportaPreventivi();
-    frmStampaFat = new TfrmStampaFat();
-    frmAnteprimaFat = new TfrmAnteprimaFat();
-    frmCrea_PDF_Fat = new TfrmCrea_PDF_Fat();
-    frmMenuReferti = new TfrmMenuReferti();
-    frmReferti = new TfrmReferti();
-    frmTrovaReferti = new TfrmTrovaReferti();
-    frmRefertiEmergenze = new TfrmRefertiEmergenze();
-    frmExpReferti = new TfrmExpReferti();
-    frmMenuPrescrizioni = new TfrmMenuPrescrizioni();
-    frmPrescrizioni = new TfrmPrescrizioni();
-    frmExpPrescrizioni = new TfrmExpPrescrizioni();
-    frmTrovaPrescrizioni = new TfrmTrovaPrescrizioni();
-    frmAnteprimaPresc = new TfrmAnteprimaPresc();
-    frmStampaPresc = new TfrmStampaPresc();
+    for (const StartupWindowEntry& w : kWindows)
+        w.create();
 }
 
 bool InstallQtTranslations()

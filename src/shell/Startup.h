@@ -2,10 +2,20 @@
 // Program start-up: the window set, created once in a fixed order.
 #include "framework/WindowAccess.h"
 
-// Creates the 83 windows in order; none is shown.
+class TForm;
+
+// One start-up window: its class, its objectName, the factory that creates it (and stores it in
+// its global) and the reading of that global.
+struct StartupWindowEntry {
+    const char* className;   // "TfrmPazienti"
+    const char* objectName;  // "frmPazienti"
+    TForm* (*create)();
+    TForm* (*global)();
+};
+// The window table: the 83 start-up windows in creation order.
+const StartupWindowEntry* StartupWindowTable(int* count);
+// Creates the windows of the table in its order; none is shown.
 void CreateWindows();
-// The class names of the windows in creation order.
-const char* const* WindowClassOrder(int* count);
 // Loads Qt's own Italian texts (file dialogs, print dialogs, the preview's tools, the editing
 // menu of every field) into the running application. False when they are not installed.
 bool InstallQtTranslations();

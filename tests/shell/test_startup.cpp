@@ -34,23 +34,31 @@ TEST_F(StartupTest, CreatesEightyThreeWindowsInOrderNoneVisibleNoFileTouched)
     EXPECT_LE(read(watch, events, sizeof events), 0) << "start-up opened or created a file";
     close(watch);
     int count = 0;
-    const char* const* order = WindowClassOrder(&count);
+    const StartupWindowEntry* table = StartupWindowTable(&count);
     ASSERT_EQ(count, 83);
-    EXPECT_STREQ(order[0], "TfrmPassword");
-    EXPECT_STREQ(order[1], "TfrmAvvio");
-    EXPECT_STREQ(order[82], "TfrmStampaPresc");
+    EXPECT_STREQ(table[0].className, "TfrmPassword");
+    EXPECT_STREQ(table[1].className, "TfrmAvvio");
+    EXPECT_STREQ(table[82].className, "TfrmStampaPresc");
 
-    // Every start-up instance exists under its name, of its class, in creation order.
+    // Every start-up instance exists under its name, of its class, in its global, and the windows
+    // were really created in the order of the table.
     QStringList created;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<TForm*>(w))
             created << f->ClassName();
+    quint64 previous = 0;
     for (int i = 0; i < count; ++i) {
-        const QString cls = QString::fromLatin1(order[i]);
-        QWidget* w = Form(cls.mid(1));
-        ASSERT_NE(w, nullptr) << order[i];
-        EXPECT_EQ(static_cast<TForm*>(w)->ClassName(), cls);
-        EXPECT_FALSE(w->isVisible()) << order[i];
+        SCOPED_TRACE(table[i].className);
+        const QString cls = QString::fromLatin1(table[i].className);
+        EXPECT_EQ(QString::fromLatin1(table[i].objectName), cls.mid(1));
+        auto* w = qobject_cast<TForm*>(Form(QString::fromLatin1(table[i].objectName)));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w, table[i].global());
+        EXPECT_EQ(w, StartupWindow(QString::fromLatin1(table[i].objectName)));
+        EXPECT_EQ(w->ClassName(), cls);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_GT(w->CreationSerial(), previous) << "created before the window above it in the table";
+        previous = w->CreationSerial();
     }
     EXPECT_EQ(created.size(), 83);
     EXPECT_EQ(created.removeDuplicates(), 0);
