@@ -59,7 +59,6 @@ class Record {
 public:
     Record(const RecordLayout& layout, QByteArray& buffer);
     const RecordLayout& Layout() const { return m_layout; }
-    const QByteArray& Bytes() const { return m_buffer; }
     void Clear(); // zero-fill the whole buffer
     const QByteArray& Buffer() const { return m_buffer; }
     QString Get(int index, int row = 1) const;
