@@ -34,16 +34,17 @@ QWidget* StartupWindow(const QString& objectName)
 {
     if (objectName.isEmpty())
         return nullptr;
-    if (QWidget* w = registry().value(objectName))
+    QWidget* w = registry().value(objectName);
+    if (w && w->objectName() == objectName) // a window renamed since no longer answers to the name
         return w;
     QWidget* found = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() != objectName)
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != objectName)
             continue;
-        if (!w->parentWidget())
-            return w; // a start-up window has no owner
+        if (!top->parentWidget())
+            return top; // a start-up window has no owner
         if (!found)
-            found = w;
+            found = top;
     }
     return found;
 }

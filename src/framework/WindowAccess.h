@@ -11,9 +11,9 @@ class QWidget;
 
 // Registers a start-up window under its objectName (the shell's window table, as it creates them).
 void RegisterStartupWindow(QWidget* window);
-// The start-up window of that objectName ("frmPazienti"): the registered one; where none is
-// registered (a test building one window) the top-level window of that name without an owner,
-// else the first top-level window of that name; nullptr when there is none.
+// The start-up window of that objectName ("frmPazienti"): the registered one while it keeps that
+// name; otherwise (a test building its own window) the top-level window of that name without an
+// owner, else the first top-level window of that name; nullptr when there is none.
 QWidget* StartupWindow(const QString& objectName);
 
 // Shows the main menu again (every working window does so when it closes); nothing when the
