@@ -15,13 +15,7 @@ namespace {
 // The chosen record goes into the appointment card, with its number in the position label.
 void loadIntoCard(const Record& record, qint64 position)
 {
-    if (auto* card = qobject_cast<TfrmScadenzario*>(StartupWindow(QStringLiteral("frmScadenzario")))) {
-        QByteArray copy(record.Layout().Size(), '\0');
-        Record target(record.Layout(), copy);
-        for (int i = 0; i < record.Layout().FieldCount(); ++i)
-            target.Set(i, record.Get(i));
-        card->LoadPicked(copy, position);
-    }
+    PickIntoCard(QStringLiteral("frmScadenzario"), record, position);
 }
 
 TListDef flagList(const QString& caption, const QString& printTitle, const char* field, const char* value)

@@ -713,8 +713,6 @@ void TfrmScadenzario::imgEsciClick() { close(); }
 
 void TfrmScadenzario::subNuovoRecord() { Scheme().New(); }
 
-void TfrmScadenzario::LoadPicked(const QByteArray& record, qint64 position) { Scheme().Load(record, position + 1); }
-
 void TfrmScadenzario::cmdNuovoClick() { subNuovoRecord(); }
 
 void TfrmScadenzario::cmdImportaClick()

@@ -24,8 +24,6 @@ public:
     explicit TfrmScadenzario(QWidget* owner = nullptr);
     ~TfrmScadenzario() override;
 
-    // A record chosen in a list (0-based position) goes onto the card.
-    void LoadPicked(const QByteArray& record, qint64 position);
     // The imminent-appointment scan of the current year (run on every showing).
     void RunAlert();
 

@@ -252,10 +252,10 @@ bool TArchiveCard::LoadRecordAt(qint64 position)
     return m_scheme->LoadRecordAt(position);
 }
 
-void TArchiveCard::LoadPicked(const QByteArray& record, qint64 number)
+void TArchiveCard::LoadPicked(const QByteArray& record, qint64 position)
 {
     ensureBuilt();
-    m_scheme->Load(record, number);
+    m_scheme->Load(record, position + 1);
 }
 
 void TArchiveCard::FormShow()

@@ -55,7 +55,7 @@ struct TArchiveCardDef {
     TArchiveCardTool flagListTool;     // "cmdDisponibili", its text and hint
 };
 
-class TArchiveCard : public TForm, public TPickTarget {
+class TArchiveCard : public TForm, public varnholt::ICardPick {
     Q_OBJECT
 public:
     explicit TArchiveCard(TArchiveCardDef def, QWidget* owner = nullptr);
@@ -64,8 +64,9 @@ public:
     TCardScheme& Scheme();
 
     // Reads the record at a 0-based position and shows it; false after the archive-access message.
-    Q_INVOKABLE bool LoadRecordAt(qint64 position);
-    void LoadPicked(const QByteArray& record, qint64 number) override;
+    bool LoadRecordAt(qint64 position);
+    // A lookup's pick: the record it read, at its 0-based position.
+    void LoadPicked(const QByteArray& record, qint64 position) override;
 
     void cmdNuovoClick();
     void cmdDuplicaClick();

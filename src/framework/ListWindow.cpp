@@ -66,10 +66,10 @@ bool SetControlChecked(QWidget* window, const QString& control, bool checked)
 
 bool PickIntoCard(const QString& window, const Record& record, qint64 position)
 {
-    auto* target = dynamic_cast<TPickTarget*>(StartupWindow(window));
+    varnholt::ICardPick* target = varnholt::CardPickTarget(window);
     if (!target)
         return false;
-    target->LoadPicked(record.Buffer(), position + 1);
+    target->LoadPicked(record.Buffer(), position);
     return true;
 }
 

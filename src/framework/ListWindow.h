@@ -39,15 +39,9 @@ QString ControlText(QWidget* window, const QString& control, bool* found = nullp
 // Ticks or unticks a named check box.
 bool SetControlChecked(QWidget* window, const QString& control, bool checked);
 
-// A window that takes a whole picked record (a card): the lookups and flag lists of its archive
-// hand it the record they read, so the card shows exactly that record and its number.
-class TPickTarget {
-public:
-    virtual ~TPickTarget() = default;
-    // record: the bytes of one record of the target's layout; number: its 1-based number.
-    virtual void LoadPicked(const QByteArray& record, qint64 number) = 0;
-};
-// Loads the record into the start-up window of that name when it is a TPickTarget; false otherwise.
+// Hands the record (read at its 0-based position) to the start-up window of that name when it
+// takes picks (varnholt::ICardPick): the card shows exactly that record and its number. False when
+// there is no such window or it takes no picks.
 bool PickIntoCard(const QString& window, const Record& record, qint64 position);
 // The row a numbered tag names: TagRow("presc03", "presc", 7) == 3; 0 when it names no row
 // (the digits must be exactly two, from 01 to rows).

@@ -345,8 +345,6 @@ std::unique_ptr<TCardScheme> TfrmPrescrizioni::CreateScheme()
     return s;
 }
 
-void TfrmPrescrizioni::LoadRecord(const QByteArray& record, qint64 number) { Scheme().Load(record, number); }
-
 void TfrmPrescrizioni::FormShow()
 {
     EnsureBuilt();

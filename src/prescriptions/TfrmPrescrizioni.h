@@ -20,8 +20,6 @@ public:
     Q_INVOKABLE explicit TfrmPrescrizioni(QWidget* owner = nullptr);
     ~TfrmPrescrizioni() override;
 
-    // Loads a record already read (the search's pick) as navigation does; number is 1-based.
-    void LoadRecord(const QByteArray& record, qint64 number);
     // The trimmed path of the year file in lblFile.
     QString YearFile() const;
 

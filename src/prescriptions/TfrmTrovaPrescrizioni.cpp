@@ -58,11 +58,7 @@ void PickPrescrizione(const Record& record, qint64 position, const QString& tag,
     auto* window = qobject_cast<TfrmPrescrizioni*>(PrescriptionWindow(owner));
     if (tag != QLatin1String("prescrizioni") || !window)
         return;
-    QByteArray copy(record.Layout().Size(), '\0');
-    Record target(record.Layout(), copy);
-    for (int i = 0; i < record.Layout().FieldCount(); ++i)
-        target.Set(i, record.Get(i));
-    window->LoadRecord(copy, position + 1);
+    window->LoadPicked(record.Buffer(), position);
 }
 
 TListDef PrescrizioniSearchDef()

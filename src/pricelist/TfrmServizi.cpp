@@ -335,8 +335,6 @@ bool TfrmServizi::prepareSave()
 }
 
 
-void TfrmServizi::LoadRecord(const QByteArray& record, qint64 number) { Scheme().Load(record, number); }
-
 void TfrmServizi::FormShow()
 {
     EnsureBuilt();

@@ -18,10 +18,6 @@ public:
     explicit TfrmServizi(QWidget* owner = nullptr);
     ~TfrmServizi() override;
 
-    // Shows a record already read (the picks of the lookup and of the reorder list) as record
-    // number (1-based).
-    Q_INVOKABLE void LoadRecord(const QByteArray& record, qint64 number);
-
     void cmdTrovaClick();
     void cmdFileClick();
     void cmdStampaClick();

@@ -1,22 +1,12 @@
 #include "pricelist/TfrmTrovaServizi.h"
 
-#include <QMetaObject>
-
 #include "pricelist/PriceListRecord.h"
 
 TfrmTrovaServizi* frmTrovaServizi = nullptr;
 
 void LoadPriceListCard(const Record& record, qint64 position)
 {
-    QWidget* card = StartupWindow(QStringLiteral("frmServizi"));
-    if (!card)
-        return;
-    QByteArray bytes(record.Layout().Size(), '\0');
-    Record copy(record.Layout(), bytes);
-    for (int i = 0; i < record.Layout().FieldCount(); ++i)
-        copy.Set(i, record.Get(i));
-    QMetaObject::invokeMethod(card, "LoadRecord", Qt::DirectConnection, Q_ARG(QByteArray, bytes),
-                              Q_ARG(qint64, position + 1));
+    PickIntoCard(QStringLiteral("frmServizi"), record, position);
 }
 
 bool ArticleLineTarget(const QString& tag, QString& window, QString& line)

@@ -43,8 +43,7 @@ namespace {
 // Loads the picked report into the report window, as its navigation would.
 void loadIntoCard(const Record& r, qint64 position)
 {
-    if (frmReferti)
-        frmReferti->LoadPicked(r.Buffer(), position);
+    PickIntoCard(QStringLiteral("frmReferti"), r, position);
 }
 
 TListDef common()

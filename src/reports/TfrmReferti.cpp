@@ -470,11 +470,6 @@ void TfrmReferti::FormClose()
     ShowMainMenu();
 }
 
-void TfrmReferti::LoadPicked(const QByteArray& record, qint64 position)
-{
-    Scheme().Load(record, position + 1);
-}
-
 // ---------------------------------------------------------------- toolbar
 
 void TfrmReferti::cmdNuovoClick()

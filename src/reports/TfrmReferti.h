@@ -19,9 +19,6 @@ public:
     explicit TfrmReferti(QWidget* owner = nullptr);
     ~TfrmReferti() override;
 
-    // A record picked by the search or the emergency list (0-based position).
-    void LoadPicked(const QByteArray& record, qint64 position);
-
     // Toolbar (navigation and save come from the card window).
     void cmdNuovoClick() override;
     void cmdDuplicaClick(); // the emergency list

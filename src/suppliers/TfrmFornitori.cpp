@@ -275,8 +275,6 @@ std::unique_ptr<TCardScheme> TfrmFornitori::CreateScheme()
     return s;
 }
 
-void TfrmFornitori::LoadRecord(const QByteArray& record, qint64 number) { Scheme().Load(record, number); }
-
 QString TfrmFornitori::fieldText(const QString& field) const
 {
     return Trim(TCardScheme::ControlText(m_fields.value(field)));

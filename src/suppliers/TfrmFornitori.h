@@ -15,10 +15,6 @@ public:
     explicit TfrmFornitori(QWidget* owner = nullptr);
     ~TfrmFornitori() override;
 
-    // Shows a record already read (the picks of the lookup and of the call-back list) as record
-    // number (1-based).
-    Q_INVOKABLE void LoadRecord(const QByteArray& record, qint64 number);
-
     void cmdFileClick();
     void cmdTrovaClick();
     void cmdAnteprimaClick();

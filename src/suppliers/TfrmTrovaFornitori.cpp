@@ -1,22 +1,12 @@
 #include "suppliers/TfrmTrovaFornitori.h"
 
-#include <QMetaObject>
-
 #include "suppliers/SupplierRecord.h"
 
 TfrmTrovaFornitori* frmTrovaFornitori = nullptr;
 
 void LoadSupplierCard(const Record& record, qint64 position)
 {
-    QWidget* card = StartupWindow(QStringLiteral("frmFornitori"));
-    if (!card)
-        return;
-    QByteArray bytes(record.Layout().Size(), '\0');
-    Record copy(record.Layout(), bytes);
-    for (int i = 0; i < record.Layout().FieldCount(); ++i)
-        copy.Set(i, record.Get(i));
-    QMetaObject::invokeMethod(card, "LoadRecord", Qt::DirectConnection, Q_ARG(QByteArray, bytes),
-                              Q_ARG(qint64, position + 1));
+    PickIntoCard(QStringLiteral("frmFornitori"), record, position);
 }
 
 void PickFornitore(const Record& record, qint64 position, const QString& tag)

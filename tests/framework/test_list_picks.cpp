@@ -18,15 +18,15 @@ TEST(ListPicks, TheRowANumberedTagNames)
     EXPECT_EQ(TagRow(QStringLiteral("fat_art_31"), QStringLiteral("fat_art_"), 30), 0);
 }
 
-class Card : public QWidget, public TPickTarget {
+class Card : public QWidget, public varnholt::ICardPick {
 public:
-    void LoadPicked(const QByteArray& record, qint64 number) override
+    void LoadPicked(const QByteArray& record, qint64 position) override
     {
         got = record;
-        n = number;
+        at = position;
     }
     QByteArray got;
-    qint64 n = 0;
+    qint64 at = -1;
 };
 
 TEST(ListPicks, AWholeRecordGoesToTheCardOfThatName)
@@ -39,7 +39,7 @@ TEST(ListPicks, AWholeRecordGoesToTheCardOfThatName)
     card.setObjectName(QStringLiteral("frmProvaPick"));
     EXPECT_TRUE(PickIntoCard(QStringLiteral("frmProvaPick"), r, 4));
     EXPECT_EQ(card.got, buf);
-    EXPECT_EQ(card.n, 5);
+    EXPECT_EQ(card.at, 4);
     // A window that takes no records, or none of that name: nothing written.
     QLabel other;
     other.setObjectName(QStringLiteral("frmNoPick"));

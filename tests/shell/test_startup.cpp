@@ -11,7 +11,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "TestSupport.h"
 #include "framework/Form.h"
@@ -33,23 +35,52 @@ TEST_F(StartupTest, CreatesEightyThreeWindowsInOrderNoneVisibleNoFileTouched)
     char events[4096];
     EXPECT_LE(read(watch, events, sizeof events), 0) << "start-up opened or created a file";
     close(watch);
+    // The order the windows must be created in, written out here on its own: the window table
+    // that drives the creation is checked against it, not against itself.
+    static const char* const kExpected[] = {
+        "TfrmPassword", "TfrmAvvio", "TfrmCambiaPassword", "TfrmCarta", "TfrmCodFisc", "TfrmGuida", "TfrmIban",
+        "TfrmInfo", "TfrmLogo", "TfrmPartitaIva", "TfrmSplash", "TfrmServizi", "TfrmAllegaCartella", "TfrmGiacenza",
+        "TfrmSottoscorta", "TfrmExpServizi", "TfrmStampaServizi", "TfrmTrovaServizi", "TfrmFornitori",
+        "TfrmTrovaFornitori", "TfrmExpFornitori", "TfrmRicontattaFor", "TfrmScadenzario", "TfrmExpImminenti",
+        "TfrmExpGiornaliere", "TfrmExpMensili", "TfrmExpScadenzario", "TfrmConfermati", "TfrmNonConfermati",
+        "TfrmTrovaScadenzario", "TfrmDaConfermare", "TfrmFarmaci", "TfrmTrovaFarmaci", "TfrmDaOrdinare",
+        "TfrmExpFarmaci", "TfrmStampaFarmaco", "TfrmAnalisi", "TfrmTrovaAnalisi", "TfrmMutuabili", "TfrmExpAnalisi",
+        "TfrmStampaAnalisi", "TfrmPazienti", "TfrmPrivacy", "TfrmTrovaPazienti", "TfrmExpPazienti",
+        "TfrmExpPrestazioni", "TfrmStampaTerapia", "TfrmAnteprimaDentale", "TfrmStampaDentale",
+        "TfrmMenuPreventivi", "TfrmPreventivi", "TfrmNumerazione", "TfrmDatiVeicolo", "TfrmExpPreventivi",
+        "TfrmTrovaPreventivi", "TfrmSospesi", "TfrmStampaPrev", "TfrmAnteprimaPrev", "TfrmCrea_PDF_Prev",
+        "TfrmMenuFatture", "TfrmFatture", "TfrmStatistiche", "TfrmSospese", "TfrmExpFatture", "TfrmRiepAnnuale",
+        "TfrmRiepMensile", "TfrmRiepTrimestrale", "TfrmTrovaFatture", "TfrmImportaPreventivi", "TfrmStampaFat",
+        "TfrmAnteprimaFat", "TfrmCrea_PDF_Fat", "TfrmMenuReferti", "TfrmReferti", "TfrmTrovaReferti",
+        "TfrmRefertiEmergenze", "TfrmExpReferti", "TfrmMenuPrescrizioni", "TfrmPrescrizioni",
+        "TfrmExpPrescrizioni", "TfrmTrovaPrescrizioni", "TfrmAnteprimaPresc", "TfrmStampaPresc",
+    };
+    QStringList expected;
+    for (const char* c : kExpected)
+        expected << QString::fromLatin1(c);
+    ASSERT_EQ(expected.size(), 83);
+
+    // The start-up windows really created, in the order of their creation serials.
+    std::vector<TForm*> created;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TForm*>(w); f && StartupWindow(f->objectName()) == f)
+            created.push_back(f);
+    std::sort(created.begin(), created.end(),
+              [](const TForm* a, const TForm* b) { return a->CreationSerial() < b->CreationSerial(); });
+    QStringList createdOrder;
+    for (const TForm* f : created)
+        createdOrder << f->ClassName();
+    EXPECT_EQ(createdOrder, expected);
+
+    // The window table names the same windows in the same order, and each start-up instance is
+    // under its name, in its global and of its class.
     int count = 0;
     const StartupWindowEntry* table = StartupWindowTable(&count);
     ASSERT_EQ(count, 83);
-    EXPECT_STREQ(table[0].className, "TfrmPassword");
-    EXPECT_STREQ(table[1].className, "TfrmAvvio");
-    EXPECT_STREQ(table[82].className, "TfrmStampaPresc");
-
-    // Every start-up instance exists under its name, of its class, in its global, and the windows
-    // were really created in the order of the table.
-    QStringList created;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<TForm*>(w))
-            created << f->ClassName();
-    quint64 previous = 0;
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(table[i].className);
         const QString cls = QString::fromLatin1(table[i].className);
+        EXPECT_EQ(cls, expected[i]);
         EXPECT_EQ(QString::fromLatin1(table[i].objectName), cls.mid(1));
         auto* w = qobject_cast<TForm*>(Form(QString::fromLatin1(table[i].objectName)));
         ASSERT_NE(w, nullptr);
@@ -57,11 +88,7 @@ TEST_F(StartupTest, CreatesEightyThreeWindowsInOrderNoneVisibleNoFileTouched)
         EXPECT_EQ(w, StartupWindow(QString::fromLatin1(table[i].objectName)));
         EXPECT_EQ(w->ClassName(), cls);
         EXPECT_FALSE(w->isVisible());
-        EXPECT_GT(w->CreationSerial(), previous) << "created before the window above it in the table";
-        previous = w->CreationSerial();
     }
-    EXPECT_EQ(created.size(), 83);
-    EXPECT_EQ(created.removeDuplicates(), 0);
 
     // Numbers print with the decimal comma whatever the system says.
     EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
