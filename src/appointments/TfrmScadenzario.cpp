@@ -719,17 +719,11 @@ void TfrmScadenzario::cmdImportaClick()
 {
     // The patient lookup is another archive's window: a fresh one of the start-up window's class,
     // owned by this window, told by its tag where the pick goes.
-    QWidget* lookup = StartupWindow(QStringLiteral("frmTrovaPazienti"));
-    if (!lookup)
+    const QString name = QStringLiteral("frmTrovaPazienti");
+    std::unique_ptr<TForm> fresh(NewWindowLike(name, this));
+    TForm* dlg = fresh ? fresh.get() : qobject_cast<TForm*>(StartupWindow(name));
+    if (!dlg)
         return;
-    std::unique_ptr<QObject> fresh(lookup->metaObject()->newInstance(Q_ARG(QWidget*, this)));
-    auto* dlg = qobject_cast<TForm*>(fresh.get());
-    if (!dlg) {
-        fresh.reset();
-        dlg = qobject_cast<TForm*>(lookup);
-        if (!dlg)
-            return;
-    }
     SetControlText(dlg, QStringLiteral("lblMemory"), QStringLiteral("scadenzario"));
     dlg->ShowModalDialog();
 }

@@ -136,17 +136,10 @@ const char* const kPageLetters = "ABCDEF";
 // shown modally and freed.
 void openLookup(QWidget* owner, const QString& startupName, const QString& tag)
 {
-    QWidget* startup = StartupWindow(startupName);
-    if (!startup)
+    std::unique_ptr<TForm> fresh(NewWindowLike(startupName, owner));
+    TForm* dlg = fresh ? fresh.get() : qobject_cast<TForm*>(StartupWindow(startupName));
+    if (!dlg)
         return;
-    std::unique_ptr<QObject> fresh(startup->metaObject()->newInstance(Q_ARG(QWidget*, owner)));
-    auto* dlg = qobject_cast<TForm*>(fresh.get());
-    if (!dlg) {
-        fresh.reset();
-        dlg = qobject_cast<TForm*>(startup);
-        if (!dlg)
-            return;
-    }
     SetControlText(dlg, QStringLiteral("lblMemory"), tag);
     dlg->ShowModalDialog();
 }

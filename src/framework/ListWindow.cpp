@@ -28,18 +28,6 @@
 
 // ---- Start-up windows and their named controls ---------------------------------------------------
 
-TForm* NewWindowLike(const QString& startupName, QWidget* owner)
-{
-    QWidget* model = StartupWindow(startupName);
-    if (!model)
-        return nullptr;
-    QObject* made = model->metaObject()->newInstance(Q_ARG(QWidget*, owner));
-    auto* form = qobject_cast<TForm*>(made);
-    if (!form)
-        delete made;
-    return form;
-}
-
 bool SetControlText(QWidget* window, const QString& control, const QString& text)
 {
     return window && varnholt::SetTextOf(WindowControl(window, control), text);

@@ -25,12 +25,8 @@ class TReport;
 
 // ---- Start-up windows and their named controls ---------------------------------------------------
 
-// Start-up windows by name and the rule for a control's text: framework/WindowAccess.h.
-// A new window of the class of the start-up window of that name, owned by owner, for the dialogs
-// one archive opens from another (the supplier lookup from the price-list card, the price-list
-// lookup from the document windows). The class needs a Q_INVOKABLE constructor taking the owner.
-// nullptr when there is no such start-up window or it cannot be made this way. The caller frees it.
-TForm* NewWindowLike(const QString& startupName, QWidget* owner);
+// Start-up windows by name, new windows of their class (NewWindowLike) and the rule for a
+// control's text: framework/WindowAccess.h.
 // Sets the text of a named control of window (varnholt::SetTextOf). False when the window or the
 // control is missing.
 bool SetControlText(QWidget* window, const QString& control, const QString& text);

@@ -16,25 +16,39 @@
 
 namespace {
 
-QHash<QString, QPointer<QWidget>>& registry()
+struct Registered {
+    QPointer<QWidget> window;
+    TWindowMaker makeLike = nullptr;
+};
+
+QHash<QString, Registered>& registry()
 {
-    static QHash<QString, QPointer<QWidget>> windows;
+    static QHash<QString, Registered> windows;
     return windows;
 }
 
 } // namespace
 
-void RegisterStartupWindow(QWidget* window)
+void RegisterStartupWindow(QWidget* window, TWindowMaker makeLike)
 {
     if (window)
-        registry().insert(window->objectName(), window);
+        registry().insert(window->objectName(), Registered{window, makeLike});
+}
+
+TForm* NewWindowLike(const QString& startupName, QWidget* owner)
+{
+    const auto found = registry().constFind(startupName);
+    if (found == registry().constEnd() || !found->window || found->window->objectName() != startupName ||
+        !found->makeLike)
+        return nullptr;
+    return found->makeLike(owner);
 }
 
 QWidget* StartupWindow(const QString& objectName)
 {
     if (objectName.isEmpty())
         return nullptr;
-    QWidget* w = registry().value(objectName);
+    QWidget* w = registry().value(objectName).window;
     if (w && w->objectName() == objectName) // a window renamed since no longer answers to the name
         return w;
     QWidget* found = nullptr;

@@ -6,15 +6,26 @@
 #include <QString>
 
 class QWidget;
+class TForm;
 
 // ---- start-up windows
 
-// Registers a start-up window under its objectName (the shell's window table, as it creates them).
-void RegisterStartupWindow(QWidget* window);
+// Makes a new window of one class, owned by owner (nullptr: no owner).
+using TWindowMaker = TForm* (*)(QWidget* owner);
+
+// Registers a start-up window under its objectName (the shell's window table, as it creates them),
+// with the maker of its class when it has one.
+void RegisterStartupWindow(QWidget* window, TWindowMaker makeLike = nullptr);
 // The start-up window of that objectName ("frmPazienti"): the registered one while it keeps that
 // name; otherwise (a test building its own window) the top-level window of that name without an
 // owner, else the first top-level window of that name; nullptr when there is none.
 QWidget* StartupWindow(const QString& objectName);
+
+// A new window of the class of the registered start-up window of that name, owned by owner, for
+// the dialogs one archive opens from another (the supplier lookup from the price-list card, the
+// patient and price-list lookups from the document windows). nullptr when no start-up window of
+// that name was registered with a maker. The caller frees it; it is no start-up window.
+TForm* NewWindowLike(const QString& startupName, QWidget* owner);
 
 // Shows the main menu again (every working window does so when it closes); nothing when the
 // start-up windows have not been created.

@@ -14,7 +14,7 @@ void PickPaziente(const Record& record, qint64 position, const QString& tag);
 class TfrmTrovaPazienti : public TListWindow {
     Q_OBJECT
 public:
-    Q_INVOKABLE explicit TfrmTrovaPazienti(QWidget* owner = nullptr);
+    explicit TfrmTrovaPazienti(QWidget* owner = nullptr);
 };
 
 extern TfrmTrovaPazienti* frmTrovaPazienti;

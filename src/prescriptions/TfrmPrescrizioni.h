@@ -17,7 +17,7 @@ class TCardScheme;
 class TfrmPrescrizioni : public TCardWindow {
     Q_OBJECT
 public:
-    Q_INVOKABLE explicit TfrmPrescrizioni(QWidget* owner = nullptr);
+    explicit TfrmPrescrizioni(QWidget* owner = nullptr);
     ~TfrmPrescrizioni() override;
 
     // The trimmed path of the year file in lblFile.

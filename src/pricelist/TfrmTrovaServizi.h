@@ -16,7 +16,7 @@ bool ArticleLineTarget(const QString& tag, QString& window, QString& line);
 class TfrmTrovaServizi : public TListWindow {
     Q_OBJECT
 public:
-    Q_INVOKABLE explicit TfrmTrovaServizi(QWidget* owner = nullptr);
+    explicit TfrmTrovaServizi(QWidget* owner = nullptr);
 };
 
 extern TfrmTrovaServizi* frmTrovaServizi;

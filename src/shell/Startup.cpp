@@ -93,12 +93,19 @@
 
 namespace {
 
+// A new window of the class, owned by owner.
+template <class T>
+TForm* MakeLike(QWidget* owner)
+{
+    return new T(owner);
+}
+
 // Creates the window, stores it in its global and registers it as a start-up window.
 template <class T, T** Global>
 TForm* Create()
 {
     *Global = new T();
-    RegisterStartupWindow(*Global);
+    RegisterStartupWindow(*Global, &MakeLike<T>);
     return *Global;
 }
 
@@ -108,7 +115,7 @@ TForm* Read()
     return *Global;
 }
 
-#define VARNHOLT_WINDOW(T, global) {#T, #global, &Create<T, &global>, &Read<T, &global>}
+#define VARNHOLT_WINDOW(T, global) {#T, #global, &Create<T, &global>, &Read<T, &global>, &MakeLike<T>}
 
 // The start-up windows in creation order: each is complete (controls built, creation handler
 // run) before the next one is created.

@@ -4,13 +4,15 @@
 
 class TForm;
 
-// One start-up window: its class, its objectName, the factory that creates it (and stores it in
-// its global) and the reading of that global.
+// One start-up window: its class, its objectName, the factory that creates the start-up instance
+// (and stores it in its global), the reading of that global, and the maker of further windows of
+// its class (NewWindowLike).
 struct StartupWindowEntry {
     const char* className;   // "TfrmPazienti"
     const char* objectName;  // "frmPazienti"
     TForm* (*create)();
     TForm* (*global)();
+    TWindowMaker makeLike;
 };
 // The window table: the 83 start-up windows in creation order.
 const StartupWindowEntry* StartupWindowTable(int* count);

@@ -14,7 +14,7 @@ void LoadSupplierCard(const Record& record, qint64 position);
 class TfrmTrovaFornitori : public TListWindow {
     Q_OBJECT
 public:
-    Q_INVOKABLE explicit TfrmTrovaFornitori(QWidget* owner = nullptr);
+    explicit TfrmTrovaFornitori(QWidget* owner = nullptr);
 };
 
 extern TfrmTrovaFornitori* frmTrovaFornitori;
