@@ -4,11 +4,11 @@
 
 #include "platform/Report.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 namespace {
 
 constexpr int kRows = 24;
-const QColor kTeal(0x00, 0x80, 0x80);
 
 QString rowName(const char* prefix, int row)
 {
@@ -22,14 +22,14 @@ QImage cardPicture()
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kTeal, 6));
+    p.setPen(QPen(theme::Teal, 6));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(14, 24, 132, 122), 14, 14);
-    p.fillRect(QRectF(17, 27, 126, 30), kTeal);
+    p.fillRect(QRectF(17, 27, 126, 30), theme::Teal);
     p.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(50, 14, 50, 40);
     p.drawLine(110, 14, 110, 40);
-    p.setPen(QPen(kTeal, 6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(theme::Teal, 6, Qt::SolidLine, Qt::RoundCap));
     p.drawEllipse(QPointF(80, 100), 30, 30);
     p.drawLine(QPointF(80, 100), QPointF(80, 80));
     p.drawLine(QPointF(80, 100), QPointF(96, 108));
@@ -72,9 +72,9 @@ void BuildSchedaAppuntamentoReport(TReport& report)
     title->font.family = QStringLiteral("Verdana");
     title->font.size = 18;
     title->font.bold = true;
-    title->font.color = kTeal;
+    title->font.color = theme::Teal;
     title->vAlign = TVAlign::Center;
-    page->AddLine(QStringLiteral("linTitolo"), 0, 25, width, 25)->color = kTeal;
+    page->AddLine(QStringLiteral("linTitolo"), 0, 25, width, 25)->color = theme::Teal;
 
     double y = 30;
     for (int row = 1; row <= kRows; ++row) {
@@ -83,7 +83,7 @@ void BuildSchedaAppuntamentoReport(TReport& report)
         label->font.family = QStringLiteral("Verdana");
         label->font.size = 10;
         label->font.bold = true;
-        label->font.color = kTeal;
+        label->font.color = theme::Teal;
         label->wordWrap = false;
         TReportText* value = page->AddText(rowName("txtCampo", row), 64, y, width - 64, h);
         value->font.family = QStringLiteral("Verdana");
@@ -95,7 +95,7 @@ void BuildSchedaAppuntamentoReport(TReport& report)
     footer->font.family = QStringLiteral("Verdana");
     footer->font.size = 8;
     footer->font.color = Qt::white;
-    footer->fill = kTeal;
+    footer->fill = theme::Teal;
     footer->hAlign = THAlign::Center;
     footer->vAlign = TVAlign::Center;
 }

@@ -42,6 +42,7 @@
 #include "storage/ProgramFolder.h"
 #include "storage/RecordFile.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 TfrmScadenzario* frmScadenzario = nullptr;
 
@@ -116,7 +117,7 @@ QPixmap alertPicture(bool present)
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = present ? QColor(0xDC, 0x14, 0x3C) : QColor(0x2E, 0x8B, 0x57);
+    const QColor colour = present ? theme::Crimson : theme::SeaGreen;
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawEllipse(QRectF(4, 4, 64, 64));
@@ -170,7 +171,7 @@ bool fourDigits(const QString& t)
 TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TCardWindow(QStringLiteral("TfrmScadenzario"), owner)
 {
     BuildFrame(caption(), QSize(960, 600), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    SetGradient(QColor(0xD2, 0x69, 0x1E), QColor(0xFF, 0xF5, 0xEB));
+    SetGradient(theme::Chocolate, theme::Cornsilk);
     BuildToolbar({
         {"cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.", [this] { cmdNuovoClick(); }},
         {"cmdDuplica", "Duplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", [this] { cmdDuplicaClick(); }},
@@ -239,7 +240,7 @@ QWidget* TfrmScadenzario::buildStart()
     lay->setHorizontalSpacing(36);
 
     auto* title = label(pan, QStringLiteral("Gestione appuntamenti"), true);
-    SetBar(title, QColor(0xD2, 0x69, 0x1E), Qt::white);
+    SetBar(title, theme::Chocolate, Qt::white);
     QFont tf = title->font();
     tf.setPointSize(16);
     title->setFont(tf);

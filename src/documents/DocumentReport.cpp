@@ -15,13 +15,11 @@
 #include "platform/Report.h"
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 namespace varnholt::documents {
 
 namespace {
-
-const QColor kLavender(0xE6, 0xE6, 0xFA);
-const QColor kOrange(0xFF, 0xA5, 0x00);
 
 const QString kParagraph = QStringLiteral("\r\n\r\n");
 
@@ -168,7 +166,7 @@ void BuildDocumentReport(TReport& report, const DocumentReportKind& kind, bool p
     frame(p, QStringLiteral("shpGabbia"), 1, 1, 188, 275);
     TReportPicture* logo = p->AddPicture(QStringLiteral("imgLogo"), 3, 4, 77, 38);
     logo->SetImage(BuiltInLogo());
-    frame(p, QStringLiteral("shpNumFatt"), 84, 3, 103, 12, pdfCopy ? QColor() : kLavender);
+    frame(p, QStringLiteral("shpNumFatt"), 84, 3, 103, 12, pdfCopy ? QColor() : theme::Lavender);
     text(p, QStringLiteral("txtNumFatt"), 87, 4.5, 96, 4, 9);
     text(p, QStringLiteral("txtData"), 87, 9.5, 96, 4, 9);
     text(p, QStringLiteral("titSpettabile"), 84, 17, 77, 5, 8, THAlign::Left, QStringLiteral("Spettabile"));
@@ -179,7 +177,7 @@ void BuildDocumentReport(TReport& report, const DocumentReportKind& kind, bool p
     text(p, QStringLiteral("txtCodFiscCliente"), 84, 42.5, 103, 5, 8);
     text(p, QStringLiteral("titRiferimenti"), 84, 48, 100, 5, 8, THAlign::Left, QStringLiteral("Riferimenti:"));
     text(p, QStringLiteral("txtRiferimenti"), 84, 52.5, 103, 5, 8);
-    frame(p, QStringLiteral("shpBanca"), 84, 58, 103, 17, kLavender);
+    frame(p, QStringLiteral("shpBanca"), 84, 58, 103, 17, theme::Lavender);
     text(p, QStringLiteral("txtPagamento"), 86, 60, 98, 5, 8);
     text(p, QStringLiteral("txtBanca"), 86, 65, 98, 5, 8);
     text(p, QStringLiteral("txtIban"), 86, 70, 98, 5, 8);
@@ -208,7 +206,7 @@ void BuildDocumentReport(TReport& report, const DocumentReportKind& kind, bool p
     int i = 0;
     for (const TotalDef& t : kTotals) {
         TReportText* title = text(p, QLatin1String(t.title), t.titleLeft, 240.1, t.titleWidth, 4.2, 8, THAlign::Center);
-        title->fill = (i == 5) ? kOrange : kLavender;
+        title->fill = (i == 5) ? theme::Orange : theme::Lavender;
         const bool rate = (i == 1);
         text(p, QLatin1String(t.value), t.valueLeft, rate ? 245.0 : 245.4, t.valueWidth, 3.8, 8,
              rate ? THAlign::Center : THAlign::Right);

@@ -30,6 +30,7 @@
 #include "storage/Messages.h"
 #include "text/Numbers.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 namespace varnholt::documents {
 
@@ -105,7 +106,7 @@ QWidget* panel(QWidget* parent, const QString& name, const QString& title, QGrid
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(3);
     auto* t = new QLabel(title, p);
-    SetBar(t, QColor(0x1F, 0x4E, 0x99), Qt::white);
+    SetBar(t, theme::DarkBlue, Qt::white);
     t->setMargin(2);
     g->addWidget(t, 0, 0, 1, 8);
     *grid = g;
@@ -184,7 +185,7 @@ void TDocumentWindow::EnsureBuilt()
 
 void TDocumentWindow::build()
 {
-    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    SetGradient(theme::Blue, Qt::white);
     setFont(QFont(QStringLiteral("Arial"), 9));
     for (const char* name : kAdditional)
         MemoryLabel(QLatin1String(name), this);
@@ -202,7 +203,7 @@ void TDocumentWindow::build()
 
     panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), container);
     panInfo->setObjectName(QStringLiteral("panInfo"));
-    SetFill(panInfo, QColor(0x1F, 0x4E, 0x99));
+    SetFill(panInfo, theme::DarkBlue);
     SetTextColour(panInfo, Qt::white);
     panInfo->setMargin(3);
 

@@ -11,11 +11,9 @@
 #include "platform/Clock.h"
 #include "platform/Report.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 namespace {
-
-const QColor kTitleFill(0, 102, 153);
-const QColor kCaptionFill(230, 238, 245);
 constexpr double kRowTop = 13;
 constexpr double kFooterTop = 269;
 
@@ -39,7 +37,7 @@ void BuildCardSheetReport(TReport& report, const TCardSheetDef& def)
     title->font.size = 14;
     title->font.bold = true;
     title->font.color = Qt::white;
-    title->fill = kTitleFill;
+    title->fill = theme::PrintBlue;
     title->hAlign = THAlign::Center;
     title->vAlign = TVAlign::Center;
     title->wordWrap = false;
@@ -53,7 +51,7 @@ void BuildCardSheetReport(TReport& report, const TCardSheetDef& def)
         TReportText* cap = page->AddText(captionName(row.object), 0, y, 45, pitch - 0.6, row.caption);
         cap->font.size = 8.5;
         cap->font.bold = true;
-        cap->fill = kCaptionFill;
+        cap->fill = theme::PaleBlue;
         cap->vAlign = TVAlign::Center;
         cap->wordWrap = false;
         cap->gapX = 1.5;
@@ -62,13 +60,13 @@ void BuildCardSheetReport(TReport& report, const TCardSheetDef& def)
         val->vAlign = TVAlign::Center;
         val->wordWrap = true;   // a value of 250 characters takes three lines
         val->frame.bottom = true;
-        val->frame.color = QColor(200, 200, 200);
+        val->frame.color = theme::Silver;
     }
     TReportText* calce = page->AddText(QStringLiteral("txtCalce"), 0, kFooterTop, 190, 7,
                                        QStringLiteral("Data e ora stampa"));
     calce->font.size = 9;
     calce->font.color = Qt::white;
-    calce->fill = kTitleFill;
+    calce->fill = theme::PrintBlue;
     calce->hAlign = THAlign::Center;
     calce->vAlign = TVAlign::Center;
     calce->wordWrap = false;

@@ -11,6 +11,7 @@
 
 #include "framework/CardScheme.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 TCardWindow::TCardWindow(const QString& className, QWidget* owner) : TForm(className, owner) {}
 
@@ -58,7 +59,7 @@ void TCardWindow::BuildFrame(const QString& title, QSize minimum, const QString&
     setWindowTitle(title);
     setWindowFlags(Qt::Window);
     SetMaximised(true);
-    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    SetGradient(theme::Blue, Qt::white);
 
     auto* outer = new QGridLayout(this);
     m_container = new QWidget(this);
@@ -68,14 +69,14 @@ void TCardWindow::BuildFrame(const QString& title, QSize minimum, const QString&
     outer->addWidget(m_container, 0, 0, Qt::AlignCenter);
 
     auto* main = new QVBoxLayout(m_container);
-    main->setContentsMargins(8, 8, 8, 8);
+    main->setContentsMargins(theme::PanelMargin, theme::PanelMargin, theme::PanelMargin, theme::PanelMargin);
 
     panInfo = new QLabel(ready, m_container);
     panInfo->setObjectName(QStringLiteral("panInfo"));
-    SetFill(panInfo, QColor(0x1F, 0x4E, 0x99));
+    SetFill(panInfo, theme::DarkBlue);
     SetTextColour(panInfo, Qt::white);
     panInfo->setMargin(3);
-    panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
+    panInfo->setFont(theme::StatusFont());
 
     m_toolbar = new QWidget(m_container);
     m_toolbar->setObjectName(QStringLiteral("panToolbar"));
@@ -110,7 +111,7 @@ void TCardWindow::BuildToolbar(const std::vector<CardTool>& tools, const char* p
             lblPosizione = new QLabel(m_toolbar);
             lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
             lblPosizione->setAlignment(Qt::AlignCenter);
-            lblPosizione->setMinimumWidth(60);
+            lblPosizione->setMinimumWidth(theme::PositionLabelWidth);
             QFont f = lblPosizione->font();
             f.setBold(true);
             lblPosizione->setFont(f);
@@ -144,14 +145,14 @@ QWidget* TCardWindow::BuildSectionMenu(QWidget* parent, const QString& picture, 
     for (int s = 0; s < int(sections.size()); ++s) {
         auto* entry = new TImage(QLatin1String(sections[s].entry), menu);
         entry->setText(QString::fromUtf8(sections[s].caption));
-        entry->setMinimumHeight(34);
-        SetFill(entry, QColor(0xDD, 0xE7, 0xF5));
+        entry->setMinimumHeight(theme::SectionEntryHeight);
+        SetFill(entry, theme::PaleBlue);
         entry->setFrameShape(QFrame::Box);
         entry->setMargin(4);
         auto* twin = new TImage(QLatin1String(sections[s].twin), menu);
         twin->setText(QString::fromUtf8(sections[s].caption));
-        twin->setMinimumHeight(34);
-        SetBar(twin, QColor(0x1F, 0x4E, 0x99), Qt::white);
+        twin->setMinimumHeight(theme::SectionEntryHeight);
+        SetBar(twin, theme::DarkBlue, Qt::white);
         twin->hide();
         const int section = s + 1;
         connect(entry, &TImage::clicked, this, [this, section] { ShowSection(section); });
@@ -161,7 +162,7 @@ QWidget* TCardWindow::BuildSectionMenu(QWidget* parent, const QString& picture, 
         m_twins << twin;
     }
     lay->addStretch(1);
-    menu->setFixedWidth(190);
+    menu->setFixedWidth(theme::SectionMenuWidth);
     ClearHintOnHover(menu, panInfo);
     return menu;
 }
@@ -176,7 +177,7 @@ QWidget* TCardWindow::AddSectionPanel(QWidget* host, int section, QWidget** body
     const char* plain = section <= int(m_sections.size()) ? m_sections[section - 1].title : "";
     auto* title = new QLabel(QString::fromUtf8(plain), panel);
     title->setObjectName(QStringLiteral("lblTitoloSez%1").arg(section, 2, 10, QLatin1Char('0')));
-    SetBar(title, QColor(0x1F, 0x4E, 0x99), Qt::white);
+    SetBar(title, theme::DarkBlue, Qt::white);
     lay->addWidget(title);
     *body = new QWidget(panel);
     ClearHintOnHover(*body, panInfo);

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 TImage::TImage(const QString& name, QWidget* parent) : QLabel(parent)
 {
@@ -211,7 +212,7 @@ QWidget* MakeHighlight(QWidget* field, const QString& name)
     eff->setObjectName(name);
     // A palette, not a style sheet: windows build hundreds of these at start-up.
     QPalette pal = eff->palette();
-    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x80));
+    pal.setColor(QPalette::Window, theme::HighlightYellow);
     eff->setPalette(pal);
     eff->setAutoFillBackground(true);
     eff->hide();

@@ -1,12 +1,13 @@
 #include "framework/Link.h"
+#include "framework/Theme.h"
 
 #include <QPushButton>
 
 #include <QFont>
 #include <QPalette>
 
-const QColor kLinkColour(0x00, 0x00, 0x8B);
-const QColor kLinkPressedColour(0xFF, 0xA5, 0x00);
+const QColor kLinkColour = theme::LinkBlue;
+const QColor kLinkPressedColour = theme::Orange;
 
 void SetLinkColour(QWidget* link, const QColor& colour)
 {

@@ -25,6 +25,7 @@
 #include "storage/Messages.h"
 #include "storage/RecordFile.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 // ---- Start-up windows and their named controls ---------------------------------------------------
 
@@ -236,7 +237,6 @@ TPickedRecord FindPickedRecord(const TListDef& def, const QString& path, const Q
 // ---- List report --------------------------------------------------------------------------------
 
 namespace {
-const QColor kSlateGrey(0x70, 0x80, 0x90);
 constexpr double kLineUnits = 12.822;
 }
 
@@ -263,7 +263,7 @@ void BuildListReport(TReport& report)
         t->font.size = size;
         t->font.bold = true;
         t->font.color = Qt::white;
-        t->fill = kSlateGrey;
+        t->fill = theme::SlateGrey;
         t->hAlign = THAlign::Center;
         t->vAlign = TVAlign::Center;
         return t;
@@ -539,7 +539,10 @@ QWidget* TListWindow::MakeFilterPanel()
 
     lblConta = MemoryLabel(QStringLiteral("lblConta"), pan);
     lblAttendere = label(QStringLiteral("Ricerca schede in corso. Attendere..."), pan, QStringLiteral("lblAttendere"));
-    lblAttendere->setStyleSheet(QStringLiteral("color: #DC143C; font-weight: bold;"));
+    SetTextColour(lblAttendere, theme::Crimson);
+    QFont bold = lblAttendere->font();
+    bold.setBold(true);
+    lblAttendere->setFont(bold);
     lblAttendere->hide();
     lay->addStretch();
     auto* row = new QHBoxLayout();
@@ -573,7 +576,7 @@ QWidget* TListWindow::MakeResultPanel()
     if (m_def.pick) {
         auto* l = label(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
                         pan, QStringLiteral("lblRigo03"));
-        l->setStyleSheet(QStringLiteral("color: #DC143C;"));
+        SetTextColour(l, theme::Crimson);
         lay->addWidget(l);
     }
 

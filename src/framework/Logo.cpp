@@ -8,6 +8,7 @@
 #include "storage/FileIo.h"
 #include "storage/ProgramFolder.h"
 #include "storage/WholeFile.h"
+#include "framework/Theme.h"
 
 QImage BuiltInLogo()
 {
@@ -16,18 +17,16 @@ QImage BuiltInLogo()
         img.fill(Qt::white);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, true);
-        const QColor teal(0, 128, 128);
-        const QColor orange(255, 140, 0);
 
         // Frame.
-        p.setPen(QPen(teal, 4));
+        p.setPen(QPen(theme::Teal, 4));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(4, 4, kLogoWidth - 8, kLogoHeight - 8), 14, 14);
 
         // A white cross on a teal disc.
         const QRectF disc(26, 42, 100, 100);
         p.setPen(Qt::NoPen);
-        p.setBrush(teal);
+        p.setBrush(theme::Teal);
         p.drawEllipse(disc);
         p.setBrush(Qt::white);
         const QPointF c = disc.center();
@@ -35,9 +34,9 @@ QImage BuiltInLogo()
         p.drawRect(QRectF(c.x() - 34, c.y() - 11, 68, 22));
 
         // Bars standing for the practice's name and address.
-        p.setBrush(orange);
+        p.setBrush(theme::DarkOrange);
         p.drawRoundedRect(QRectF(146, 56, 120, 16), 4, 4);
-        p.setBrush(teal);
+        p.setBrush(theme::Teal);
         p.drawRoundedRect(QRectF(146, 86, 100, 10), 3, 3);
         p.drawRoundedRect(QRectF(146, 104, 112, 10), 3, 3);
         p.drawRoundedRect(QRectF(146, 122, 84, 10), 3, 3);

@@ -16,6 +16,7 @@
 #include "text/Cp1252.h"
 #include "storage/Messages.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 TfrmAllegaCartella* frmAllegaCartella = nullptr;
 
@@ -52,7 +53,7 @@ QPixmap clearPicture()
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0xC6, 0x28, 0x28));
+    p.setBrush(theme::Red);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(1, 1, 18, 18));
     p.setPen(QPen(Qt::white, 2.2));
@@ -101,7 +102,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(QStringLiteral("T
         txtFile[i]->setReadOnly(true);
         txtFile[i]->setFont(pathFont);
         QPalette pp = txtFile[i]->palette();
-        pp.setColor(QPalette::Text, QColor(0x80, 0x80, 0x80));
+        pp.setColor(QPalette::Text, theme::Grey);
         txtFile[i]->setPalette(pp);
         grid->addWidget(txtFile[i], base + 1, 0);
 

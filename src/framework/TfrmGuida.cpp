@@ -11,6 +11,7 @@
 #include "framework/Controls.h"
 #include "platform/Opener.h"
 #include "storage/ProgramFolder.h"
+#include "framework/Theme.h"
 
 TfrmGuida* frmGuida = nullptr;
 
@@ -31,16 +32,16 @@ QPixmap headerPicture()
     pm.fill(Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x2F, 0x6D, 0xB5));
+    p.setBrush(theme::Blue);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(8, 8, 53, 53));
     p.setPen(Qt::white);
     p.setFont(QFont(QStringLiteral("Arial"), 28, QFont::Bold));
     p.drawText(QRectF(8, 8, 53, 53), Qt::AlignCenter, QStringLiteral("?"));
-    p.setPen(QColor(0x1F, 0x4E, 0x8C));
+    p.setPen(theme::DarkBlue);
     p.setFont(QFont(QStringLiteral("Arial"), 20, QFont::Bold));
     p.drawText(QRectF(76, 4, 505, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Varnholt 3.0"));
-    p.setPen(QColor(0x55, 0x55, 0x55));
+    p.setPen(theme::TextGrey);
     p.setFont(QFont(QStringLiteral("Arial"), 12));
     p.drawText(QRectF(76, 38, 505, 26), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Guida all'utilizzo del software"));
@@ -53,8 +54,8 @@ QPixmap pdfPicture()
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0xC6, 0x28, 0x28));
-    p.setPen(QPen(QColor(0x8E, 0x1B, 0x1B), 1));
+    p.setBrush(theme::Red);
+    p.setPen(QPen(theme::DarkRed, 1));
     p.drawRoundedRect(QRectF(2, 1, 28, 30), 3, 3);
     p.setPen(Qt::white);
     p.setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
@@ -68,7 +69,7 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmGuida"), 
 {
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetGradient(QColor(QStringLiteral("#ADD8E6")), Qt::white);
+    SetGradient(theme::LightBlue, Qt::white);
 
     auto* outer = new QVBoxLayout(this);
     auto* panel = new QWidget(this);
@@ -93,7 +94,7 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmGuida"), 
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
     lblTitolo->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
     QPalette tp = lblTitolo->palette();
-    tp.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C)); // crimson
+    tp.setColor(QPalette::WindowText, theme::Crimson); // crimson
     lblTitolo->setPalette(tp);
     lay->addWidget(lblTitolo);
 

@@ -10,6 +10,7 @@
 #include "framework/Controls.h"
 #include "framework/Logo.h"
 #include "platform/Dialogs.h"
+#include "framework/Theme.h"
 
 TfrmLogo* frmLogo = nullptr;
 
@@ -22,7 +23,7 @@ QPixmap ClearIcon()
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(200, 30, 30), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(theme::Red, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(4, 4, 16, 16);
     p.drawLine(16, 4, 4, 16);
     return pm;

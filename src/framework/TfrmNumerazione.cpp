@@ -15,6 +15,7 @@
 #include "storage/Messages.h"
 #include "text/Numbers.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 TfrmNumerazione* frmNumerazione = nullptr;
 
@@ -46,7 +47,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner) : TForm(QStringLiteral("TfrmNum
         auto* l = new QLabel(QString::fromUtf8(lines[i]), this);
         l->setObjectName(QStringLiteral("lblRigo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         if (i >= 3)
-            SetTextColour(l, QColor(0x8B, 0x00, 0x00));
+            SetTextColour(l, theme::DarkRed);
         lay->addWidget(l);
     }
 

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ QLabel* heading(QWidget* parent, const QString& name, const QString& text)
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
-    SetTextColour(l, QColor(0x1F, 0x4E, 0x8C));
+    SetTextColour(l, theme::DarkBlue);
     return l;
 }
 
@@ -92,7 +93,7 @@ TYearWindow::TYearWindow(const YearWindowTable& table, QWidget* owner)
     setWindowTitle(m_table.caption);
     setWindowFlags(Qt::Window);
     SetMaximised(true);
-    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    SetGradient(theme::Blue, Qt::white);
     m_memory = MemoryLabel(QStringLiteral("lblMemory"), this);
     m_memory->setText(QStringLiteral("avvio"));
 

@@ -17,13 +17,9 @@
 #include "platform/Clock.h"
 #include "platform/Report.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 namespace {
-
-const QColor kDarkOrange(255, 140, 0);
-const QColor kTeal(0, 128, 128);
-const QColor kGold(255, 215, 0);
-const QColor kShade(217, 217, 217);
 
 QString Num2(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
 
@@ -140,19 +136,19 @@ const CardRow kCardRows[24] = {
 void BuildCardReport(TReport& report)
 {
     TReportPage* page = DocumentPage(report, QStringLiteral("Scheda informativa"), 3, 3, 17, 13);
-    Bar(page, QStringLiteral("txtTitolo"), 23, 5, 165, 9, 16, kDarkOrange, Qt::white);
+    Bar(page, QStringLiteral("txtTitolo"), 23, 5, 165, 9, 16, theme::DarkOrange, Qt::white);
     page->AddLine(QStringLiteral("linTitolo"), 3, 16, 188, 16);
     for (int k = 1; k <= 24; ++k) {
         const double y = 24 + (k - 1) * 10;
         TReportText* cap = Line(page, QStringLiteral("titCampo") + Num2(k), 3, y, 52, 6, 9);
-        cap->fill = kTeal;
+        cap->fill = theme::Teal;
         cap->font.color = Qt::white;
         cap->gapX = 1.5;
         TReportText* val = Line(page, QStringLiteral("txtCampo") + Num2(k), 60, y, 128, 6, 10);
         val->gapX = 1;
     }
     page->AddLine(QStringLiteral("linCalce"), 0, 265, 190, 265);
-    Bar(page, QStringLiteral("txtCalce"), 2.5, 269, 185, 6, 10, kDarkOrange, Qt::white);
+    Bar(page, QStringLiteral("txtCalce"), 2.5, 269, 185, 6, 10, theme::DarkOrange, Qt::white);
 }
 
 void FillCardReport(TReport& report, QWidget* card)
@@ -295,9 +291,9 @@ void BuildSheetReport(TReport& report, TPatientSheet sheet)
     note->font.size = 6.5;
     note->wordWrap = true;
     note->hAlign = THAlign::Justify;
-    Bar(page, QStringLiteral("txtCalce"), 0, 271, 190, 6, 9, kGold, Qt::black);
+    Bar(page, QStringLiteral("txtCalce"), 0, 271, 190, 6, 9, theme::Gold, Qt::black);
 
-    TReportText* title = Bar(page, QStringLiteral("titTitolo"), 0, 42, 190, 8, 12, kShade, Qt::black,
+    TReportText* title = Bar(page, QStringLiteral("titTitolo"), 0, 42, 190, 8, 12, theme::Shade, Qt::black,
                              therapy ? QStringLiteral("STORICO TERAPIE")
                                      : QStringLiteral("ANALISI CLINICHE ED ESITI"));
     title->font.bold = true;
@@ -314,7 +310,7 @@ void BuildSheetReport(TReport& report, TPatientSheet sheet)
             TReportText* head = Line(page, QStringLiteral("tit") + QLatin1String(c.name), c.x, 52, c.w, 5, 8,
                                      QString::fromUtf8(c.caption));
             head->font.bold = true;
-            head->fill = kShade;
+            head->fill = theme::Shade;
             head->frame.SetAll(true);
             for (int k = 1; k <= 18; ++k) {
                 TReportText* cell = Line(page, QStringLiteral("txt") + QLatin1String(c.name) + Num2(k), c.x,
@@ -336,7 +332,7 @@ void BuildSheetReport(TReport& report, TPatientSheet sheet)
         for (int k = 1; k <= 32; ++k) {
             TReportText* line = Line(page, QStringLiteral("txtDente") + Num2(k), 0, 52 + (k - 1) * 5, 190, 5, 9);
             line->frame.bottom = true;
-            line->frame.color = QColor(160, 160, 160);
+            line->frame.color = theme::LineGrey;
         }
         SectionTitle(page, QStringLiteral("titAltre"), 213, QStringLiteral("ALTRE INFO PAZIENTE"));
         TwoColumns(page, SheetLines(sheet), 220, 4.5);

@@ -14,6 +14,7 @@
 #include "framework/CardScheme.h"
 #include "framework/Controls.h"
 #include "framework/Provinces.h"
+#include "framework/Theme.h"
 #include "framework/HelpWindow.h"
 #include "framework/WindowAccess.h"
 #include "framework/TfrmAllegaCartella.h"
@@ -119,7 +120,7 @@ void setChildText(QWidget* window, const QString& name, const QString& text)
 
 TfrmPazienti::TfrmPazienti(QWidget* owner) : TCardWindow(QStringLiteral("TfrmPazienti"), owner)
 {
-    BuildFrame(QStringLiteral(" Varnholt 3.0 - Archivio Pazienti"), QSize(995, 692),
+    BuildFrame(QStringLiteral(" Varnholt 3.0 - Archivio Pazienti"), theme::CardPanel,
                QStringLiteral("Pronto per archiviare una nuova scheda..."));
     BuildToolbar(
         {

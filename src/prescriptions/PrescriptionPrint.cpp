@@ -13,11 +13,9 @@
 #include "platform/Report.h"
 #include "prescriptions/PrescriptionRecord.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 namespace {
-
-const QColor kBarFill(0, 102, 153);
-const QColor kLabelFill(220, 232, 240);
 
 // A single-line text box, vertically centred, cut at its edges.
 TReportText* Line(TReportContainer* c, const QString& name, double x, double y, double w, double h,
@@ -51,7 +49,7 @@ TReportText* Bar(TReportContainer* c, const QString& name, double x, double y, d
                  const QString& text)
 {
     TReportText* t = Line(c, name, x, y, w, h, 9, text);
-    t->fill = kBarFill;
+    t->fill = theme::PrintBlue;
     t->font.color = Qt::white;
     t->font.bold = true;
     t->hAlign = THAlign::Center;
@@ -122,7 +120,7 @@ void BuildPrescriptionReport(TReport& report)
     };
     for (const auto& t : types) {
         TReportText* cap = Line(page, QLatin1String(t.title), 0, t.y, 42, t.h, 8, QString::fromUtf8(t.caption));
-        cap->fill = kLabelFill;
+        cap->fill = theme::PaleBlue;
         cap->font.bold = true;
         cap->frame.SetAll(true);
         Memo(page, QLatin1String(t.memo), 42, t.y, 148, t.h, 8, QString::fromUtf8(t.caption));

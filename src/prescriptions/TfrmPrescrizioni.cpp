@@ -29,6 +29,7 @@
 #include "storage/IniFile.h"
 #include "storage/Messages.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 TfrmPrescrizioni* frmPrescrizioni = nullptr;
 
@@ -260,7 +261,7 @@ QWidget* TfrmPrescrizioni::buildFields(QWidget* parent)
         auto* l = new QLabel(QLatin1String(h.text), rows);
         l->setObjectName(QLatin1String(h.name));
         l->setAlignment(Qt::AlignCenter);
-        SetBar(l, QColor(0x1F, 0x4E, 0x99), Qt::white);
+        SetBar(l, theme::DarkBlue, Qt::white);
         rowsLay->addWidget(l, 0, h.column, 1, h.column == 0 ? 3 : 1);
     }
     for (int k = 1; k <= PrescrizioniRows; ++k) {

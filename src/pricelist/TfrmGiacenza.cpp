@@ -13,6 +13,7 @@
 #include "pricelist/PriceListRecord.h"
 #include "pricelist/Stock.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 TfrmGiacenza* frmGiacenza = nullptr;
 
@@ -79,7 +80,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner) : TForm(QStringLiteral("TfrmGiacenza"
     txtTotale = new QLineEdit(this);
     txtTotale->setObjectName(QStringLiteral("txtTotale"));
     txtTotale->setReadOnly(true);
-    SetTextColour(txtTotale, QColor(0xDC, 0x14, 0x3C));
+    SetTextColour(txtTotale, theme::Crimson);
     btnAggiorna = new QPushButton(QStringLiteral("Applica e chiudi"), this);
     btnAggiorna->setObjectName(QStringLiteral("btnAggiorna"));
     btnChiudi = new QPushButton(QStringLiteral("Annulla"), this);

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Report.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 TfrmStampaServizi* frmStampaServizi = nullptr;
 
@@ -39,8 +40,6 @@ const Row kRows[15] = {
     {"Modalità di ordine merce:", "txtOrdine", nullptr, nullptr},
 };
 
-const QColor kSlate(0x70, 0x80, 0x90);
-
 } // namespace
 
 void BuildPriceListReport(TReport& report)
@@ -57,7 +56,7 @@ void BuildPriceListReport(TReport& report)
     title->font.size = 14;
     title->font.bold = true;
     title->font.color = Qt::white;
-    title->fill = kSlate;
+    title->fill = theme::SlateGrey;
     title->hAlign = THAlign::Center;
     title->vAlign = TVAlign::Center;
     title->wordWrap = false;
@@ -73,13 +72,13 @@ void BuildPriceListReport(TReport& report)
         val->font.family = QStringLiteral("Arial");
         val->font.size = 9;
         page->AddLine(QStringLiteral("linRiga%1").arg(k + 1, 2, 10, QLatin1Char('0')), 0, y + 15.5, 190, y + 15.5)
-            ->color = QColor(0xC0, 0xC0, 0xC0);
+            ->color = theme::Silver;
     }
     TReportText* foot = page->AddText(QStringLiteral("txtCalce"), 0, 262, 190, 7);
     foot->font.family = QStringLiteral("Arial");
     foot->font.size = 9;
     foot->font.color = Qt::white;
-    foot->fill = kSlate;
+    foot->fill = theme::SlateGrey;
     foot->hAlign = THAlign::Center;
     foot->vAlign = TVAlign::Center;
     foot->wordWrap = false;

@@ -32,6 +32,7 @@
 #include "text/Numbers.h"
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 TfrmReferti* frmReferti = nullptr;
 
@@ -66,9 +67,6 @@ const SectionDef kSections[] = {
     {"Diagnosi", "Diagnosi", "CONCLUSIONI DIAGNOSTICHE",
      "Visualizza la sezione relativa alle conclusioni diagnostiche."},
 };
-
-
-const QColor kBar(0x1F, 0x4E, 0x99);
 
 // A field row of the card: edit name, caption, side button (name, caption, hint) and the width of
 // the edit in characters (0: stretches).
@@ -244,7 +242,7 @@ QWidget* TfrmReferti::buildFields(QWidget* parent)
             Hint(chkEmergenza, QStringLiteral("Contrassegna come referto riferito a caso di emergenza."));
             auto* ambulance = new QLabel(QStringLiteral("\u271A"), box);
             ambulance->setObjectName(QStringLiteral("imgEmergenza"));
-            SetTextColour(ambulance, QColor(0xC0, 0x00, 0x00));
+            SetTextColour(ambulance, theme::Red);
             line->addSpacing(16);
             line->addWidget(ambulance);
             line->addWidget(chkEmergenza);
@@ -300,7 +298,7 @@ QWidget* TfrmReferti::buildSections(QWidget* parent)
         tab->setObjectName(QStringLiteral("tmp") + QLatin1String(s.name));
         tab->setAlignment(Qt::AlignCenter);
         tab->setMinimumWidth(100);
-        SetBar(tab, kBar, Qt::white);
+        SetBar(tab, theme::DarkBlue, Qt::white);
         tab->setAutoFillBackground(true);
         tabs->addWidget(b);
         tabs->addWidget(tab);
@@ -318,7 +316,7 @@ QWidget* TfrmReferti::buildSections(QWidget* parent)
         pl->setSpacing(0);
         auto* title = new QLabel(QString::fromUtf8(s.title), pan);
         title->setObjectName(QStringLiteral("tit") + QLatin1String(s.name));
-        SetBar(title, kBar, Qt::white);
+        SetBar(title, theme::DarkBlue, Qt::white);
         title->setAutoFillBackground(true);
         pl->addWidget(title);
         auto* editor = new QPlainTextEdit(pan);

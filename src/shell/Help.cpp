@@ -1,5 +1,7 @@
 #include "shell/Help.h"
 
+#include "framework/Theme.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QList>
@@ -53,13 +55,16 @@ bool WriteUserGuide(const QString& path)
 {
     const QStringList titles = HelpTitles();
 
+    const QString heading = theme::Html(theme::DarkBlue);
+    const QString chapter = theme::Html(theme::Crimson);
     QString html = QStringLiteral(
         "<html><body>"
-        "<p align=\"center\" style=\"margin-top: 180px; font-size: 30pt; font-weight: bold; color: #1F4E8C;\">"
+        "<p align=\"center\" style=\"margin-top: 180px; font-size: 30pt; font-weight: bold; color: %1;\">"
         "Varnholt 3.0</p>"
-        "<p align=\"center\" style=\"font-size: 18pt; color: #DC143C;\">Guida all'utilizzo del software</p>"
-        "<p align=\"center\" style=\"font-size: 12pt; color: #555555;\">Gestione dello studio medico</p>"
-        "<h2 style=\"page-break-before: always; color: #1F4E8C;\">Indice degli argomenti</h2><ol>");
+        "<p align=\"center\" style=\"font-size: 18pt; color: %2;\">Guida all'utilizzo del software</p>"
+        "<p align=\"center\" style=\"font-size: 12pt; color: %3;\">Gestione dello studio medico</p>"
+        "<h2 style=\"page-break-before: always; color: %1;\">Indice degli argomenti</h2><ol>")
+        .arg(heading, chapter, theme::Html(theme::TextGrey));
     for (const QString& title : titles)
         html += QStringLiteral("<li style=\"font-size: 11pt;\">") + title.toHtmlEscaped() + QStringLiteral("</li>");
     html += QStringLiteral("</ol>");
@@ -67,7 +72,7 @@ bool WriteUserGuide(const QString& path)
     int n = 0;
     for (const QString& title : titles) {
         ++n;
-        html += QStringLiteral("<h2 style=\"page-break-before: always; color: #DC143C;\">") + QString::number(n) +
+        html += QStringLiteral("<h2 style=\"page-break-before: always; color: %1;\">").arg(chapter) + QString::number(n) +
                 QStringLiteral(". ") + title.toHtmlEscaped() + QStringLiteral("</h2>");
         for (const QString& paragraph : HelpParagraphs(title))
             html += QStringLiteral("<p align=\"justify\" style=\"font-size: 11pt; margin-bottom: 8px;\">") +

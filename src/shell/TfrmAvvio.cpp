@@ -22,6 +22,7 @@
 #include "pricelist/TfrmServizi.h"
 #include "reports/TfrmMenuReferti.h"
 #include "suppliers/TfrmFornitori.h"
+#include "framework/Theme.h"
 
 TfrmAvvio* frmAvvio = nullptr;
 
@@ -61,12 +62,12 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(QStringLiteral("TfrmAvvio"), owner)
     SetProgramLocale();
     setWindowTitle(QStringLiteral(" Varnholt 3.0"));
     setWindowFlags(Qt::Window);
-    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    SetGradient(theme::Blue, Qt::white);
 
     auto* outer = new QGridLayout(this);
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panContainer"));
-    panel->setFixedSize(995, 692);
+    panel->setFixedSize(theme::CardPanel);
     QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
@@ -76,19 +77,19 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(QStringLiteral("TfrmAvvio"), owner)
     auto* lay = new QVBoxLayout(panel);
     auto* top = new QHBoxLayout();
     auto* imgInfo = new TImage(QStringLiteral("imgInfo"), panel);
-    picture(imgInfo, QStringLiteral("i"), QColor(0x2F, 0x6D, 0xB5), QSize(40, 40));
+    picture(imgInfo, QStringLiteral("i"), theme::Blue, QSize(40, 40));
     auto* imgLogo = new QLabel(panel);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     auto* imgTitolo = new QLabel(QStringLiteral("Varnholt 3.0"), panel);
     imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
     imgTitolo->setFont(QFont(QStringLiteral("Arial"), 30, QFont::Bold));
     QPalette blue = imgTitolo->palette();
-    blue.setColor(QPalette::WindowText, QColor(0x1F, 0x4E, 0x8C));
+    blue.setColor(QPalette::WindowText, theme::DarkBlue);
     imgTitolo->setPalette(blue);
     auto* icoVersione = new QLabel(panel);
     icoVersione->setObjectName(QStringLiteral("icoVersione"));
     auto* imgGuida = new TImage(QStringLiteral("imgGuida"), panel);
-    picture(imgGuida, QStringLiteral("?"), QColor(0x2F, 0x6D, 0xB5), QSize(40, 40));
+    picture(imgGuida, QStringLiteral("?"), theme::Blue, QSize(40, 40));
     top->addWidget(imgInfo);
     top->addWidget(imgLogo);
     top->addStretch();
@@ -104,16 +105,16 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(QStringLiteral("TfrmAvvio"), owner)
     lay->addWidget(imgSottotitolo);
 
     const Tile tiles[] = {
-        {"Pazienti", "Pazienti", "P", QColor(0x2E, 0x8B, 0x57), &TfrmAvvio::imgPazientiClick},
-        {"Tariffario", "Tariffario", "T", QColor(0x46, 0x82, 0xB4), &TfrmAvvio::imgTariffarioClick},
-        {"Fornitori", "Fornitori", "F", QColor(0x8B, 0x45, 0x13), &TfrmAvvio::imgFornitoriClick},
-        {"Farmaci", "Farmaci", "Fa", QColor(0xB2, 0x22, 0x22), &TfrmAvvio::imgFarmaciClick},
-        {"Analisi", "Analisi cliniche", "A", QColor(0x6A, 0x5A, 0xCD), &TfrmAvvio::imgAnalisiClick},
-        {"Appuntamenti", "Appuntamenti", "Ap", QColor(0xD2, 0x69, 0x1E), &TfrmAvvio::imgAppuntamentiClick},
-        {"Referti", "Referti", "R", QColor(0x00, 0x80, 0x80), &TfrmAvvio::imgRefertiClick},
-        {"Prescrizioni", "Prescrizioni", "Pr", QColor(0x80, 0x00, 0x80), &TfrmAvvio::imgPrescrizioniClick},
-        {"Preventivi", "Preventivi", "Pv", QColor(0x55, 0x6B, 0x2F), &TfrmAvvio::imgPreventiviClick},
-        {"Fatture", "Fatture", "Ft", QColor(0x19, 0x19, 0x70), &TfrmAvvio::imgFattureClick},
+        {"Pazienti", "Pazienti", "P", theme::SeaGreen, &TfrmAvvio::imgPazientiClick},
+        {"Tariffario", "Tariffario", "T", theme::TileSteelBlue, &TfrmAvvio::imgTariffarioClick},
+        {"Fornitori", "Fornitori", "F", theme::TileBrown, &TfrmAvvio::imgFornitoriClick},
+        {"Farmaci", "Farmaci", "Fa", theme::TileFirebrick, &TfrmAvvio::imgFarmaciClick},
+        {"Analisi", "Analisi cliniche", "A", theme::TileSlateBlue, &TfrmAvvio::imgAnalisiClick},
+        {"Appuntamenti", "Appuntamenti", "Ap", theme::Chocolate, &TfrmAvvio::imgAppuntamentiClick},
+        {"Referti", "Referti", "R", theme::Teal, &TfrmAvvio::imgRefertiClick},
+        {"Prescrizioni", "Prescrizioni", "Pr", theme::TilePurple, &TfrmAvvio::imgPrescrizioniClick},
+        {"Preventivi", "Preventivi", "Pv", theme::TileOlive, &TfrmAvvio::imgPreventiviClick},
+        {"Fatture", "Fatture", "Ft", theme::TileMidnight, &TfrmAvvio::imgFattureClick},
     };
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(12);
@@ -139,9 +140,9 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(QStringLiteral("TfrmAvvio"), owner)
 
     auto* bottom = new QHBoxLayout();
     auto* imgCopyright = new TImage(QStringLiteral("imgCopyright"), panel);
-    picture(imgCopyright, QStringLiteral("©"), QColor(0x70, 0x70, 0x70), QSize(40, 40));
+    picture(imgCopyright, QStringLiteral("©"), theme::Grey, QSize(40, 40));
     auto* imgEsci = new TImage(QStringLiteral("imgEsci"), panel);
-    picture(imgEsci, QStringLiteral("X"), QColor(0xB2, 0x22, 0x22), QSize(40, 40));
+    picture(imgEsci, QStringLiteral("X"), theme::TileFirebrick, QSize(40, 40));
     bottom->addWidget(imgCopyright);
     bottom->addStretch();
     bottom->addWidget(imgEsci);

@@ -12,6 +12,7 @@
 #include "framework/TfrmGuida.h"
 #include "platform/Opener.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 TfrmInfo* frmInfo = nullptr;
 
@@ -23,13 +24,13 @@ QPixmap headerPicture()
     pm.fill(Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x2F, 0x6D, 0xB5));
+    p.setBrush(theme::Blue);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(6, 6, 42, 42));
     p.setPen(Qt::white);
     p.setFont(QFont(QStringLiteral("Times New Roman"), 24, QFont::Bold));
     p.drawText(QRectF(6, 6, 42, 42), Qt::AlignCenter, QStringLiteral("i"));
-    p.setPen(QColor(0x1F, 0x4E, 0x8C));
+    p.setPen(theme::DarkBlue);
     p.setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
     p.drawText(QRectF(60, 0, 326, 54), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Informazioni su Varnholt 3.0"));
     return pm;
@@ -41,8 +42,8 @@ QPixmap mailPicture()
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0xFF, 0xF8, 0xDC));
-    p.setPen(QPen(QColor(0x1F, 0x4E, 0x8C), 1));
+    p.setBrush(theme::Cornsilk);
+    p.setPen(QPen(theme::DarkBlue, 1));
     p.drawRect(QRectF(0.5, 0.5, 22, 15));
     p.drawLine(QPointF(0.5, 0.5), QPointF(11.5, 9));
     p.drawLine(QPointF(22.5, 0.5), QPointF(11.5, 9));
@@ -55,7 +56,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmInfo"), own
 {
     setWindowTitle(QStringLiteral(" Informazioni su Varnholt 3.0"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetGradient(QColor(QStringLiteral("#000000")), Qt::white);
+    SetGradient(theme::Night, Qt::white);
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 16, 16, 12);

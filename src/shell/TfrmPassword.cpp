@@ -15,6 +15,7 @@
 #include "shell/TfrmCambiaPassword.h"
 #include "platform/Dialogs.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 TfrmPassword* frmPassword = nullptr;
 
@@ -28,7 +29,7 @@ TfrmPassword::TfrmPassword(QWidget* owner) : TForm(QStringLiteral("TfrmPassword"
     lay->addWidget(new QLabel(QStringLiteral("E' possibile proteggere l'accesso al programma"), this));
     lay->addWidget(new QLabel(QStringLiteral("con una password di propria scelta."), this));
     QPalette crimson = palette();
-    crimson.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
+    crimson.setColor(QPalette::WindowText, theme::Crimson);
     auto* n1 = new QLabel(QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), this);
     n1->setPalette(crimson);
     lay->addWidget(n1);

@@ -13,6 +13,7 @@
 #include "framework/TfrmGuida.h"
 #include "platform/Opener.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 TfrmSplash* frmSplash = nullptr;
 
@@ -31,8 +32,8 @@ QPixmap makerPicture()
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, 380);
-    g.setColorAt(0, QColor(0x1F, 0x4E, 0x8C));
-    g.setColorAt(1, QColor(0x2F, 0x6D, 0xB5));
+    g.setColorAt(0, theme::DarkBlue);
+    g.setColorAt(1, theme::Blue);
     p.fillRect(pm.rect(), g);
     p.setPen(Qt::white);
     p.setFont(QFont(QStringLiteral("Arial"), 44, QFont::Bold));
@@ -50,8 +51,8 @@ QPixmap webPicture()
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x2F, 0x6D, 0xB5));
-    p.setPen(QPen(QColor(0x1F, 0x4E, 0x8C), 1.5));
+    p.setBrush(theme::Blue);
+    p.setPen(QPen(theme::DarkBlue, 1.5));
     const QRectF globe(3, 2, 33, 32);
     p.drawEllipse(globe);
     p.setBrush(Qt::NoBrush);
@@ -67,7 +68,7 @@ QPixmap webPicture()
 TfrmSplash::TfrmSplash(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmSplash"), owner)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetGradient(QColor(QStringLiteral("#202020")), Qt::white);
+    SetGradient(theme::Night, Qt::white);
 
     auto* outer = new QVBoxLayout(this);
     auto* panel = new QWidget(this);

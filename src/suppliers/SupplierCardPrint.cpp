@@ -12,11 +12,9 @@
 #include "storage/Messages.h"
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 namespace {
-
-const QColor kDarkOrange(255, 140, 0);
-const QColor kTeal(0, 128, 128);
 
 QString num2(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
 
@@ -65,7 +63,7 @@ TReportText* line(TReportPage* page, const QString& name, double x, double y, do
 TReportText* bar(TReportPage* page, const QString& name, double x, double y, double w, double h, double size)
 {
     TReportText* t = line(page, name, x, y, w, h, size);
-    t->fill = kDarkOrange;
+    t->fill = theme::DarkOrange;
     t->font.color = Qt::white;
     t->hAlign = THAlign::Center;
     return t;
@@ -111,7 +109,7 @@ void BuildSupplierReport(TReport& report)
     for (int k = 1; k <= 24; ++k) {
         const double y = 24 + 10 * (k - 1);
         TReportText* cap = line(page, QStringLiteral("titCampo") + num2(k), 3, y, 52, 6, 9);
-        cap->fill = kTeal;
+        cap->fill = theme::Teal;
         cap->font.color = Qt::white;
         cap->gapX = 1.5;
         line(page, QStringLiteral("txtCampo") + num2(k), 60, y, 128, 6, 10)->gapX = 1;
