@@ -1,21 +1,19 @@
 #pragma once
-// The card window of a simple archive (drugs, clinical analyses): framed groups of one-line edits,
-// one per record field, an amount field, a flag box with its list, the toolbar of the card scheme and
-// the dialogs the toolbar opens. A member is a TArchiveCardDef; the dialogs it opens are made by
-// factories the archive gives, so the frame never names an archive's windows.
+// The card window of a simple archive (drugs, clinical analyses) on the shared card frame: framed
+// groups of one-line edits, one per record field, an amount field, a flag box with its list, the
+// toolbar of the card scheme and the dialogs the toolbar opens. A member is a TArchiveCardDef; the
+// dialogs it opens are made by factories the archive gives, so the frame never names an archive's
+// windows.
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "framework/Form.h"
-#include "framework/ListWindow.h"
+#include "framework/CardWindow.h"
 #include "storage/RecordLayout.h"
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
-class TCardScheme;
 
 struct TArchiveCardField {
     QString field;     // record field; the edit is "txt" + field, its highlight "eff" + field
@@ -26,7 +24,7 @@ struct TArchiveCardField {
 using TDialogFactory = std::function<TForm*(QWidget* owner)>;
 
 struct TArchiveCardTool {
-    QString name;      // "cmdTrova"
+    QString name;      // "cmdDisponibili"
     QString text;      // text of the button
     QString hint;      // written into panInfo while the mouse is over it
 };
@@ -55,51 +53,32 @@ struct TArchiveCardDef {
     TArchiveCardTool flagListTool;     // "cmdDisponibili", its text and hint
 };
 
-class TArchiveCard : public TForm, public varnholt::ICardPick {
+class TArchiveCard : public TCardWindow {
     Q_OBJECT
 public:
     explicit TArchiveCard(TArchiveCardDef def, QWidget* owner = nullptr);
     ~TArchiveCard() override;
     const TArchiveCardDef& Def() const { return m_def; }
-    TCardScheme& Scheme();
 
-    // Reads the record at a 0-based position and shows it; false after the archive-access message.
-    bool LoadRecordAt(qint64 position);
-    // A lookup's pick: the record it read, at its 0-based position.
-    void LoadPicked(const QByteArray& record, qint64 position) override;
-
-    void cmdNuovoClick();
-    void cmdDuplicaClick();
-    void cmdSalvaClick();
     void cmdTrovaClick();
     void cmdFileClick();
     void cmdStampaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdEsportaClick();
     void cmdFlagListClick();
     void cmdGuidaClick();
-    void cmdEsciClick() { close(); }
     void btnEmailClick();
 
-    void setVisible(bool visible) override;
-
 protected:
+    void BuildCard() override;
+    std::unique_ptr<TCardScheme> CreateScheme() override;
     void FormShow() override;
     void FormClose() override;
 
 private:
-    void ensureBuilt();
-    void buildToolbar(QWidget* parent);
     void runDialog(const TDialogFactory& factory, const QString& tag = QString());
     QLineEdit* edit(const QString& field) const;
 
     TArchiveCardDef m_def;
-    std::unique_ptr<TCardScheme> m_scheme;
-    QLabel* panInfo = nullptr;
-    QLabel* lblPosizione = nullptr;
     QCheckBox* m_flag = nullptr;
-    std::vector<QLineEdit*> m_edits;   // in record order
+    QList<QWidget*> m_edits;   // in record order
 };
