@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +69,9 @@ void TArchiveCard::BuildCard()
     // Groups 1 and 3 on the left, 2 and 4 on the right.
     const int groupCount = int(m_def.groups.size());
     for (int g = 0; g < groupCount; ++g) {
-        auto* box = new QGroupBox(body);
+        // A plain framed panel (it paints the same on every platform style).
+        auto* box = new QFrame(body);
+        box->setFrameShape(QFrame::StyledPanel);
         box->setObjectName(QStringLiteral("grpGruppo%1").arg(g + 1, 2, 10, QLatin1Char('0')));
         auto* form = new QFormLayout(box);
         form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
