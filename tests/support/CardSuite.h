@@ -359,7 +359,7 @@ TYPED_TEST_P(CardSuite, DuplicateOfAnUnsavedCardWarnsAndAFailedDuplicateLeavesTh
     this->dialogs.clear();
     this->click(QStringLiteral("cmdDuplica"));
     EXPECT_EQ(this->dialogs.lastText(), ArchiveAccessMessage());
-    EXPECT_EQ(this->dialogs.lastType(), MsgType::Error);
+    EXPECT_EQ(this->dialogs.lastType(), FailureBoxOf<TypeParam>::Type(QStringLiteral("cmdDuplica")));
     EXPECT_EQ(this->pos(), QStringLiteral("3"));
     EXPECT_EQ(this->keyText(), QStringLiteral("ROSSI"));
 }
