@@ -11,6 +11,7 @@
 #include "framework/CardScheme.h"
 #include "framework/Controls.h"
 #include "framework/HelpWindow.h"
+#include "framework/ListWindow.h"
 #include "framework/RegisterWindow.h"
 #include "framework/TfrmAllegaCartella.h"
 #include "framework/WindowAccess.h"

@@ -9,6 +9,7 @@
 
 #include "Fixtures.h"
 #include "TestSupport.h"
+#include "framework/ListWindow.h"
 #include "analyses/AnalysisRecord.h"
 #include "analyses/TfrmAnalisi.h"
 

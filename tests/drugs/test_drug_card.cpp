@@ -9,6 +9,7 @@
 
 #include "Fixtures.h"
 #include "TestSupport.h"
+#include "framework/ListWindow.h"
 #include "drugs/DrugRecord.h"
 #include "drugs/TfrmFarmaci.h"
 
