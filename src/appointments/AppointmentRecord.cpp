@@ -70,16 +70,10 @@ struct Span {
     const char* p;
     int size;
 };
-Span trimmedField(const char* record, int offset, int room)
+Span trimmedField(const QByteArray& record, const StoredField& field)
 {
-    const char* p = record + offset + 1;
-    int n = qMin(int(uchar(record[offset])), room);
-    int b = 0;
-    while (b < n && uchar(p[b]) <= 0x20)
-        ++b;
-    while (n > b && uchar(p[n - 1]) <= 0x20)
-        --n;
-    return {p + b, n - b};
+    const QByteArrayView t = field.Trimmed(record);
+    return {t.data(), int(t.size())};
 }
 
 // A column of width characters: the field followed by blanks, cut to width. One byte is one
@@ -144,15 +138,15 @@ namespace {
 
 // The rule on the stored bytes: Data must be exactly "dd/mm/yyyy" naming a real day (what a text
 // decodes to is irrelevant for digits and slashes), Avviso a whole number.
-bool imminentBytes(const char* rec, const QDate& today, bool* readable)
+bool imminentBytes(const QByteArray& rec, const QDate& today, bool* readable)
 {
-    static const struct { int data, rData, avviso, rAvviso; } o = [] {
+    static const struct { StoredField data, avviso; } o = [] {
         const RecordLayout& l = SchedaAppuntamentoLayout();
-        return decltype(o){l.Offset(QStringLiteral("Data")), l.Room(QStringLiteral("Data")),
-                           l.Offset(QStringLiteral("Avviso")), l.Room(QStringLiteral("Avviso"))};
+        return decltype(o){StoredField(l, l.IndexOf(QStringLiteral("Data"))),
+                           StoredField(l, l.IndexOf(QStringLiteral("Avviso")))};
     }();
-    const Span d = trimmedField(rec, o.data, o.rData);
-    const Span a = trimmedField(rec, o.avviso, o.rAvviso);
+    const Span d = trimmedField(rec, o.data);
+    const Span a = trimmedField(rec, o.avviso);
     auto digits = [](const char* p, int n, int& value) {
         value = 0;
         for (int i = 0; i < n; ++i) {
@@ -182,7 +176,7 @@ bool imminentBytes(const char* rec, const QDate& today, bool* readable)
 
 bool IsImminent(const Record& record, const QDate& today, bool* readable)
 {
-    return imminentBytes(record.Bytes().constData(), today, readable);
+    return imminentBytes(record.Bytes(), today, readable);
 }
 
 TImminentScan ScanImminent(const QString& path, const QDate& today)
@@ -196,7 +190,7 @@ TImminentScan ScanImminent(const QString& path, const QDate& today)
         file.ReadAt(pos);
         bool readable = true;
         // A record whose date or notice cannot be read is skipped; the scan goes on.
-        if (imminentBytes(file.Buffer().constData(), today, &readable))
+        if (imminentBytes(file.Buffer(), today, &readable))
             ++scan.imminent;
         if (!readable)
             ++scan.unreadable;
@@ -216,7 +210,7 @@ QString AppuntamentoSortKey(const Record& record)
 bool TrimmedFieldIs(const Record& record, int index, const QByteArray& wanted, bool ignoreCase)
 {
     const RecordLayout& l = record.Layout();
-    const Span s = trimmedField(record.Bytes().constData(), l.Offset(index), l.Field(index).room);
+    const Span s = trimmedField(record.Bytes(), StoredField(l, index));
     if (s.size != wanted.size())
         return false;
     if (!ignoreCase)
@@ -231,30 +225,26 @@ bool TrimmedFieldIs(const Record& record, int index, const QByteArray& wanted, b
 QString AppuntamentoLine(const Record& r)
 {
     static const struct Offsets {
-        int conducente, data, ora, manutenzione, recapito, note;
-        int rConducente, rData, rOra, rManutenzione, rRecapito, rNote;
+        StoredField conducente, data, ora, manutenzione, recapito, note;
     } o = [] {
         const RecordLayout& l = SchedaAppuntamentoLayout();
-        auto at = [&l](const char* n) { return l.Offset(QLatin1String(n)); };
-        auto room = [&l](const char* n) { return l.Room(QLatin1String(n)); };
-        return Offsets{at("Conducente"), at("Data"), at("Ora"), at("Manutenzione"), at("Recapito"), at("Note"),
-                       room("Conducente"), room("Data"), room("Ora"), room("Manutenzione"), room("Recapito"),
-                       room("Note")};
+        auto at = [&l](const char* n) { return StoredField(l, l.IndexOf(QLatin1String(n))); };
+        return Offsets{at("Conducente"), at("Data"), at("Ora"), at("Manutenzione"), at("Recapito"), at("Note")};
     }();
-    const char* p = r.Bytes().constData();
+    const QByteArray& p = r.Bytes();
     QByteArray line;
-    line.reserve(160 + o.rNote);
-    appendColumn(line, trimmedField(p, o.conducente, o.rConducente), 30);
+    line.reserve(160 + o.note.Size());
+    appendColumn(line, trimmedField(p, o.conducente), 30);
     line.append("  Data: ");
-    appendColumn(line, trimmedField(p, o.data, o.rData), 10);
+    appendColumn(line, trimmedField(p, o.data), 10);
     line.append("  Ora: ");
-    appendColumn(line, trimmedField(p, o.ora, o.rOra), 5);
+    appendColumn(line, trimmedField(p, o.ora), 5);
     line.append("  ");
-    appendColumn(line, trimmedField(p, o.manutenzione, o.rManutenzione), 30);
+    appendColumn(line, trimmedField(p, o.manutenzione), 30);
     line.append("  Tel. ");
-    appendColumn(line, trimmedField(p, o.recapito, o.rRecapito), 14);
+    appendColumn(line, trimmedField(p, o.recapito), 14);
     line.append("  Note: ");
-    const Span note = trimmedField(p, o.note, o.rNote);
+    const Span note = trimmedField(p, o.note);
     line.append(note.p, note.size);
     return FromCp1252(line);
 }

@@ -223,42 +223,17 @@ void TExportGrid::SortRows(int column)
 
 // ---- Core ---------------------------------------------------------------------------------------
 
-namespace {
-
-// The record's field as stored, trimmed, without decoding it.
-void appendTrimmedField(std::string& out, const RecordLayout& layout, const QByteArray& buffer, int index)
-{
-    const int room = layout.Field(index).room;
-    const char* p = buffer.constData() + layout.Offset(index);
-    qsizetype length;
-    if (layout.Kind() == FieldKind::ShortString) {
-        length = qMin(int(uchar(p[0])), room);
-        ++p;
-    } else {
-        const void* nul = std::memchr(p, 0, size_t(room));
-        length = nul ? static_cast<const char*>(nul) - p : room;
-    }
-    qsizetype b = 0;
-    while (b < length && uchar(p[b]) <= 0x20)
-        ++b;
-    while (length > b && uchar(p[length - 1]) <= 0x20)
-        --length;
-    out.append(p + b, size_t(length - b));
-}
-
-} // namespace
-
 void FillExportGrid(const TExportDef& def, TExportGrid& grid)
 {
     grid.Clear();
     const RecordLayout& layout = *def.layout;
-    std::vector<std::vector<int>> fields(def.columns.size());
+    std::vector<std::vector<StoredField>> fields(def.columns.size());
     for (size_t i = 0; i < def.columns.size(); ++i)
         for (const QString& name : def.columns[i].fields) {
             const int index = layout.IndexOf(name);
             if (index < 0)
                 throw std::logic_error("unknown field: " + name.toStdString());
-            fields[i].push_back(index);
+            fields[i].push_back(StoredField(layout, index));
         }
 
     // When the cells come straight from fields, only the stretches of each record that hold them
@@ -268,8 +243,8 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
     std::vector<std::pair<int, int>> spans;   // [from, end) in the record
     for (size_t i = 0; i < def.columns.size(); ++i) {
         wholeRecord = wholeRecord || bool(def.columns[i].source);
-        for (int index : fields[i])
-            spans.push_back({layout.Offset(index), layout.Offset(index) + layout.Field(index).room + 1});
+        for (const StoredField& f : fields[i])
+            spans.push_back({f.Offset(), f.Offset() + f.Size()});
     }
     std::sort(spans.begin(), spans.end());
     std::vector<std::pair<int, int>> stretches;
@@ -295,8 +270,8 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
             rowBound += 256;
             continue;
         }
-        for (int index : fields[i])
-            rowBound += layout.Field(index).room + 1;
+        for (const StoredField& f : fields[i])
+            rowBound += f.Size();
     }
     grid.BeginFill(count, rowBound);
     try {
@@ -330,7 +305,8 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
                 for (size_t k = 0; k < fields[i].size(); ++k) {
                     if (k > 0)
                         cell += ' ';
-                    appendTrimmedField(cell, layout, file.Buffer(), fields[i][k]);
+                    const QByteArrayView text = fields[i][k].Trimmed(file.Buffer());
+                    cell.append(text.data(), size_t(text.size()));
                 }
                 grid.AddCellBytes(cell.data(), qsizetype(cell.size()));
             }

@@ -2,8 +2,10 @@
 // Record layouts as tables: field name, room in characters, row count; offsets and sizes
 // are computed. Repeated rows are stored column by column (all rows of one field together).
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -41,6 +43,47 @@ private:
     std::vector<int> m_offsets;
     QHash<QString, int> m_index;
     int m_size = 0;
+};
+
+// One field row's place in a record, looked up once, for the scans, lists and exports that read
+// the stored bytes of many records without decoding them. The only reading of the field codec
+// outside the decoders below.
+class StoredField {
+public:
+    StoredField(const RecordLayout& layout, int index, int row = 1)
+        : m_offset(layout.Offset(index, row)), m_room(layout.Field(index).room), m_kind(layout.Kind())
+    {
+    }
+    // The first byte of the row in the record and the bytes it occupies (room + 1).
+    int Offset() const { return m_offset; }
+    int Size() const { return m_room + 1; }
+    // The text as stored, not decoded: a short string's by its length byte (a length beyond the
+    // room clamped to it), a NUL-terminated one up to its first NUL (the whole room without one).
+    QByteArrayView Text(const QByteArray& record) const
+    {
+        const char* p = record.constData() + m_offset;
+        if (m_kind == FieldKind::ShortString)
+            return QByteArrayView(p + 1, qMin(int(uchar(p[0])), m_room));
+        const void* nul = std::memchr(p, 0, size_t(m_room));
+        return QByteArrayView(p, nul ? static_cast<const char*>(nul) - p : m_room);
+    }
+    // The same without the bytes up to 0x20 at both ends (Trim's rule on the stored bytes).
+    QByteArrayView Trimmed(const QByteArray& record) const
+    {
+        const QByteArrayView t = Text(record);
+        const char* b = t.data();
+        const char* e = b + t.size();
+        while (b < e && uchar(*b) <= 0x20)
+            ++b;
+        while (e > b && uchar(e[-1]) <= 0x20)
+            --e;
+        return QByteArrayView(b, e - b);
+    }
+
+private:
+    int m_offset;
+    int m_room;
+    FieldKind m_kind;
 };
 
 // Field codecs. A length byte beyond the room is clamped to it.

@@ -94,6 +94,46 @@ TEST(RecordLayout, ForeignBytesAreReadWithinTheField)
     EXPECT_EQ(r.Get(QStringLiteral("B")), QStringLiteral("YZ"));
 }
 
+TEST(RecordLayout, StoredFieldsGiveTheBytesTheDecoderReads)
+{
+    // Short strings: A room 4 (bytes 0-4), B room 3 in two rows (5-8, 9-12). Long length bytes are
+    // clamped, stale bytes after the text ignored, trimming takes bytes up to 0x20 but not 0xA0.
+    const RecordLayout sl(FieldKind::ShortString, {{QStringLiteral("A"), 4}, {QStringLiteral("B"), 3, 2}});
+    const struct {
+        const char* bytes;
+        int index, row;
+        const char* text;
+        const char* trimmed;
+    } cases[] = {
+        {"04" "20410920" "035A5A5A" "03000000", 0, 1, "20410920", "41"},
+        {"FF" "41424344" "035A5A5A" "03000000", 0, 1, "41424344", "41424344"},
+        {"00" "41424344" "035A5A5A" "03000000", 0, 1, "", ""},
+        {"03" "A0418000" "0000FF00" "03200020", 1, 2, "200020", ""},
+        {"03" "A0418000" "0000FF00" "03200020", 0, 1, "A04180", "A04180"},
+        {"03" "A0418000" "02414200" "03200020", 1, 1, "4142", "4142"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const QByteArray b = hex(c.bytes);
+        ASSERT_EQ(b.size(), sl.Size());
+        const StoredField f(sl, c.index, c.row);
+        EXPECT_EQ(f.Offset(), sl.Offset(c.index, c.row));
+        EXPECT_EQ(f.Size(), sl.Field(c.index).room + 1);
+        EXPECT_EQ(f.Text(b).toByteArray(), hex(c.text));
+        EXPECT_EQ(f.Trimmed(b).toByteArray(), hex(c.trimmed));
+        QByteArray copy = b;
+        EXPECT_EQ(FromCp1252(f.Text(b).toByteArray()), Record(sl, copy).Get(c.index, c.row));
+    }
+
+    // NUL-terminated: the first NUL ends the text; a field without one is its whole room.
+    const RecordLayout nl(FieldKind::NulString, {{QStringLiteral("A"), 3}, {QStringLiteral("B"), 2}});
+    const QByteArray nb = hex("20410041" "414243");
+    EXPECT_EQ(StoredField(nl, 0).Text(nb).toByteArray(), hex("2041"));
+    EXPECT_EQ(StoredField(nl, 0).Trimmed(nb).toByteArray(), hex("41"));
+    EXPECT_EQ(StoredField(nl, 1).Text(nb).toByteArray(), hex("4142"));
+    EXPECT_EQ(StoredField(nl, 1).Offset(), 4);
+}
+
 TEST(RecordLayout, FlagsTickOnlyOnSi)
 {
     EXPECT_TRUE(FlagTicked(QStringLiteral("Sì")));
