@@ -1,5 +1,7 @@
 #include "documents/DocumentLists.h"
 
+#include <algorithm>
+
 #include "documents/DocumentRecord.h"
 #include "documents/DocumentWindow.h"
 #include "text/Cp1252.h"
@@ -95,10 +97,13 @@ StoredField storedField(const char* name)
     return {l.Offset(QLatin1String(name)), l.Field(l.IndexOf(QLatin1String(name))).room};
 }
 
-// The stored text of a field, trimmed of blanks and control characters at both ends, appended to
-// line padded with blanks or cut to width; width < 0 appends it whole. The lists build a line for
-// every record they show, so this works on the stored bytes without a string per field.
-void appendField(QString& line, const QByteArray& bytes, StoredField f, int width)
+// The stored bytes of a field, trimmed of blanks and control characters at both ends.
+struct Trimmed {
+    const uchar* begin;
+    int size;
+};
+
+Trimmed trimmedField(const QByteArray& bytes, StoredField f)
 {
     const char* p = bytes.constData() + f.offset;
     int length = uchar(p[0]);
@@ -110,14 +115,39 @@ void appendField(QString& line, const QByteArray& bytes, StoredField f, int widt
         ++begin;
     while (end > begin && end[-1] <= 0x20)
         --end;
-    int n = int(end - begin);
-    if (width >= 0 && n > width)
-        n = width;
+    return {begin, int(end - begin)};
+}
+
+// Writes the trimmed stored text of a field at out, padded with blanks or cut to width (width < 0:
+// whole); returns the end of what was written. The lists build a line for every record they show,
+// so this works on the stored bytes without a string per field.
+QChar* putField(QChar* out, const QByteArray& bytes, StoredField f, int width)
+{
+    const Trimmed t = trimmedField(bytes, f);
+    const int n = width >= 0 && t.size > width ? width : t.size;
     const QChar* table = cp1252Table();
     for (int i = 0; i < n; ++i)
-        line.append(table[begin[i]]);
+        *out++ = table[t.begin[i]];
     for (int i = n; i < width; ++i)
-        line.append(QLatin1Char(' '));
+        *out++ = QLatin1Char(' ');
+    return out;
+}
+
+QChar* putText(QChar* out, QLatin1String text)
+{
+    for (char c : text)
+        *out++ = QLatin1Char(c);
+    return out;
+}
+
+void appendField(QString& line, const QByteArray& bytes, StoredField f, int width)
+{
+    const Trimmed t = trimmedField(bytes, f);
+    const int room = width >= 0 ? width : t.size;
+    const qsizetype at = line.size();
+    line.resize(at + room);
+    QChar* end = putField(line.data() + at, bytes, f, width);
+    line.resize(end - line.constData());
 }
 
 } // namespace
@@ -128,23 +158,31 @@ QString DocumentLine(const Record& r, const QString& prefix)
                            codFisc = storedField("CodFiscCliente"), rif = storedField("Riferimenti"),
                            tot = storedField("TotFattura");
     const QByteArray& b = r.Bytes();
-    QString first;
-    first.reserve(48);
-    first += prefix;
-    appendField(first, b, numFatt, -1);
-    first += QLatin1String(" del ");
-    appendField(first, b, data, -1);
-    QString line;
-    line.reserve(150);
-    line += PadCut(first, 25);
-    line += QLatin1String("  ");
-    appendField(line, b, cliente, 35);
-    line += QLatin1String("  C.F. ");
-    appendField(line, b, codFisc, 16);
-    line += QLatin1String("  Rif. ");
-    appendField(line, b, rif, 35);
-    line += QStringLiteral("  Tot. € ");
-    appendField(line, b, tot, -1);
+    // Piece 1 ("Fatt. n. 7 del 15/01/2016"), then cut or padded to 25.
+    QChar first[256];
+    QChar* p = first;
+    const int prefixLength = int(std::min<qsizetype>(prefix.size(), 64));
+    std::copy(prefix.constData(), prefix.constData() + prefixLength, p);
+    p = putField(p + prefixLength, b, numFatt, -1);
+    p = putText(p, QLatin1String(" del "));
+    p = putField(p, b, data, -1);
+    const int firstLength = int(p - first);
+
+    QString line(25 + 2 + 35 + 7 + 16 + 7 + 35 + 9 + tot.room, Qt::Uninitialized);
+    QChar* out = line.data();
+    for (int i = 0; i < 25; ++i)
+        *out++ = i < firstLength ? first[i] : QLatin1Char(' ');
+    out = putText(out, QLatin1String("  "));
+    out = putField(out, b, cliente, 35);
+    out = putText(out, QLatin1String("  C.F. "));
+    out = putField(out, b, codFisc, 16);
+    out = putText(out, QLatin1String("  Rif. "));
+    out = putField(out, b, rif, 35);
+    out = putText(out, QLatin1String("  Tot. "));
+    *out++ = QChar(0x20AC);
+    *out++ = QLatin1Char(' ');
+    out = putField(out, b, tot, -1);
+    line.resize(out - line.constData());
     return line;
 }
 

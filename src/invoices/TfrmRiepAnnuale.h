@@ -1,10 +1,11 @@
 #pragma once
-#include "framework/Form.h"
+// The invoices of the whole year the invoice window has open, with their sums.
+#include "invoices/SummaryWindow.h"
 
-class TfrmRiepAnnuale : public TForm {
+class TfrmRiepAnnuale : public varnholt::invoices::TSummaryWindow {
     Q_OBJECT
 public:
-    explicit TfrmRiepAnnuale(QWidget* owner = nullptr);
+    Q_INVOKABLE explicit TfrmRiepAnnuale(QWidget* owner = nullptr);
 };
 
 extern TfrmRiepAnnuale* frmRiepAnnuale;

@@ -1,10 +1,11 @@
 #pragma once
-#include "framework/Form.h"
+// The invoices of one month of the year the invoice window writes into lblAnno.
+#include "invoices/SummaryWindow.h"
 
-class TfrmRiepMensile : public TForm {
+class TfrmRiepMensile : public varnholt::invoices::TSummaryWindow {
     Q_OBJECT
 public:
-    explicit TfrmRiepMensile(QWidget* owner = nullptr);
+    Q_INVOKABLE explicit TfrmRiepMensile(QWidget* owner = nullptr);
 };
 
 extern TfrmRiepMensile* frmRiepMensile;

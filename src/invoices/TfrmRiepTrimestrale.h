@@ -1,10 +1,11 @@
 #pragma once
-#include "framework/Form.h"
+// The invoices of one quarter of the year the invoice window writes into lblAnno.
+#include "invoices/SummaryWindow.h"
 
-class TfrmRiepTrimestrale : public TForm {
+class TfrmRiepTrimestrale : public varnholt::invoices::TSummaryWindow {
     Q_OBJECT
 public:
-    explicit TfrmRiepTrimestrale(QWidget* owner = nullptr);
+    Q_INVOKABLE explicit TfrmRiepTrimestrale(QWidget* owner = nullptr);
 };
 
 extern TfrmRiepTrimestrale* frmRiepTrimestrale;

@@ -619,6 +619,12 @@ bool TReport::Print(QWidget* owner)
     return CurrentReportSeam()->print(*this, owner);
 }
 
+bool TReport::Print(QWidget* owner, int copies)
+{
+    EnsurePrepared();
+    return CurrentReportSeam()->printCopies(*this, owner, std::max(copies, 1));
+}
+
 void TReport::ShowPreview(QWidget* owner)
 {
     EnsurePrepared();
@@ -710,6 +716,18 @@ public:
         return PrintOn(printer, report);
     }
 
+    bool printCopies(TReport& report, QWidget* owner, int copies) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        Setup(printer, report);
+        printer.setCopyCount(copies);
+        QPrintDialog dlg(&printer, owner);
+        dlg.setMinMax(1, report.PageCount());
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+        return PrintOn(printer, report);
+    }
+
     void preview(TReport& report, QWidget* owner) override
     {
         QPrinter printer(QPrinter::HighResolution);
@@ -761,6 +779,14 @@ QString RecordingReportSeam::Job::Text(const QString& name) const
 bool RecordingReportSeam::print(TReport& report, QWidget*)
 {
     jobs.push_back({Op::Print, QString(), printAnswer, std::shared_ptr<TReport>(report.Clone())});
+    return printAnswer;
+}
+
+bool RecordingReportSeam::printCopies(TReport& report, QWidget*, int copies)
+{
+    Job job{Op::Print, QString(), printAnswer, std::shared_ptr<TReport>(report.Clone())};
+    job.copies = copies;
+    jobs.push_back(job);
     return printAnswer;
 }
 

@@ -281,6 +281,9 @@ public:
     // Each of these prepares the report first when it was never prepared.
     // Print dialog (printer, copies), then printing; false when cancelled.
     bool Print(QWidget* owner = nullptr);
+    // The same with the number of copies proposed in the dialog; the pages are printed as many
+    // times as the dialog says when it closes.
+    bool Print(QWidget* owner, int copies);
     // Modal print preview.
     void ShowPreview(QWidget* owner = nullptr);
     // Writes a PDF file, replacing an existing one without asking; false when it cannot be written.
@@ -304,6 +307,8 @@ public:
     virtual ~ReportSeam() = default;
     // Shows the print dialog, then prints the prepared pages; false when cancelled.
     virtual bool print(TReport& report, QWidget* owner) = 0;
+    // The same, proposing copies in the dialog.
+    virtual bool printCopies(TReport& report, QWidget* owner, int copies) { return print(report, owner); }
     // Shows the modal print preview of the prepared pages.
     virtual void preview(TReport& report, QWidget* owner) = 0;
     // Told after ExportPdf wrote (ok) or failed to write a file.
@@ -326,6 +331,7 @@ public:
         QString path;                       // Pdf: the file written
         bool ok = true;                     // Pdf: written
         std::shared_ptr<TReport> report;    // a copy of the filled, prepared report
+        int copies = 1;                     // Print: the copies proposed in the print dialog
         // The text of a named object as filled (empty when absent).
         QString Text(const QString& name) const;
         int PageCount() const { return report ? report->PageCount() : 0; }
@@ -334,6 +340,7 @@ public:
     bool printAnswer = true;   // what print() answers (false: the user cancelled the dialog)
 
     bool print(TReport& report, QWidget* owner) override;
+    bool printCopies(TReport& report, QWidget* owner, int copies) override;
     void preview(TReport& report, QWidget* owner) override;
     void pdfExported(const TReport& report, const QString& path, bool ok) override;
     const Job* last() const { return jobs.empty() ? nullptr : &jobs.back(); }

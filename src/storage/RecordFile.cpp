@@ -186,6 +186,24 @@ void TRecordFile::ReadSpansAt(qint64 position, const std::vector<std::pair<int, 
     m_position = position + 1;
 }
 
+void TRecordFile::ReadBlockAt(qint64 position, qint64 count, char* dest)
+{
+    requireOpen();
+    if (position < 0 || count < 0 || position > std::numeric_limits<off_t>::max() / m_recordSize - 1 - count)
+        fail("invalid position", m_path, 0);
+    const size_t want = size_t(count) * size_t(m_recordSize);
+    size_t got;
+    {
+        FileLock lock(m_fd, m_path, LOCK_SH);
+        got = ReadAll(m_fd, dest, want, off_t(position) * m_recordSize);
+    }
+    if (got < want) {
+        const int err = errno;
+        fail(err ? "read failed" : "read beyond the last record", m_path, err);
+    }
+    m_position = position + count;
+}
+
 void TRecordFile::WriteAt(qint64 position)
 {
     requireOpen();

@@ -29,6 +29,9 @@ public:
     // buffer (the rest of the buffer is left as it was): for scans that need a few fields of large
     // records. Same checks as ReadAt, all stretches under one shared lock.
     void ReadSpansAt(qint64 position, const std::vector<std::pair<int, int>>& spans);
+    // Reads count whole records from position on into dest (count times the record size bytes),
+    // under one shared lock: for scans that take the file in large blocks. The buffer is not used.
+    void ReadBlockAt(qint64 position, qint64 count, char* dest);
     // Rewrites a record in place; a position at or beyond the record count is refused.
     void WriteAt(qint64 position);
     // Writes the buffer after the last whole record, under a lock (an incomplete tail is overwritten).

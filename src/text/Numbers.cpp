@@ -62,24 +62,30 @@ double toDouble(bool negative, const std::string& digits, int exponent)
 
 } // namespace
 
-bool TryStrToFloat(const QString& text, long double& value)
+namespace {
+
+// The number reading on any text whose units unit(k) gives, k from 0 to size - 1.
+template <class Unit> bool tryStrToFloat(qsizetype size, Unit unit, long double& value)
 {
     qsizetype i = 0;
-    qsizetype end = text.size();
-    while (i < end && text.at(i).unicode() <= 0x20)
+    qsizetype end = size;
+    while (i < end && unit(i) <= 0x20)
         ++i;
-    while (end > i && text.at(end - 1).unicode() <= 0x20)
+    while (end > i && unit(end - 1) <= 0x20)
         --end;
 
     std::string c;
     c.reserve(size_t(end - i) + 2);
-    auto at = [&](qsizetype k) -> char16_t { return k < end ? text.at(k).unicode() : u'\0'; };
+    auto at = [&](qsizetype k) -> char16_t { return k < end ? char16_t(unit(k)) : u'\0'; };
     auto isDigit = [](char16_t ch) { return ch >= u'0' && ch <= u'9'; };
 
+    const bool negative = at(i) == u'-';
     if (at(i) == u'+' || at(i) == u'-')
-        c.push_back(char(text.at(i++).unicode()));
-    int mantissaDigits = 0;
+        c.push_back(char(at(i++)));
+    int mantissaDigits = 0, fractionDigits = 0;
+    quint64 mantissa = 0;   // the digits as a whole number, while they are 19 at most
     while (isDigit(at(i))) {
+        mantissa = mantissa * 10 + (at(i) - u'0');
         c.push_back(char(at(i++)));
         ++mantissaDigits;
     }
@@ -89,14 +95,26 @@ bool TryStrToFloat(const QString& text, long double& value)
         ++i;
         c.push_back('.');
         while (isDigit(at(i))) {
+            mantissa = mantissa * 10 + (at(i) - u'0');
             c.push_back(char(at(i++)));
             ++mantissaDigits;
+            ++fractionDigits;
         }
     }
     if (mantissaDigits == 0 && !comma)
         return false;
     if (mantissaDigits == 0)
         c.push_back('0'); // "," and "-," read as zero
+    if (i == end && mantissaDigits <= 19 && fractionDigits <= 27) {
+        // Whole digits and 10^fraction are both exact in extended precision, and one division
+        // rounds correctly: the same value as the full reading, without it.
+        static const long double powers[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                               1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                               1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+        const long double v = static_cast<long double>(mantissa) / powers[fractionDigits];
+        value = negative ? -v : v;
+        return true;
+    }
     if (at(i) == u'E' || at(i) == u'e') {
         ++i;
         c.push_back('e');
@@ -118,6 +136,18 @@ bool TryStrToFloat(const QString& text, long double& value)
         return false;
     value = v;
     return true;
+}
+
+} // namespace
+
+bool TryStrToFloat(const QString& text, long double& value)
+{
+    return tryStrToFloat(text.size(), [&text](qsizetype k) { return unsigned(text.at(k).unicode()); }, value);
+}
+
+bool TryStrToFloat(const char* data, qsizetype length, long double& value)
+{
+    return tryStrToFloat(length, [data](qsizetype k) { return unsigned(uchar(data[k])); }, value);
 }
 
 // Values of 10^15 and above, and below 10^-4, print in exponent form as the general format does:

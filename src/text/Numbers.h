@@ -10,6 +10,8 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 // Reads a number with the decimal comma: blanks at both ends allowed, integer part or fraction
 // may be missing (",5", "5,", ","), optional sign and exponent "E"; nothing else.
 bool TryStrToFloat(const QString& text, long double& value);
+// The same on stored single-byte text (the rule is ASCII: any other byte is not a number).
+bool TryStrToFloat(const char* data, qsizetype length, long double& value);
 // Prints in the general format: at most 15 significant digits, decimal comma, no thousands
 // separator, no trailing zeros, no comma for a whole value.
 QString FloatToStr(long double value);

@@ -152,6 +152,24 @@ TEST_F(RecordFileTest, StretchesOfARecordAreReadIntoTheirPlaces)
     f.Close();
 }
 
+TEST_F(RecordFileTest, BlocksOfWholeRecordsAreReadAtOnce)
+{
+    setBytes("abcdefgh" "ABCDEFGH" "12345678" "xyz");   // an incomplete tail is no record
+    TRecordFile f(kSize);
+    f.OpenOrCreate(file());
+    char block[3 * kSize] = {};
+    f.ReadBlockAt(1, 2, block);
+    EXPECT_EQ(QByteArray(block, 2 * kSize), QByteArray("ABCDEFGH" "12345678"));
+    EXPECT_EQ(f.Position(), 3);
+    f.ReadBlockAt(0, 0, block);   // nothing asked, nothing read
+    for (const auto& [position, count] : std::vector<std::pair<qint64, qint64>>{
+             {2, 2}, {0, 4}, {-1, 1}, {0, -1}, {std::numeric_limits<qint64>::max(), 1},
+             {1, std::numeric_limits<qint64>::max() / kSize}}) {
+        EXPECT_THROW(f.ReadBlockAt(position, count, block), EArchiveError) << position << " " << count;
+    }
+    f.Close();
+}
+
 TEST_F(RecordFileTest, ClosedFileRefusesEveryOperation)
 {
     TRecordFile f(kSize);

@@ -3,8 +3,12 @@
 
 #include "text/Numbers.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstring>
+#include <locale.h>
+#include <string>
 
 namespace {
 
@@ -31,6 +35,44 @@ TEST(Numbers, ReadingTexts)
         EXPECT_FALSE(TryStrToFloat(u(text), v)) << text;
         EXPECT_EQ(v, 42) << text; // untouched on failure
     }
+}
+
+// Stored amounts are read from their bytes; plain digit texts take a short way that must give
+// exactly the value the full reading gives.
+TEST(Numbers, ReadingBytesGivesTheSameValues)
+{
+    const char* texts[] = {"5", " 5 ", "\t7,25\r\n", ",5", "5,", ",", "-,", "+1,5", "-2", "1E3", "0,1", "-0",
+                           "000123,4500", "12345678901234567890", "9999999999999999999", "0,0000000000000000000000000001",
+                           "1234567890,123456789", "0,49", "100,49", "-2,5", "", "5.5", "1 000", "abc", "5,5,5",
+                           "\x80" "5", "5\xA0", "inf"};
+    locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    for (const char* text : texts) {
+        long double fromBytes = 42, fromText = 43;
+        const bool okBytes = TryStrToFloat(text, qsizetype(std::strlen(text)), fromBytes);
+        const bool okText = TryStrToFloat(QString::fromLatin1(text), fromText);
+        EXPECT_EQ(okBytes, okText) << text;
+        if (okBytes && okText)
+            EXPECT_EQ(std::memcmp(&fromBytes, &fromText, 10), 0) << text;
+    }
+    // Many digit texts against the C library's reading of the same number.
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (int n = 0; n < 4000; ++n) {
+        const int digits = 1 + int(next() % 19), fraction = int(next() % (digits + 1));
+        std::string t = next() % 4 == 0 ? "-" : "";
+        for (int i = 0; i < digits; ++i) {
+            if (i == digits - fraction)
+                t += ',';
+            t += char('0' + next() % 10);
+        }
+        std::string cText = t;
+        std::replace(cText.begin(), cText.end(), ',', '.');
+        const long double expected = strtold_l(cText.c_str(), nullptr, c);
+        long double v = 0;
+        ASSERT_TRUE(TryStrToFloat(t.c_str(), qsizetype(t.size()), v)) << t;
+        ASSERT_EQ(std::memcmp(&v, &expected, 10), 0) << t;
+    }
+    freelocale(c);
 }
 
 TEST(Numbers, ReadingIgnoresTheProcessLocale)
