@@ -6,9 +6,8 @@
 #include <QString>
 #include <vector>
 
-#include "framework/Form.h"
+#include "framework/PrintSheet.h"
 
-class QPushButton;
 class TReport;
 
 struct TCardSheetRow {
@@ -31,25 +30,14 @@ void FillCardSheetReport(TReport& report, const TCardSheetDef& def, QWidget* car
 // The value a row prints from card.
 QString CardSheetValue(QWidget* card, const TCardSheetRow& row);
 
-class TCardSheetWindow : public TForm {
+// The small window that prints the sheet ("Annulla", "Stampa"): the print-sheet window configured
+// with the card's table.
+class TCardSheetWindow : public TPrintSheetWindow {
     Q_OBJECT
 public:
     TCardSheetWindow(const QString& className, TCardSheetDef def, QWidget* owner = nullptr);
     const TCardSheetDef& Def() const { return m_def; }
-    // The report repDocumento (built on first use).
-    TReport* Report();
-
-    void btnStampaClick();
-    void btnAnnullaClick() { close(); }
-
-protected:
-    void FormShow() override;
 
 private:
-    void ensureBuilt();
-    QWidget* Card() const;
     TCardSheetDef m_def;
-    TReport* repDocumento = nullptr;
-    QPushButton* btnStampa = nullptr;
-    QPushButton* btnAnnulla = nullptr;
 };

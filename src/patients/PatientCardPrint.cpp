@@ -1,73 +1,15 @@
 #include "patients/PatientCardPrint.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTextEdit>
-#include <QVBoxLayout>
-
-#include "framework/Controls.h"
-#include "framework/ListWindow.h"
 #include "framework/Logo.h"
-#include "platform/Clock.h"
-#include "platform/Report.h"
-#include "text/Text.h"
 #include "framework/Theme.h"
+#include "platform/Report.h"
 
 namespace {
 
-QString Num2(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
-
-QString PrintedAt()
-{
-    const QDateTime now = Now();
-    return QStringLiteral("Stampa eseguita in data ") + DateToStr(Today()) + QStringLiteral(" alle ore ") +
-           TimeToStr(now.time());
-}
-
-// A single-line text box, vertically centred, cut at its edges.
-TReportText* Line(TReportContainer* c, const QString& name, double x, double y, double w, double h,
-                  double size, const QString& text = QString())
-{
-    TReportText* t = c->AddText(name, x, y, w, h, text);
-    t->font.family = QStringLiteral("Arial");
-    t->font.size = size;
-    t->wordWrap = false;
-    t->vAlign = TVAlign::Center;
-    return t;
-}
-
-TReportText* Bar(TReportContainer* c, const QString& name, double x, double y, double w, double h,
-                 double size, const QColor& fill, const QColor& ink, const QString& text = QString())
-{
-    TReportText* t = Line(c, name, x, y, w, h, size, text);
-    t->fill = fill;
-    t->font.color = ink;
-    t->hAlign = THAlign::Center;
-    return t;
-}
-
-void Set(TReport& report, const QString& name, const QString& text)
-{
-    if (TReportText* t = report.FindText(name))
-        t->SetText(text);
-}
-
-// The one page of a patient document: A4 portrait with 10 mm margins, the built-in logo at
-// (x, y, w, h) until the document is filled.
+// The one page of a patient document, the built-in logo at (x, y, w, h) until the document is filled.
 TReportPage* DocumentPage(TReport& report, const QString& name, double x, double y, double w, double h)
 {
-    report.reportName = name;
-    TReportPage* page = report.Page(0);
-    page->paperWidth = 210;
-    page->paperHeight = 297;
-    page->margins = QMarginsF(10, 10, 10, 10);
-    page->SetOrientation(TPageOrientation::Portrait);
+    TReportPage* page = SheetPage(report, name);
     page->AddPicture(QStringLiteral("imgLogo"), x, y, w, h)->SetImage(BuiltInLogo());
     return page;
 }
@@ -76,22 +18,9 @@ TReportPage* DocumentPage(TReport& report, const QString& name, double x, double
 
 // ---- The card on screen -------------------------------------------------------------------------
 
-QWidget* PatientCard(QWidget* owner)
-{
-    for (QWidget* w = owner; w; w = w->parentWidget())
-        if (w->objectName() == QLatin1String("frmPazienti"))
-            return w;
-    return StartupWindow(QStringLiteral("frmPazienti"));
-}
+QWidget* PatientCard(QWidget* owner) { return SheetSource(owner, QStringLiteral("frmPazienti")); }
 
-QString CardValue(QWidget* card, const QString& name)
-{
-    // Only the card's own controls: a dialog the card owns may hold controls of the same name.
-    QWidget* w = WindowControl(card, name);
-    if (auto* ch = qobject_cast<QCheckBox*>(w))
-        return ch->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
-    return Trim(ControlText(card, name));
-}
+QString CardValue(QWidget* card, const QString& name) { return SheetValue(card, name); }
 
 // ---- Card report ------------------------------------------------------------------------------
 
@@ -136,34 +65,34 @@ const CardRow kCardRows[24] = {
 void BuildCardReport(TReport& report)
 {
     TReportPage* page = DocumentPage(report, QStringLiteral("Scheda informativa"), 3, 3, 17, 13);
-    Bar(page, QStringLiteral("txtTitolo"), 23, 5, 165, 9, 16, theme::DarkOrange, Qt::white);
+    SheetBar(page, QStringLiteral("txtTitolo"), 23, 5, 165, 9, 16, theme::DarkOrange, Qt::white);
     page->AddLine(QStringLiteral("linTitolo"), 3, 16, 188, 16);
     for (int k = 1; k <= 24; ++k) {
         const double y = 24 + (k - 1) * 10;
-        TReportText* cap = Line(page, QStringLiteral("titCampo") + Num2(k), 3, y, 52, 6, 9);
+        TReportText* cap = SheetLine(page, QStringLiteral("titCampo") + SheetNum2(k), 3, y, 52, 6, 9);
         cap->fill = theme::Teal;
         cap->font.color = Qt::white;
         cap->gapX = 1.5;
-        TReportText* val = Line(page, QStringLiteral("txtCampo") + Num2(k), 60, y, 128, 6, 10);
+        TReportText* val = SheetLine(page, QStringLiteral("txtCampo") + SheetNum2(k), 60, y, 128, 6, 10);
         val->gapX = 1;
     }
     page->AddLine(QStringLiteral("linCalce"), 0, 265, 190, 265);
-    Bar(page, QStringLiteral("txtCalce"), 2.5, 269, 185, 6, 10, theme::DarkOrange, Qt::white);
+    SheetBar(page, QStringLiteral("txtCalce"), 2.5, 269, 185, 6, 10, theme::DarkOrange, Qt::white);
 }
 
 void FillCardReport(TReport& report, QWidget* card)
 {
     report.Page(0)->SetOrientation(TPageOrientation::Portrait);
-    Set(report, QStringLiteral("txtTitolo"), QStringLiteral("SCHEDA ANAGRAFICA PAZIENTE"));
+    SheetSet(report, QStringLiteral("txtTitolo"), QStringLiteral("SCHEDA ANAGRAFICA PAZIENTE"));
     for (int k = 1; k <= 24; ++k) {
         const CardRow& row = kCardRows[k - 1];
         QString value = CardValue(card, QString::fromLatin1(row.field));
         if (row.separator)
             value += QString::fromUtf8(row.separator) + CardValue(card, QString::fromLatin1(row.second));
-        Set(report, QStringLiteral("titCampo") + Num2(k), QString::fromUtf8(row.caption));
-        Set(report, QStringLiteral("txtCampo") + Num2(k), value);
+        SheetSet(report, QStringLiteral("titCampo") + SheetNum2(k), QString::fromUtf8(row.caption));
+        SheetSet(report, QStringLiteral("txtCampo") + SheetNum2(k), value);
     }
-    Set(report, QStringLiteral("txtCalce"), PrintedAt());
+    SheetSet(report, QStringLiteral("txtCalce"), SheetPrintedAt());
 }
 
 TReport* CardReport(QWidget* card)
@@ -243,7 +172,7 @@ const char* const kPrivacyNote =
 // A section title: bold, ruled underneath.
 void SectionTitle(TReportPage* page, const QString& name, double y, const QString& text)
 {
-    TReportText* t = Line(page, name, 0, y, 190, 6, 10, text);
+    TReportText* t = SheetLine(page, name, 0, y, 190, 6, 10, text);
     t->font.bold = true;
     t->frame.bottom = true;
 }
@@ -255,7 +184,7 @@ void TwoColumns(TReportPage* page, const std::vector<Labelled>& lines, double to
     for (int i = 0; i < int(lines.size()); ++i) {
         const double x = i < perColumn ? 0 : 96;
         const double y = top + (i % perColumn) * pitch;
-        Line(page, QString::fromLatin1(lines[size_t(i)].object), x, y, 94, pitch, 8);
+        SheetLine(page, QString::fromLatin1(lines[size_t(i)].object), x, y, 94, pitch, 8);
     }
 }
 
@@ -275,25 +204,25 @@ void BuildSheetReport(TReport& report, TPatientSheet sheet)
     // Frame: logo, patient block, privacy note, footer.
     TReportPage* page = DocumentPage(
         report, therapy ? QStringLiteral("Storico terapie") : QStringLiteral("Analisi cliniche"), 0, 0, 79, 39);
-    TReportText* paziente = Line(page, QStringLiteral("txtPaziente"), 85, 2, 105, 6, 11);
+    TReportText* paziente = SheetLine(page, QStringLiteral("txtPaziente"), 85, 2, 105, 6, 11);
     paziente->font.bold = true;
-    Line(page, QStringLiteral("txtCodFisc"), 85, 9, 105, 5, 9);
-    Line(page, QStringLiteral("titIndirizzo"), 85, 16, 105, 5, 8, QStringLiteral("Indirizzo di residenza:"))
+    SheetLine(page, QStringLiteral("txtCodFisc"), 85, 9, 105, 5, 9);
+    SheetLine(page, QStringLiteral("titIndirizzo"), 85, 16, 105, 5, 8, QStringLiteral("Indirizzo di residenza:"))
         ->font.italic = true;
-    Line(page, QStringLiteral("txtIndirizzo"), 85, 21, 105, 5, 9);
-    Line(page, QStringLiteral("titRecapito"), 85, 28, 105, 5, 8,
+    SheetLine(page, QStringLiteral("txtIndirizzo"), 85, 21, 105, 5, 9);
+    SheetLine(page, QStringLiteral("titRecapito"), 85, 28, 105, 5, 8,
          QStringLiteral("Recapito telefonico preferenziale:"))
         ->font.italic = true;
-    Line(page, QStringLiteral("txtRecapito"), 85, 33, 105, 5, 9);
+    SheetLine(page, QStringLiteral("txtRecapito"), 85, 33, 105, 5, 9);
 
     TReportText* note = page->AddText(QStringLiteral("txtInformativa"), 0, 262, 190, 7,
                                       QString::fromUtf8(kPrivacyNote));
     note->font.size = 6.5;
     note->wordWrap = true;
     note->hAlign = THAlign::Justify;
-    Bar(page, QStringLiteral("txtCalce"), 0, 271, 190, 6, 9, theme::Gold, Qt::black);
+    SheetBar(page, QStringLiteral("txtCalce"), 0, 271, 190, 6, 9, theme::Gold, Qt::black);
 
-    TReportText* title = Bar(page, QStringLiteral("titTitolo"), 0, 42, 190, 8, 12, theme::Shade, Qt::black,
+    TReportText* title = SheetBar(page, QStringLiteral("titTitolo"), 0, 42, 190, 8, 12, theme::Shade, Qt::black,
                              therapy ? QStringLiteral("STORICO TERAPIE")
                                      : QStringLiteral("ANALISI CLINICHE ED ESITI"));
     title->font.bold = true;
@@ -307,13 +236,13 @@ void BuildSheetReport(TReport& report, TPatientSheet sheet)
             {"Costo", "Costo:", 165, 25},
         };
         for (const auto& c : cols) {
-            TReportText* head = Line(page, QStringLiteral("tit") + QLatin1String(c.name), c.x, 52, c.w, 5, 8,
+            TReportText* head = SheetLine(page, QStringLiteral("tit") + QLatin1String(c.name), c.x, 52, c.w, 5, 8,
                                      QString::fromUtf8(c.caption));
             head->font.bold = true;
             head->fill = theme::Shade;
             head->frame.SetAll(true);
             for (int k = 1; k <= 18; ++k) {
-                TReportText* cell = Line(page, QStringLiteral("txt") + QLatin1String(c.name) + Num2(k), c.x,
+                TReportText* cell = SheetLine(page, QStringLiteral("txt") + QLatin1String(c.name) + SheetNum2(k), c.x,
                                          57 + (k - 1) * 5, c.w, 5, 8);
                 cell->frame.SetAll(true);
                 if (c.x == 0 || c.x == 22)
@@ -330,7 +259,7 @@ void BuildSheetReport(TReport& report, TPatientSheet sheet)
         racc->wordWrap = true;
     } else {
         for (int k = 1; k <= 32; ++k) {
-            TReportText* line = Line(page, QStringLiteral("txtDente") + Num2(k), 0, 52 + (k - 1) * 5, 190, 5, 9);
+            TReportText* line = SheetLine(page, QStringLiteral("txtDente") + SheetNum2(k), 0, 52 + (k - 1) * 5, 190, 5, 9);
             line->frame.bottom = true;
             line->frame.color = theme::LineGrey;
         }
@@ -352,109 +281,45 @@ void FillSheetReport(TReport& report, TPatientSheet sheet, QWidget* card, const 
     if (TReportPicture* pic = report.FindPicture(QStringLiteral("imgLogo")))
         pic->SetImage(logo);
 
-    Set(report, QStringLiteral("txtPaziente"),
+    SheetSet(report, QStringLiteral("txtPaziente"),
         QStringLiteral("Paziente:  ") + v(QStringLiteral("txtCognome")) + QLatin1Char(' ') + v(QStringLiteral("txtNome")));
-    Set(report, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:  ") + v(QStringLiteral("txtCodFisc")));
-    Set(report, QStringLiteral("txtIndirizzo"),
+    SheetSet(report, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:  ") + v(QStringLiteral("txtCodFisc")));
+    SheetSet(report, QStringLiteral("txtIndirizzo"),
         v(QStringLiteral("txtIndirizzo")) + QStringLiteral(" - ") + v(QStringLiteral("txtComuneRes")) +
             QLatin1Char(' ') + v(QStringLiteral("txtProvRes")));
-    Set(report, QStringLiteral("txtRecapito"), v(QStringLiteral("txtRecapito")));
+    SheetSet(report, QStringLiteral("txtRecapito"), v(QStringLiteral("txtRecapito")));
 
     if (therapy) {
         for (const char* column : {"txtInizioTerap", "txtFineTerap", "txtTerapia", "txtCosto"})
             for (int k = 1; k <= 18; ++k) {
-                const QString name = QLatin1String(column) + Num2(k);
-                Set(report, name, v(name));
+                const QString name = QLatin1String(column) + SheetNum2(k);
+                SheetSet(report, name, v(name));
             }
     } else {
         for (int k = 1; k <= 32; ++k) {
-            const QString name = QStringLiteral("txtDente") + Num2(k);
-            Set(report, name, QString::number(k) + QStringLiteral(") ") + v(name));
+            const QString name = QStringLiteral("txtDente") + SheetNum2(k);
+            SheetSet(report, name, QString::number(k) + QStringLiteral(") ") + v(name));
         }
     }
 
     for (const Labelled& l : SheetLines(sheet))
-        Set(report, QString::fromLatin1(l.object), QString::fromUtf8(l.label) + v(QString::fromLatin1(l.field)));
+        SheetSet(report, QString::fromLatin1(l.object), QString::fromUtf8(l.label) + v(QString::fromLatin1(l.field)));
 
     if (therapy)
-        Set(report, QStringLiteral("txtRaccomandazioni"), v(QStringLiteral("txtRaccomandazioni")));
+        SheetSet(report, QStringLiteral("txtRaccomandazioni"), v(QStringLiteral("txtRaccomandazioni")));
     else
-        Set(report, QStringLiteral("txtNote"), v(QStringLiteral("txtNote")));
-    Set(report, QStringLiteral("txtCalce"), PrintedAt());
+        SheetSet(report, QStringLiteral("txtNote"), v(QStringLiteral("txtNote")));
+    SheetSet(report, QStringLiteral("txtCalce"), SheetPrintedAt());
 }
 
-// ---- Sheet window ----------------------------------------------------------------------------
+// ---- Sheet windows ---------------------------------------------------------------------------
 
-TSheetWindow::TSheetWindow(const QString& className, const Design& design, QWidget* owner)
-    : TForm(className, owner), m_design(design)
+TPrintSheetDesign PatientSheetDesign(TPatientSheet sheet)
 {
-    setWindowTitle(design.caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(22, 16, 22, 16);
-    lay->setSpacing(2);
-    auto* title = new QLabel(design.title, this);
-    title->setObjectName(QStringLiteral("titTitolo"));
-    QFont f = title->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    title->setFont(f);
-    lay->addWidget(title);
-    lay->addSpacing(10);
-    for (const QString& line : design.about)
-        lay->addWidget(new QLabel(line, this));
-    lay->addSpacing(10);
-    for (const QString& line : design.howTo)
-        lay->addWidget(new QLabel(line, this));
-    lay->addStretch();
-
-    auto* buttons = new QHBoxLayout();
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnStampa = new QPushButton(design.actionText, this);
-    btnStampa->setObjectName(QStringLiteral("btnStampa"));
-    btnAnnulla->setAutoDefault(false);
-    btnStampa->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(btnAnnulla);
-    buttons->addWidget(btnStampa);
-    lay->addLayout(buttons);
-
-    imgTemp = new QLabel(this);
-    imgTemp->setObjectName(QStringLiteral("imgTemp"));
-    imgTemp->setPixmap(QPixmap::fromImage(BuiltInLogo()));
-    imgTemp->hide();
-    imgLogo = new QLabel(this);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->hide();
-
-    repDocumento = new TReport(this);
-    repDocumento->setObjectName(QStringLiteral("repDocumento"));
-    BuildSheetReport(*repDocumento, design.sheet);
-
-    connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
-    SetFixedClientSize(364, 287);
+    TPrintSheetDesign d;
+    d.logo = true;
+    d.build = [sheet](TReport& report) { BuildSheetReport(report, sheet); };
+    d.fill = [sheet](TReport& report, QWidget* card, const QImage& logo) { FillSheetReport(report, sheet, card, logo); };
+    d.source = [](QWidget* owner) { return PatientCard(owner); };
+    return d;
 }
-
-void TSheetWindow::FormShow()
-{
-    m_logo = LoadLogo();
-    imgLogo->setPixmap(QPixmap::fromImage(m_logo));
-}
-
-void TSheetWindow::btnStampaClick()
-{
-    if (m_logo.isNull())
-        m_logo = LoadLogo();
-    FillSheetReport(*repDocumento, m_design.sheet, PatientCard(parentWidget()), m_logo);
-    repDocumento->Prepare();
-    if (m_design.preview)
-        repDocumento->ShowPreview(this);
-    else
-        repDocumento->Print(this);
-    close();
-}
-
-void TSheetWindow::btnAnnullaClick() { close(); }

@@ -1,15 +1,14 @@
 #pragma once
 // The patient documents printed from the patient card on screen: the card itself (print and
-// preview) and the therapy and analysis sheets with the windows that print or preview them.
+// preview) and the therapy and analysis sheets with the design of the windows that print or
+// preview them.
 // Every value is read from the card's controls as shown, saved or not; no file is read.
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
-#include "framework/Form.h"
+#include "framework/PrintSheet.h"
 
-class QLabel;
-class QPushButton;
 class QWidget;
 class TReport;
 
@@ -37,37 +36,6 @@ void BuildSheetReport(TReport& report, TPatientSheet sheet);
 // Portrait orientation, the logo picture and every value of the sheet from the card.
 void FillSheetReport(TReport& report, TPatientSheet sheet, QWidget* card, const QImage& logo);
 
-// The small window that prints (or previews) one sheet: title, instructions, "Annulla" and the
-// action button btnStampa, the hidden pictures imgLogo and imgTemp and the report repDocumento.
-class TSheetWindow : public TForm {
-    Q_OBJECT
-public:
-    struct Design {
-        QString caption;
-        QString title;
-        QStringList about;       // first instruction lines
-        QStringList howTo;       // second instruction lines
-        QString actionText;
-        TPatientSheet sheet;
-        bool preview;
-    };
-    TSheetWindow(const QString& className, const Design& design, QWidget* owner);
-
-    TReport* Report() const { return repDocumento; }
-    const QImage& Logo() const { return m_logo; }
-
-    void btnStampaClick();
-    void btnAnnullaClick();
-
-protected:
-    void FormShow() override;
-
-private:
-    Design m_design;
-    QImage m_logo;
-    QLabel* imgLogo;
-    QLabel* imgTemp;
-    QPushButton* btnStampa;
-    QPushButton* btnAnnulla;
-    TReport* repDocumento;
-};
+// The print-sheet window of one sheet, without its texts: the practice logo, the sheet's report
+// and the patient card that fills it.
+TPrintSheetDesign PatientSheetDesign(TPatientSheet sheet);

@@ -3,9 +3,9 @@
 TfrmAnteprimaDentale* frmAnteprimaDentale = nullptr;
 
 namespace {
-TSheetWindow::Design design()
+TPrintSheetDesign design()
 {
-    TSheetWindow::Design d;
+    TPrintSheetDesign d = PatientSheetDesign(TPatientSheet::Analysis);
     d.caption = QStringLiteral(" Anteprima di stampa");
     d.title = QStringLiteral("Anteprima di stampa");
     d.about = {QStringLiteral("Questa operazione consente di"), QStringLiteral("visualizzare in anteprima i dati che"),
@@ -13,10 +13,9 @@ TSheetWindow::Design design()
     d.howTo = {QStringLiteral("Fare clic su Mostra anteprima"), QStringLiteral("per visualizzare il documento"),
                QStringLiteral("sullo schermo prima di eseguire"), QStringLiteral("la stampa su carta.")};
     d.actionText = QStringLiteral("Mostra anteprima");
-    d.sheet = TPatientSheet::Analysis;
     d.preview = true;
     return d;
 }
 } // namespace
 
-TfrmAnteprimaDentale::TfrmAnteprimaDentale(QWidget* owner) : TSheetWindow(QStringLiteral("TfrmAnteprimaDentale"), design(), owner) {}
+TfrmAnteprimaDentale::TfrmAnteprimaDentale(QWidget* owner) : TPrintSheetWindow(QStringLiteral("TfrmAnteprimaDentale"), design(), owner) {}

@@ -1,7 +1,7 @@
 #pragma once
 #include "patients/PatientCardPrint.h"
 
-class TfrmAnteprimaDentale : public TSheetWindow {
+class TfrmAnteprimaDentale : public TPrintSheetWindow {
     Q_OBJECT
 public:
     explicit TfrmAnteprimaDentale(QWidget* owner = nullptr);

@@ -3,9 +3,9 @@
 TfrmStampaDentale* frmStampaDentale = nullptr;
 
 namespace {
-TSheetWindow::Design design()
+TPrintSheetDesign design()
 {
-    TSheetWindow::Design d;
+    TPrintSheetDesign d = PatientSheetDesign(TPatientSheet::Analysis);
     d.caption = QStringLiteral(" Stampa analisi cliniche");
     d.title = QStringLiteral("Stampa analisi cliniche");
     d.about = {QStringLiteral("Questa operazione provvederà a"), QStringLiteral("stampare su carta le analisi cliniche"),
@@ -13,10 +13,9 @@ TSheetWindow::Design design()
     d.howTo = {QStringLiteral("Premere il pulsante Stampa per"), QStringLiteral("dare avvio alla stampa su carta"),
                QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")};
     d.actionText = QStringLiteral("Stampa");
-    d.sheet = TPatientSheet::Analysis;
     d.preview = false;
     return d;
 }
 } // namespace
 
-TfrmStampaDentale::TfrmStampaDentale(QWidget* owner) : TSheetWindow(QStringLiteral("TfrmStampaDentale"), design(), owner) {}
+TfrmStampaDentale::TfrmStampaDentale(QWidget* owner) : TPrintSheetWindow(QStringLiteral("TfrmStampaDentale"), design(), owner) {}

@@ -1,7 +1,7 @@
 #pragma once
 #include "patients/PatientCardPrint.h"
 
-class TfrmStampaDentale : public TSheetWindow {
+class TfrmStampaDentale : public TPrintSheetWindow {
     Q_OBJECT
 public:
     explicit TfrmStampaDentale(QWidget* owner = nullptr);

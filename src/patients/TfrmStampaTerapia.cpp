@@ -3,9 +3,9 @@
 TfrmStampaTerapia* frmStampaTerapia = nullptr;
 
 namespace {
-TSheetWindow::Design design()
+TPrintSheetDesign design()
 {
-    TSheetWindow::Design d;
+    TPrintSheetDesign d = PatientSheetDesign(TPatientSheet::Therapy);
     d.caption = QStringLiteral(" Stampa storico terapie");
     d.title = QStringLiteral("Stampa storico terapie");
     d.about = {QStringLiteral("Questa operazione provvederà a"), QStringLiteral("stampare su carta lo storico delle"),
@@ -13,10 +13,9 @@ TSheetWindow::Design design()
     d.howTo = {QStringLiteral("Premere il pulsante Stampa per"), QStringLiteral("dare avvio alla stampa su carta"),
                QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")};
     d.actionText = QStringLiteral("Stampa");
-    d.sheet = TPatientSheet::Therapy;
     d.preview = false;
     return d;
 }
 } // namespace
 
-TfrmStampaTerapia::TfrmStampaTerapia(QWidget* owner) : TSheetWindow(QStringLiteral("TfrmStampaTerapia"), design(), owner) {}
+TfrmStampaTerapia::TfrmStampaTerapia(QWidget* owner) : TPrintSheetWindow(QStringLiteral("TfrmStampaTerapia"), design(), owner) {}

@@ -1,7 +1,7 @@
 #pragma once
 #include "patients/PatientCardPrint.h"
 
-class TfrmStampaTerapia : public TSheetWindow {
+class TfrmStampaTerapia : public TPrintSheetWindow {
     Q_OBJECT
 public:
     explicit TfrmStampaTerapia(QWidget* owner = nullptr);

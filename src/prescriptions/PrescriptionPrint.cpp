@@ -1,33 +1,17 @@
 #include "prescriptions/PrescriptionPrint.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include "framework/Controls.h"
-#include "framework/ListWindow.h"
 #include "framework/Logo.h"
-#include "platform/Clock.h"
+#include "framework/Theme.h"
 #include "platform/Report.h"
 #include "prescriptions/PrescriptionRecord.h"
-#include "text/Text.h"
-#include "framework/Theme.h"
 
 namespace {
 
-// A single-line text box, vertically centred, cut at its edges.
+// A single-line text box, 1 mm from its sides.
 TReportText* Line(TReportContainer* c, const QString& name, double x, double y, double w, double h,
                   double size, const QString& text = QString())
 {
-    TReportText* t = c->AddText(name, x, y, w, h, text);
-    t->font.family = QStringLiteral("Arial");
-    t->font.size = size;
-    t->wordWrap = false;
-    t->vAlign = TVAlign::Center;
-    t->gapX = 1;
-    return t;
+    return SheetLine(c, name, x, y, w, h, size, text, 1);
 }
 
 // A wrapping box with a thin frame.
@@ -48,11 +32,8 @@ TReportText* Memo(TReportContainer* c, const QString& name, double x, double y, 
 TReportText* Bar(TReportContainer* c, const QString& name, double x, double y, double w, double h,
                  const QString& text)
 {
-    TReportText* t = Line(c, name, x, y, w, h, 9, text);
-    t->fill = theme::PrintBlue;
-    t->font.color = Qt::white;
+    TReportText* t = SheetBar(c, name, x, y, w, h, 9, theme::PrintBlue, Qt::white, text, 1);
     t->font.bold = true;
-    t->hAlign = THAlign::Center;
     return t;
 }
 
@@ -64,14 +45,6 @@ TReportText* Cell(TReportContainer* c, const QString& name, double x, double y, 
     return t;
 }
 
-void Set(TReport& report, const QString& name, const QString& text)
-{
-    if (TReportText* t = report.FindText(name))
-        t->SetText(text);
-}
-
-QString Num2(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
-
 // Rows: 16 mm apart from the first row under the column heads.
 constexpr double kRowsTop = 106;
 constexpr double kRowPitch = 16;
@@ -80,12 +53,7 @@ constexpr double kRowPitch = 16;
 
 void BuildPrescriptionReport(TReport& report)
 {
-    report.reportName = QStringLiteral("Prescrizione Medica");
-    TReportPage* page = report.Page(0);
-    page->paperWidth = 210;
-    page->paperHeight = 297;
-    page->margins = QMarginsF(10, 10, 10, 10);
-    page->SetOrientation(TPageOrientation::Portrait);
+    TReportPage* page = SheetPage(report, QStringLiteral("Prescrizione Medica"));
 
     // Header: the logo at the left, the practice heading and the number box at the right.
     page->AddPicture(QStringLiteral("imgLogo"), 0, 0, 79, 39)->SetImage(BuiltInLogo());
@@ -132,11 +100,11 @@ void BuildPrescriptionReport(TReport& report)
     Bar(page, QStringLiteral("titNota"), 141, kRowsTop, 49, 6, QStringLiteral("NOTA"));
     for (int k = 1; k <= PrescrizioniRows; ++k) {
         const double y = kRowsTop + 7 + (k - 1) * kRowPitch;
-        Memo(page, QStringLiteral("txtPresc") + Num2(k), 1, y, 115, 15, 9, QStringLiteral("Prescrizione"));
-        TReportText* q = Line(page, QStringLiteral("txtQuant") + Num2(k), 120, y, 19, 15, 9, QStringLiteral("0"));
+        Memo(page, QStringLiteral("txtPresc") + SheetNum2(k), 1, y, 115, 15, 9, QStringLiteral("Prescrizione"));
+        TReportText* q = Line(page, QStringLiteral("txtQuant") + SheetNum2(k), 120, y, 19, 15, 9, QStringLiteral("0"));
         q->hAlign = THAlign::Center;
         q->frame.SetAll(true);
-        Memo(page, QStringLiteral("txtNota") + Num2(k), 142, y, 48, 15, 8, QStringLiteral("Nota"));
+        Memo(page, QStringLiteral("txtNota") + SheetNum2(k), 142, y, 48, 15, 8, QStringLiteral("Nota"));
     }
 
     // The prescribing doctor and the signature.
@@ -163,7 +131,7 @@ void FillPrescriptionReport(TReport& report, QWidget* window, const QImage& logo
     if (TReportPicture* pic = report.FindPicture(QStringLiteral("imgLogo")))
         pic->SetImage(logo.isNull() ? BuiltInLogo() : logo);
 
-    auto value = [window](const QString& control) { return Trim(ControlText(window, control)); };
+    auto value = [window](const QString& control) { return SheetValue(window, control); };
     // The memos in the order of the fill, with the fixed text in front of each value.
     const struct { const char* memo; const char* prefix; } memos[] = {
         {"txtStudioMedico", ""}, {"txtIntRigo02", ""}, {"txtIntRigo03", ""}, {"txtIntRigo04", ""},
@@ -176,94 +144,22 @@ void FillPrescriptionReport(TReport& report, QWidget* window, const QImage& logo
     };
     for (const auto& m : memos) {
         const QString name = QLatin1String(m.memo);
-        Set(report, name, QString::fromUtf8(m.prefix) + value(name));
+        SheetSet(report, name, QString::fromUtf8(m.prefix) + value(name));
     }
     for (const char* column : {"txtPresc", "txtQuant", "txtNota"})
         for (int k = 1; k <= PrescrizioniRows; ++k) {
-            const QString name = QLatin1String(column) + Num2(k);
-            Set(report, name, value(name));
+            const QString name = QLatin1String(column) + SheetNum2(k);
+            SheetSet(report, name, value(name));
         }
-    Set(report, QStringLiteral("txtCalce"),
-        QStringLiteral("Stampa eseguita in data ") + DateToStr(Today()) + QStringLiteral(" alle ore ") +
-            TimeToStr(Now().time()));
+    SheetSet(report, QStringLiteral("txtCalce"), SheetPrintedAt());
 }
 
-TPrescDocWindow::TPrescDocWindow(const QString& className, const Design& design, QWidget* owner)
-    : TForm(className, owner), m_design(design)
+TPrintSheetDesign PrescriptionSheetDesign()
 {
-    SetProgramLocale();
-    setWindowTitle(design.caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(22, 16, 22, 16);
-    lay->setSpacing(2);
-    auto* title = new QLabel(design.title, this);
-    title->setObjectName(QStringLiteral("titTitolo"));
-    QFont f = title->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    title->setFont(f);
-    lay->addWidget(title);
-    lay->addSpacing(10);
-    for (const QString& line : design.about)
-        lay->addWidget(new QLabel(line, this));
-    lay->addSpacing(10);
-    for (const QString& line : design.howTo)
-        lay->addWidget(new QLabel(line, this));
-    lay->addStretch();
-
-    auto* buttons = new QHBoxLayout();
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnStampa = new QPushButton(design.actionText, this);
-    btnStampa->setObjectName(QStringLiteral("btnStampa"));
-    btnAnnulla->setAutoDefault(false);
-    btnStampa->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(btnAnnulla);
-    buttons->addWidget(btnStampa);
-    lay->addLayout(buttons);
-
-    imgTemp = new QLabel(this);
-    imgTemp->setObjectName(QStringLiteral("imgTemp"));
-    imgTemp->hide();
-    imgLogo = new QLabel(this);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->hide();
-
-    // The template is built when the window is first shown or used, not at program start-up.
-    repDocumento = new TReport(this);
-    repDocumento->setObjectName(QStringLiteral("repDocumento"));
-
-    connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
-    SetFixedClientSize(364, 287);
+    TPrintSheetDesign d;
+    d.logo = true;
+    d.build = [](TReport& report) { BuildPrescriptionReport(report); };
+    d.fill = [](TReport& report, QWidget* window, const QImage& logo) { FillPrescriptionReport(report, window, logo); };
+    d.source = [](QWidget* owner) { return PrescriptionWindow(owner); };
+    return d;
 }
-
-void TPrescDocWindow::FormShow()
-{
-    if (!repDocumento->FindObject(QStringLiteral("txtCalce")))
-        BuildPrescriptionReport(*repDocumento);
-    if (imgTemp->pixmap().isNull())
-        imgTemp->setPixmap(QPixmap::fromImage(BuiltInLogo()));
-    m_logo = LoadLogo();
-    imgLogo->setPixmap(QPixmap::fromImage(m_logo));
-}
-
-void TPrescDocWindow::btnStampaClick()
-{
-    if (!repDocumento->FindObject(QStringLiteral("txtCalce")))
-        BuildPrescriptionReport(*repDocumento);
-    if (m_logo.isNull())
-        m_logo = LoadLogo();
-    FillPrescriptionReport(*repDocumento, PrescriptionWindow(parentWidget()), m_logo);
-    repDocumento->Prepare();
-    if (m_design.preview)
-        repDocumento->ShowPreview(this);
-    else
-        repDocumento->Print(this);
-    close();
-}
-
-void TPrescDocWindow::btnAnnullaClick() { close(); }

@@ -3,9 +3,9 @@
 TfrmAnteprimaPresc* frmAnteprimaPresc = nullptr;
 
 namespace {
-TPrescDocWindow::Design design()
+TPrintSheetDesign design()
 {
-    TPrescDocWindow::Design d;
+    TPrintSheetDesign d = PrescriptionSheetDesign();
     d.caption = QStringLiteral(" Anteprima di stampa");
     d.title = QStringLiteral("Anteprima di stampa");
     d.about = {QStringLiteral("Questa operazione consente di"), QStringLiteral("visualizzare in anteprima i dati che"),
@@ -19,6 +19,6 @@ TPrescDocWindow::Design design()
 } // namespace
 
 TfrmAnteprimaPresc::TfrmAnteprimaPresc(QWidget* owner)
-    : TPrescDocWindow(QStringLiteral("TfrmAnteprimaPresc"), design(), owner)
+    : TPrintSheetWindow(QStringLiteral("TfrmAnteprimaPresc"), design(), owner)
 {
 }

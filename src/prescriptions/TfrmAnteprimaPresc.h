@@ -2,7 +2,7 @@
 #include "prescriptions/PrescriptionPrint.h"
 
 // Shows the prescription on screen in the report preview.
-class TfrmAnteprimaPresc : public TPrescDocWindow {
+class TfrmAnteprimaPresc : public TPrintSheetWindow {
     Q_OBJECT
 public:
     explicit TfrmAnteprimaPresc(QWidget* owner = nullptr);

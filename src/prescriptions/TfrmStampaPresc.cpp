@@ -3,9 +3,9 @@
 TfrmStampaPresc* frmStampaPresc = nullptr;
 
 namespace {
-TPrescDocWindow::Design design()
+TPrintSheetDesign design()
 {
-    TPrescDocWindow::Design d;
+    TPrintSheetDesign d = PrescriptionSheetDesign();
     d.caption = QStringLiteral(" Stampa prescrizione");
     d.title = QStringLiteral("Stampa prescrizione");
     d.about = {QStringLiteral("Questa operazione provvederà a"), QStringLiteral("stampare la scheda corrente su carta"),
@@ -18,4 +18,4 @@ TPrescDocWindow::Design design()
 }
 } // namespace
 
-TfrmStampaPresc::TfrmStampaPresc(QWidget* owner) : TPrescDocWindow(QStringLiteral("TfrmStampaPresc"), design(), owner) {}
+TfrmStampaPresc::TfrmStampaPresc(QWidget* owner) : TPrintSheetWindow(QStringLiteral("TfrmStampaPresc"), design(), owner) {}

@@ -2,7 +2,7 @@
 #include "prescriptions/PrescriptionPrint.h"
 
 // Prints the prescription on screen.
-class TfrmStampaPresc : public TPrescDocWindow {
+class TfrmStampaPresc : public TPrintSheetWindow {
     Q_OBJECT
 public:
     explicit TfrmStampaPresc(QWidget* owner = nullptr);

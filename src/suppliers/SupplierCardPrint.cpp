@@ -1,22 +1,15 @@
 #include "suppliers/SupplierCardPrint.h"
 
-#include <QCheckBox>
-
-#include "framework/Controls.h"
-#include "framework/ListWindow.h"
 #include "framework/Logo.h"
-#include "platform/Clock.h"
+#include "framework/PrintSheet.h"
 #include "platform/Dialogs.h"
 #include "platform/Opener.h"
 #include "platform/Report.h"
 #include "storage/Messages.h"
 #include "storage/ProgramFolder.h"
-#include "text/Text.h"
 #include "framework/Theme.h"
 
 namespace {
-
-QString num2(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
 
 struct Row {
     const char* caption;
@@ -52,36 +45,12 @@ const Row kRows[24] = {
 
 TReportText* line(TReportPage* page, const QString& name, double x, double y, double w, double h, double size)
 {
-    TReportText* t = page->AddText(name, x, y, w, h);
-    t->font.family = QStringLiteral("Arial");
-    t->font.size = size;
-    t->wordWrap = false;
-    t->vAlign = TVAlign::Center;
-    return t;
+    return SheetLine(page, name, x, y, w, h, size);
 }
 
 TReportText* bar(TReportPage* page, const QString& name, double x, double y, double w, double h, double size)
 {
-    TReportText* t = line(page, name, x, y, w, h, size);
-    t->fill = theme::DarkOrange;
-    t->font.color = Qt::white;
-    t->hAlign = THAlign::Center;
-    return t;
-}
-
-void set(TReport& report, const QString& name, const QString& text)
-{
-    if (TReportText* t = report.FindText(name))
-        t->SetText(text);
-}
-
-// The card's value of a control: its trimmed text; the check box as "Sì" or "No".
-QString cardValue(QWidget* card, const QString& name)
-{
-    QWidget* w = WindowControl(card, name);
-    if (auto* ch = qobject_cast<QCheckBox*>(w))
-        return ch->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
-    return Trim(ControlText(card, name));
+    return SheetBar(page, name, x, y, w, h, size, theme::DarkOrange, Qt::white);
 }
 
 } // namespace
@@ -93,26 +62,21 @@ QString SupplierPdfPath()
 
 void BuildSupplierReport(TReport& report)
 {
-    report.reportName = QStringLiteral("Scheda informativa");
     report.pdfInfo.title = QStringLiteral("Scheda informativa");
     report.pdfInfo.subject = QStringLiteral("Scheda informativa");
     report.pdfInfo.author = QStringLiteral("Varuvoriz");
     report.pdfInfo.creator = QStringLiteral("Varuvoriz");
-    TReportPage* page = report.Page(0);
-    page->paperWidth = 210;
-    page->paperHeight = 297;
-    page->margins = QMarginsF(10, 10, 10, 10);
-    page->SetOrientation(TPageOrientation::Portrait);
+    TReportPage* page = SheetPage(report, QStringLiteral("Scheda informativa"));
     page->AddPicture(QStringLiteral("imgLogo"), 3, 3, 17, 13)->SetImage(BuiltInLogo());
     bar(page, QStringLiteral("txtTitolo"), 23, 3, 165, 9, 16);
     page->AddLine(QStringLiteral("linSepara01"), 23, 16, 23 + 165, 16);
     for (int k = 1; k <= 24; ++k) {
         const double y = 24 + 10 * (k - 1);
-        TReportText* cap = line(page, QStringLiteral("titCampo") + num2(k), 3, y, 52, 6, 9);
+        TReportText* cap = line(page, QStringLiteral("titCampo") + SheetNum2(k), 3, y, 52, 6, 9);
         cap->fill = theme::Teal;
         cap->font.color = Qt::white;
         cap->gapX = 1.5;
-        line(page, QStringLiteral("txtCampo") + num2(k), 60, y, 128, 6, 10)->gapX = 1;
+        line(page, QStringLiteral("txtCampo") + SheetNum2(k), 60, y, 128, 6, 10)->gapX = 1;
     }
     page->AddLine(QStringLiteral("linSepara02"), 3, 265, 3 + 185, 265);
     bar(page, QStringLiteral("txtCalce"), 3, 269, 185, 6, 10);
@@ -121,13 +85,12 @@ void BuildSupplierReport(TReport& report)
 void FillSupplierReport(TReport& report, QWidget* card)
 {
     report.Page(0)->SetOrientation(TPageOrientation::Portrait);
-    set(report, QStringLiteral("txtTitolo"), QStringLiteral("SCHEDA ANAGRAFICA FORNITORE"));
+    SheetSet(report, QStringLiteral("txtTitolo"), QStringLiteral("SCHEDA ANAGRAFICA FORNITORE"));
     for (int k = 1; k <= 24; ++k) {
-        set(report, QStringLiteral("titCampo") + num2(k), QString::fromUtf8(kRows[k - 1].caption));
-        set(report, QStringLiteral("txtCampo") + num2(k), cardValue(card, QLatin1String(kRows[k - 1].control)));
+        SheetSet(report, QStringLiteral("titCampo") + SheetNum2(k), QString::fromUtf8(kRows[k - 1].caption));
+        SheetSet(report, QStringLiteral("txtCampo") + SheetNum2(k), SheetValue(card, QLatin1String(kRows[k - 1].control)));
     }
-    set(report, QStringLiteral("txtCalce"), QStringLiteral("Stampa eseguita in data ") + DateToStr(Today()) +
-                                                QStringLiteral(" alle ore ") + TimeToStr(Now().time()));
+    SheetSet(report, QStringLiteral("txtCalce"), SheetPrintedAt());
 }
 
 TReport* SupplierReport(QWidget* card)

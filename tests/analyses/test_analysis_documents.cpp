@@ -15,6 +15,7 @@
 #include "analyses/TfrmAnalisi.h"
 #include "analyses/TfrmExpAnalisi.h"
 #include "analyses/TfrmStampaAnalisi.h"
+#include "framework/CardSheet.h"
 #include "platform/Clock.h"
 #include "text/Cp1252.h"
 
@@ -83,6 +84,36 @@ TEST_F(AnalysisDocumentsTest, TheSheetPrintsTheCardAsShownWithTheFlagLast)
         EXPECT_EQ(job.Text(QStringLiteral("txtCalce")),
                   QStringLiteral("Stampa eseguita in data 30/11/2026 alle ore 18:45:00"));
     }
+    card()->hide();
+}
+
+TEST_F(AnalysisDocumentsTest, TheSheetReadsBackFromItsPdfWithLongValuesWholeAndTheFlag)
+{
+    card()->show();
+    Process();
+    const QString preparation = QStringLiteral("Digiuno ") + QString(240, QLatin1Char('x'));
+    Ctl<QLineEdit>(card(), QStringLiteral("txtPreparazione"))->setText(preparation);
+    Ctl<QLineEdit>(card(), QStringLiteral("txtLaboratorio"))->setText(QStringLiteral("Laboratorio Città Alta"));
+    Ctl<QLineEdit>(card(), QStringLiteral("txtCosto"))->setText(QStringLiteral("40,50"));
+    Ctl<QCheckBox>(card(), QStringLiteral("chkMutuabile"))->setChecked(true);
+    TfrmStampaAnalisi f(card());
+    FillCardSheetReport(*f.Report(), f.Def(), card());
+    f.Report()->Prepare();
+    ASSERT_TRUE(f.Report()->ExportPdf(path(QStringLiteral("Analisi.pdf"))));
+    QString error;
+    const QString text = ReadPdfText(path(QStringLiteral("Analisi.pdf")), true, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    QString flat = text;
+    flat.remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+    EXPECT_TRUE(flat.contains(QString(240, QLatin1Char('x')))) << text.toStdString();
+    QStringList lines;
+    for (const QString& l : text.split(QLatin1Char('\n')))
+        lines << l.simplified();
+    for (const char* line : {"SCHEDA ANALISI CLINICA", "Laboratorio analisi: Laboratorio Città Alta",
+                             "Costo in euro: 40,50", "Mutuabile: Sì",
+                             "Stampa eseguita in data 30/11/2026 alle ore 18:45:00"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
     card()->hide();
 }
 

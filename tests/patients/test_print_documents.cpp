@@ -4,13 +4,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 
+#include "ReadBack.h"
 #include "TestSupport.h"
 #include "framework/Logo.h"
 #include "patients/PatientCardPrint.h"
 #include "patients/TfrmAnteprimaDentale.h"
 #include "patients/TfrmStampaDentale.h"
 #include "patients/TfrmStampaTerapia.h"
+#include "platform/Clock.h"
 #include "platform/Report.h"
 
 namespace {
@@ -377,6 +380,65 @@ TEST_F(PrintTest, SheetRendersToPdf)
     ASSERT_TRUE(report.ExportPdf(path("Sheet.pdf")));
     EXPECT_TRUE(readFile("Sheet.pdf").startsWith("%PDF"));
     EXPECT_EQ(report.PageCount(), 1);
+}
+
+// The three patient documents written as PDF and read back by pdftotext: one page each, the
+// title, values of the card behind their labels and the time of printing.
+TEST_F(PrintTest, EveryPatientDocumentReadsBackFromItsPdf)
+{
+    SetFixedNow(QDateTime(QDate(2026, 3, 5), QTime(9, 7, 3)));
+    card.fillPatient();
+    card.set("txtInizioTerap01", "02/03/2026");
+    card.set("txtTerapia01", "Amoxicillina 1 g");
+    card.set("txtDente03", "Emocromo nella norma");
+    struct Case {
+        const char* name;
+        std::function<void(TReport&)> make;
+        QStringList lines;   // each on one line of the page, blanks collapsed
+    };
+    const std::vector<Case> cases = {
+        {"card",
+         [this](TReport& r) {
+             BuildCardReport(r);
+             FillCardReport(r, card.window);
+         },
+         {"SCHEDA ANAGRAFICA PAZIENTE", "Cognome Paziente: Rossi", "Codice fiscale: RSSMRA80A01F205X - Sesso: M",
+          "Comune di residenza: Roma - Prov. RM", "Modalità di pagamento: Bonifico",
+          "Raccomandazioni mediche: Evitare sforzi"}},
+        {"therapy",
+         [this](TReport& r) {
+             BuildSheetReport(r, TPatientSheet::Therapy);
+             FillSheetReport(r, TPatientSheet::Therapy, card.window, BuiltInLogo());
+         },
+         {"Paziente: Rossi Mario", "Codice fiscale: RSSMRA80A01F205X", "STORICO TERAPIE",
+          "02/03/2026 Amoxicillina 1 g", "Peso: 78 kg", "Allergie accertate: Penicillina", "Evitare sforzi"}},
+        {"analyses",
+         [this](TReport& r) {
+             BuildSheetReport(r, TPatientSheet::Analysis);
+             FillSheetReport(r, TPatientSheet::Analysis, card.window, BuiltInLogo());
+         },
+         {"Paziente: Rossi Mario", "Via Verdi 3 - Roma RM", "ANALISI CLINICHE ED ESITI",
+          "3) Emocromo nella norma", "E-mail: mario@example.it", "ANNOTAZIONI", "Paziente collaborativo"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TReport report;
+        c.make(report);
+        report.Prepare();
+        const QString file = path(QString::fromLatin1(c.name) + ".pdf");
+        ASSERT_TRUE(report.ExportPdf(file));
+        QString error;
+        const QString text = ReadPdfText(file, true, &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
+        QStringList lines;
+        for (const QString& l : text.split(QLatin1Char('\n')))
+            lines << l.simplified();
+        const QString page = lines.join(QLatin1Char('\n'));
+        for (const QString& expected : c.lines + QStringList{"Stampa eseguita in data 05/03/2026 alle ore 09:07:03"})
+            EXPECT_TRUE(page.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    }
+    SetFixedNow(QDateTime());
 }
 
 } // namespace

@@ -1,0 +1,175 @@
+#include "framework/PrintSheet.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "framework/Controls.h"
+#include "framework/ListWindow.h"
+#include "framework/Logo.h"
+#include "framework/WindowAccess.h"
+#include "platform/Clock.h"
+#include "platform/Report.h"
+#include "text/Text.h"
+
+// ---- report pieces ------------------------------------------------------------------------------
+
+QString SheetNum2(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
+
+QString SheetPrintedAt()
+{
+    return QStringLiteral("Stampa eseguita in data ") + DateToStr(Today()) + QStringLiteral(" alle ore ") +
+           TimeToStr(Now().time());
+}
+
+TReportPage* SheetPage(TReport& report, const QString& name)
+{
+    report.reportName = name;
+    TReportPage* page = report.Page(0);
+    page->paperWidth = 210;
+    page->paperHeight = 297;
+    page->margins = QMarginsF(10, 10, 10, 10);
+    page->SetOrientation(TPageOrientation::Portrait);
+    return page;
+}
+
+TReportText* SheetLine(TReportContainer* c, const QString& name, double x, double y, double w, double h,
+                       double size, const QString& text, double gapX)
+{
+    TReportText* t = c->AddText(name, x, y, w, h, text);
+    t->font.family = QStringLiteral("Arial");
+    t->font.size = size;
+    t->wordWrap = false;
+    t->vAlign = TVAlign::Center;
+    t->gapX = gapX;
+    return t;
+}
+
+TReportText* SheetBar(TReportContainer* c, const QString& name, double x, double y, double w, double h,
+                      double size, const QColor& fill, const QColor& ink, const QString& text, double gapX)
+{
+    TReportText* t = SheetLine(c, name, x, y, w, h, size, text, gapX);
+    t->fill = fill;
+    t->font.color = ink;
+    t->hAlign = THAlign::Center;
+    return t;
+}
+
+void SheetSet(TReport& report, const QString& name, const QString& text)
+{
+    if (TReportText* t = report.FindText(name))
+        t->SetText(text);
+}
+
+QString SheetValue(QWidget* window, const QString& name)
+{
+    QWidget* w = WindowControl(window, name);
+    if (!w)
+        return QString();
+    if (auto* box = qobject_cast<QCheckBox*>(w))
+        return box->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
+    return Trim(ControlText(window, name));
+}
+
+QWidget* SheetSource(QWidget* owner, const QString& name)
+{
+    for (QWidget* w = owner; w; w = w->parentWidget())
+        if (w->objectName() == name)
+            return w;
+    return StartupWindow(name);
+}
+
+// ---- the window ---------------------------------------------------------------------------------
+
+TPrintSheetWindow::TPrintSheetWindow(const QString& className, TPrintSheetDesign design, QWidget* owner)
+    : TForm(className, owner), m_design(std::move(design))
+{
+    SetProgramLocale();
+    setWindowTitle(m_design.caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(22, 16, 22, 16);
+    lay->setSpacing(2);
+    auto* title = new QLabel(m_design.title, this);
+    title->setObjectName(QStringLiteral("titTitolo"));
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    title->setFont(f);
+    lay->addWidget(title);
+    lay->addSpacing(10);
+    for (const QString& line : m_design.about)
+        lay->addWidget(new QLabel(line, this));
+    lay->addSpacing(10);
+    for (const QString& line : m_design.howTo)
+        lay->addWidget(new QLabel(line, this));
+    lay->addStretch();
+
+    auto* buttons = new QHBoxLayout();
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    btnStampa = new QPushButton(m_design.actionText, this);
+    btnStampa->setObjectName(QStringLiteral("btnStampa"));
+    btnAnnulla->setAutoDefault(false);
+    btnStampa->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(btnAnnulla);
+    buttons->addWidget(btnStampa);
+    lay->addLayout(buttons);
+
+    if (m_design.logo) {
+        imgTemp = new QLabel(this);
+        imgTemp->setObjectName(QStringLiteral("imgTemp"));
+        imgTemp->hide();
+        imgLogo = new QLabel(this);
+        imgLogo->setObjectName(QStringLiteral("imgLogo"));
+        imgLogo->hide();
+    }
+
+    // The template is built when the window is first shown or used, not at program start-up.
+    repDocumento = new TReport(this);
+    repDocumento->setObjectName(QStringLiteral("repDocumento"));
+
+    connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+    SetFixedClientSize(364, 287);
+}
+
+TReport* TPrintSheetWindow::Report()
+{
+    if (!m_built) {
+        m_built = true;
+        if (m_design.build)
+            m_design.build(*repDocumento);
+    }
+    return repDocumento;
+}
+
+void TPrintSheetWindow::FormShow()
+{
+    Report();
+    if (!m_design.logo)
+        return;
+    if (imgTemp->pixmap().isNull())
+        imgTemp->setPixmap(QPixmap::fromImage(BuiltInLogo()));
+    m_logo = LoadLogo();
+    imgLogo->setPixmap(QPixmap::fromImage(m_logo));
+}
+
+void TPrintSheetWindow::btnStampaClick()
+{
+    TReport* report = Report();
+    if (m_design.logo && m_logo.isNull())
+        m_logo = LoadLogo();
+    if (m_design.fill)
+        m_design.fill(*report, m_design.source ? m_design.source(parentWidget()) : nullptr, m_logo);
+    report->Prepare();
+    if (m_design.preview)
+        report->ShowPreview(this);
+    else
+        report->Print(this);
+    close();
+}

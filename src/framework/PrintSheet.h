@@ -1,0 +1,98 @@
+#pragma once
+// The printed sheets of the program (patient card and sheets, prescription, drug and analysis
+// sheets): the pieces their reports share, and the one small window that prints or previews a
+// sheet. Every value comes from the controls of the window on screen, saved or not; no file is read.
+//
+// A sheet window is a TPrintSheetDesign: the window's texts, whether it holds the practice logo,
+// how its report is built and filled, and which window fills it.
+//
+//   TPrintSheetDesign d;
+//   d.caption = " Stampa prescrizione";  d.title = "Stampa prescrizione";
+//   d.about = {...};  d.howTo = {...};  d.actionText = "Stampa";  d.preview = false;
+//   d.logo = true;
+//   d.build = [](TReport& r) { BuildPrescriptionReport(r); };
+//   d.fill = [](TReport& r, QWidget* source, const QImage& logo) { FillPrescriptionReport(r, source, logo); };
+//   d.source = [](QWidget* owner) { return PrescriptionWindow(owner); };
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "framework/Form.h"
+
+class QLabel;
+class QPushButton;
+class TReport;
+class TReportContainer;
+class TReportPage;
+class TReportText;
+
+// ---- report pieces ------------------------------------------------------------------------------
+
+// "01".."99"
+QString SheetNum2(int k);
+// "Stampa eseguita in data <today> alle ore <now>"
+QString SheetPrintedAt();
+// The one page of a sheet: A4 portrait with 10 mm margins, named name.
+TReportPage* SheetPage(TReport& report, const QString& name);
+// A single-line text box in Arial, vertically centred, cut at its edges, gapX mm from its sides
+// (0.5 mm: the report's own inner margin).
+TReportText* SheetLine(TReportContainer* c, const QString& name, double x, double y, double w, double h,
+                       double size, const QString& text = QString(), double gapX = 0.5);
+// A line filled with fill, its text in ink and centred.
+TReportText* SheetBar(TReportContainer* c, const QString& name, double x, double y, double w, double h,
+                      double size, const QColor& fill, const QColor& ink, const QString& text = QString(),
+                      double gapX = 0.5);
+// Sets the text of the report's text box of that name, when there is one.
+void SheetSet(TReport& report, const QString& name, const QString& text);
+// The trimmed text of the control of that name in window (edit, memo, combo, label); a check box
+// gives "Sì" or "No"; empty when the window or the control is missing. Only the window's own
+// controls count: a dialog it owns may hold controls of the same name.
+QString SheetValue(QWidget* window, const QString& name);
+// owner or the first of its parents named name, otherwise the start-up window of that name.
+QWidget* SheetSource(QWidget* owner, const QString& name);
+
+// ---- the window ---------------------------------------------------------------------------------
+
+struct TPrintSheetDesign {
+    QString caption;          // window caption
+    QString title;            // bold title titTitolo
+    QStringList about;        // first instruction lines
+    QStringList howTo;        // second instruction lines
+    QString actionText;       // text of btnStampa
+    bool preview = false;     // btnStampa previews instead of printing
+    bool logo = false;        // the hidden pictures imgLogo (practice logo) and imgTemp (built-in logo)
+    std::function<void(TReport&)> build;
+    std::function<void(TReport&, QWidget* source, const QImage& logo)> fill;
+    std::function<QWidget*(QWidget* owner)> source;   // the window whose controls fill the sheet
+};
+
+// The small window that prints or previews one sheet: title, instructions, "Annulla" and the
+// action button btnStampa, the report repDocumento (its template built on first use).
+class TPrintSheetWindow : public TForm {
+    Q_OBJECT
+public:
+    TPrintSheetWindow(const QString& className, TPrintSheetDesign design, QWidget* owner = nullptr);
+
+    const TPrintSheetDesign& Design() const { return m_design; }
+    // The report with its template.
+    TReport* Report();
+    const QImage& Logo() const { return m_logo; }
+
+    void btnStampaClick();
+    void btnAnnullaClick() { close(); }
+
+protected:
+    void FormShow() override;
+
+private:
+    TPrintSheetDesign m_design;
+    QImage m_logo;
+    QLabel* imgLogo = nullptr;
+    QLabel* imgTemp = nullptr;
+    QPushButton* btnStampa = nullptr;
+    QPushButton* btnAnnulla = nullptr;
+    TReport* repDocumento = nullptr;
+    bool m_built = false;
+};
