@@ -1,7 +1,15 @@
 #pragma once
 // What differs between the two kinds of the document window (estimates, invoices): names, texts,
 // tags, the numbering section, the toolbar and the windows its buttons open. The window itself
-// (DocumentWindow) is one design for both; each kind is a table of these values.
+// (DocumentWindow) is one design for both; each kind is a table of these values:
+//
+//   DocumentKind k;
+//   k.className = QStringLiteral("TfrmPreventivi");
+//   ...
+//   k.toolbar = {
+//       {Own("cmdNuovo", "Nuovo", "Predispone ..."), Opens<TfrmTrovaPreventivi>("cmdTrova", "Trova", "...", ToolPass::Tag)},
+//       {Own("cmdPrimo", "|<", "..."), ...},   // a group; groups are separated on the toolbar
+//   };
 #include <QString>
 #include <functional>
 #include <vector>
@@ -23,15 +31,27 @@ enum class ToolPass {
 
 // A toolbar button. Buttons with a window open it; the others are the window's own handlers,
 // known by name (cmdNuovo, cmdSalva, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo, cmdNumerazione,
-// cmdGuida, cmdEsci).
+// cmdGuida, cmdEsci). Texts are string literals.
 struct DocumentTool {
-    QString name;           // "cmdTrova"
-    QString caption;        // text on the button
-    QString hint;           // status-line hint
-    WindowFactory window;   // empty for the window's own handlers
+    const char* name = nullptr;     // "cmdTrova"
+    const char* caption = nullptr;  // text on the button
+    const char* hint = nullptr;     // status-line hint
+    WindowFactory window;           // empty for the window's own handlers
     ToolPass pass = ToolPass::Nothing;
-    QString tag;            // for ToolPass::Tag when it differs from the kind's tag ("fatture")
 };
+
+// A button run by the window's own handler of that name.
+inline DocumentTool Own(const char* name, const char* caption, const char* hint)
+{
+    return {name, caption, hint, {}, ToolPass::Nothing};
+}
+
+// A button that opens a fresh window of class T, owned by the document window.
+template <class T>
+DocumentTool Opens(const char* name, const char* caption, const char* hint, ToolPass pass = ToolPass::Nothing)
+{
+    return {name, caption, hint, [](QWidget* owner) -> TForm* { return new T(owner); }, pass};
+}
 
 struct DocumentKind {
     QString className;           // "TfrmPreventivi"
@@ -48,9 +68,6 @@ struct DocumentKind {
     // Lookups of other archives, reached by the names of their start-up windows.
     QString patientLookup = QStringLiteral("frmTrovaPazienti");
     QString priceLookup = QStringLiteral("frmTrovaServizi");
-    // The identifier checks.
-    std::function<void(QWidget* owner, const QString&)> vatCheck;      // TfrmPartitaIva
-    std::function<void(QWidget* owner, const QString&)> taxCodeCheck;  // TfrmCodFisc, or TfrmPartitaIva for digits
 };
 
 } // namespace varnholt::documents

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "checks/CheckDialogs.h"
 #include "framework/CardScheme.h"
 #include "framework/Controls.h"
 #include "framework/HelpWindow.h"
@@ -162,7 +163,7 @@ const std::vector<IssuerKey>& IssuerKeys()
 // ---------------------------------------------------------------- creation
 
 TDocumentWindow::TDocumentWindow(const DocumentKind& kind, QWidget* owner)
-    : TForm(kind.className, owner), m_kind(kind)
+    : TCardWindow(kind.className, owner), m_kind(kind)
 {
     setWindowTitle(m_kind.caption);
     setWindowFlags(Qt::Window);
@@ -175,130 +176,75 @@ TDocumentWindow::TDocumentWindow(const DocumentKind& kind, QWidget* owner)
 
 TDocumentWindow::~TDocumentWindow() = default;
 
-void TDocumentWindow::EnsureBuilt()
+void TDocumentWindow::BuildCard()
 {
-    if (m_built)
-        return;
-    m_built = true;
-    build();
-}
-
-void TDocumentWindow::build()
-{
-    SetGradient(theme::Blue, Qt::white);
     setFont(QFont(QStringLiteral("Arial"), 9));
     for (const char* name : kAdditional)
         MemoryLabel(QLatin1String(name), this);
+    // The title stays as the year window may have named it.
+    BuildFrame(windowTitle(), QSize(980, 640), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    buildToolbar();
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
-    outer->setSpacing(4);
-    auto* container = new QWidget(this);
-    container->setObjectName(QStringLiteral("panContainer"));
-    SetFill(container, Qt::white);
-    outer->addWidget(container);
-    auto* main = new QVBoxLayout(container);
-    main->setContentsMargins(6, 6, 6, 6);
+    auto* body = new QWidget(Container());
+    body->setObjectName(QStringLiteral("panDocumento"));
+    ClearHints(body);
+    auto* main = new QVBoxLayout(body);
+    main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(4);
-
-    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), container);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    SetFill(panInfo, theme::DarkBlue);
-    SetTextColour(panInfo, Qt::white);
-    panInfo->setMargin(3);
-
-    main->addWidget(buildToolbar(container));
     auto* heads = new QHBoxLayout();
     heads->setSpacing(6);
-    heads->addWidget(buildIssuer(container), 1);
-    heads->addWidget(buildCustomer(container), 1);
+    heads->addWidget(buildIssuer(body), 1);
+    heads->addWidget(buildCustomer(body), 1);
     main->addLayout(heads);
-    main->addWidget(buildNumber(container));
-    main->addWidget(buildPages(container), 1);
-    main->addWidget(buildTotals(container));
-    main->addWidget(panInfo);
+    main->addWidget(buildNumber(body));
+    main->addWidget(buildPages(body), 1);
+    main->addWidget(buildTotals(body));
+    Middle()->addWidget(body, 1);
 
-    // Enter in a field never presses a button of the window.
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
     setupFields();
-    setupScheme();
-
-    ClearHintOnHover(this, panInfo);
-    ClearHintOnHover(container, panInfo);
-    for (QWidget* w : m_hintless)
-        ClearHintOnHover(w, panInfo);
-    for (QWidget* p : m_pages)
-        ClearHintOnHover(p, panInfo);
-    ShowPage(1, false);
 }
 
-QWidget* TDocumentWindow::buildToolbar(QWidget* parent)
+void TDocumentWindow::CardBuilt() { ShowPage(1, false); }
+
+void TDocumentWindow::buildToolbar()
 {
-    auto* bar = new QWidget(parent);
-    bar->setObjectName(QStringLiteral("panToolbar"));
-    m_hintless.push_back(bar);
-    auto* lay = new QHBoxLayout(bar);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(2);
-    bool first = true;
+    // The kind's groups, a separator between two groups; the position label after "<".
+    std::vector<CardTool> tools;
+    const std::pair<const char*, void (TDocumentWindow::*)()> own[] = {
+        {"cmdNuovo", &TDocumentWindow::cmdNuovoClick},     {"cmdSalva", &TDocumentWindow::cmdSalvaClick},
+        {"cmdPrimo", &TDocumentWindow::cmdPrimoClick},     {"cmdIndietro", &TDocumentWindow::cmdIndietroClick},
+        {"cmdAvanti", &TDocumentWindow::cmdAvantiClick},   {"cmdUltimo", &TDocumentWindow::cmdUltimoClick},
+        {"cmdNumerazione", &TDocumentWindow::cmdNumerazioneClick},
+        {"cmdGuida", &TDocumentWindow::cmdGuidaClick},     {"cmdEsci", &TDocumentWindow::cmdEsciClick},
+    };
     for (const std::vector<DocumentTool>& group : m_kind.toolbar) {
-        if (!first) {
-            auto* sep = new QFrame(bar);
-            sep->setFrameShape(QFrame::VLine);
-            lay->addWidget(sep);
-        }
-        first = false;
+        if (!tools.empty())
+            tools.push_back({});
         for (const DocumentTool& tool : group) {
-            auto* b = new TToolButton(tool.name, tool.caption, bar);
-            SetHint(b, panInfo, tool.hint);
-            connect(b, &QToolButton::clicked, this, [this, tool] { runTool(tool); });
-            lay->addWidget(b);
-            if (tool.name == QLatin1String("cmdIndietro")) {
-                lblPosizione = new QLabel(bar);
-                lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-                lblPosizione->setAlignment(Qt::AlignCenter);
-                lblPosizione->setMinimumWidth(50);
-                QFont f = lblPosizione->font();
-                f.setBold(true);
-                lblPosizione->setFont(f);
-                lay->addWidget(lblPosizione);
+            std::function<void()> handler;
+            if (tool.window) {
+                handler = [this, tool] { runTool(tool); };
+            } else {
+                for (const auto& o : own)
+                    if (qstrcmp(o.first, tool.name) == 0)
+                        handler = [this, m = o.second] { (this->*m)(); };
             }
+            Q_ASSERT(handler);
+            tools.push_back({tool.name, tool.caption, tool.hint, handler});
         }
     }
-    lay->addStretch(1);
-    if (!lblPosizione) { // a toolbar without navigation still has the position label
-        lblPosizione = new QLabel(bar);
-        lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-        lblPosizione->hide();
-    }
-    return bar;
+    BuildToolbar(tools, "cmdIndietro");
 }
 
 void TDocumentWindow::runTool(const DocumentTool& tool)
 {
-    if (!tool.window) {
-        const QString& n = tool.name;
-        if (n == QLatin1String("cmdNuovo")) cmdNuovoClick();
-        else if (n == QLatin1String("cmdSalva")) cmdSalvaClick();
-        else if (n == QLatin1String("cmdPrimo")) cmdPrimoClick();
-        else if (n == QLatin1String("cmdIndietro")) cmdIndietroClick();
-        else if (n == QLatin1String("cmdAvanti")) cmdAvantiClick();
-        else if (n == QLatin1String("cmdUltimo")) cmdUltimoClick();
-        else if (n == QLatin1String("cmdNumerazione")) cmdNumerazioneClick();
-        else if (n == QLatin1String("cmdGuida")) cmdGuidaClick();
-        else if (n == QLatin1String("cmdEsci")) cmdEsciClick();
-        return;
-    }
     // None of these saves or calculates first: the window shows what the controls hold now.
     TForm* w = tool.window(this);
     if (!w)
         return;
     if (tool.pass == ToolPass::Tag) {
         if (auto* m = WindowControlAs<QLabel>(w, QStringLiteral("lblMemory")))
-            m->setText(tool.tag.isEmpty() ? m_kind.tag : tool.tag);
+            m->setText(m_kind.tag);
     } else if (tool.pass == ToolPass::Year) {
         if (auto* a = WindowControlAs<QLabel>(w, QStringLiteral("lblAnno")))
             a->setText(Trim(lblAnno->text()));
@@ -311,7 +257,7 @@ QWidget* TDocumentWindow::buildIssuer(QWidget* parent)
 {
     QGridLayout* g = nullptr;
     QWidget* p = panel(parent, QStringLiteral("panDitta"), QStringLiteral("Ditta emittente"), &g);
-    m_hintless.push_back(p);
+    ClearHints(p);
     g->addWidget(caption(p, QStringLiteral("Ditta emittente:")), 1, 0);
     g->addWidget(newEdit(p, QStringLiteral("txtDitta")), 1, 1, 1, 6);
     g->addWidget(caption(p, QStringLiteral("Via e numero civico:")), 2, 0);
@@ -348,10 +294,10 @@ QWidget* TDocumentWindow::buildIssuer(QWidget* parent)
     g->setColumnStretch(3, 1);
     g->setColumnStretch(4, 1);
 
-    SetHint(btnIva, panInfo, QStringLiteral("Controlla il numero di partita IVA."));
-    SetHint(btnCf, panInfo, QStringLiteral("Controlla il codice fiscale."));
-    SetHint(btnLogo, panInfo, QStringLiteral("Carica il logo della Ditta emittente."));
-    SetHint(btnCanc, panInfo, QStringLiteral("Cancella i dati della Ditta emittente."));
+    Hint(btnIva, QStringLiteral("Controlla il numero di partita IVA."));
+    Hint(btnCf, QStringLiteral("Controlla il codice fiscale."));
+    Hint(btnLogo, QStringLiteral("Carica il logo della Ditta emittente."));
+    Hint(btnCanc, QStringLiteral("Cancella i dati della Ditta emittente."));
     connect(btnIva, &TImage::clicked, this, &TDocumentWindow::btnIvaDittaClick);
     connect(btnCf, &TImage::clicked, this, &TDocumentWindow::btnCodFiscDittaClick);
     connect(btnLogo, &QPushButton::clicked, this, &TDocumentWindow::btnLogoClick);
@@ -363,7 +309,7 @@ QWidget* TDocumentWindow::buildCustomer(QWidget* parent)
 {
     QGridLayout* g = nullptr;
     QWidget* p = panel(parent, QStringLiteral("panCliente"), QStringLiteral("Cliente"), &g);
-    m_hintless.push_back(p);
+    ClearHints(p);
     g->addWidget(caption(p, QStringLiteral("Cognome e nome o ragione sociale Cliente:")), 1, 0, 1, 7);
     g->addWidget(newEdit(p, QStringLiteral("txtCliente")), 2, 0, 1, 6);
     auto* imp = sideButton(p, QStringLiteral("impCliente"), QStringLiteral("\u2026"));
@@ -396,10 +342,10 @@ QWidget* TDocumentWindow::buildCustomer(QWidget* parent)
     g->addWidget(more, 6, 4, 2, 3);
     g->setColumnStretch(3, 1);
 
-    SetHint(imp, panInfo, m_kind.customerPickHint);
-    SetHint(btnIva, panInfo, QStringLiteral("Controlla il numero di partita IVA."));
-    SetHint(btnCf, panInfo, QStringLiteral("Controlla il codice fiscale."));
-    SetHint(more, panInfo, QStringLiteral("Apri la finestra per l'inserimento di altre informazioni."));
+    Hint(imp, m_kind.customerPickHint);
+    Hint(btnIva, QStringLiteral("Controlla il numero di partita IVA."));
+    Hint(btnCf, QStringLiteral("Controlla il codice fiscale."));
+    Hint(more, QStringLiteral("Apri la finestra per l'inserimento di altre informazioni."));
     connect(imp, &TImage::clicked, this, &TDocumentWindow::impClienteClick);
     connect(btnIva, &TImage::clicked, this, &TDocumentWindow::btnIvaClienteClick);
     connect(btnCf, &TImage::clicked, this, &TDocumentWindow::btnCodFiscClienteClick);
@@ -411,7 +357,7 @@ QWidget* TDocumentWindow::buildNumber(QWidget* parent)
 {
     QGridLayout* g = nullptr;
     QWidget* p = panel(parent, QStringLiteral("panNumFattura"), QStringLiteral("Documento"), &g);
-    m_hintless.push_back(p);
+    ClearHints(p);
     auto* num = caption(p, m_kind.numberCaption);
     num->setObjectName(QStringLiteral("titNumFatt"));
     g->addWidget(num, 1, 0);
@@ -434,7 +380,7 @@ QWidget* TDocumentWindow::buildNumber(QWidget* parent)
     g->addWidget(iban, 2, 6);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(6, 2);
-    SetHint(oggi, panInfo, QStringLiteral("Inserisci la data corrente."));
+    Hint(oggi, QStringLiteral("Inserisci la data corrente."));
     connect(oggi, &TImage::clicked, this, &TDocumentWindow::impOggiClick);
     return p;
 }
@@ -443,7 +389,7 @@ QWidget* TDocumentWindow::buildPages(QWidget* parent)
 {
     auto* host = new QWidget(parent);
     host->setObjectName(QStringLiteral("panArticoli"));
-    m_hintless.push_back(host);
+    ClearHints(host);
     auto* stack = new QVBoxLayout(host);
     stack->setContentsMargins(0, 0, 0, 0);
     m_lines.resize(kLines);
@@ -453,6 +399,7 @@ QWidget* TDocumentWindow::buildPages(QWidget* parent)
         auto* grp = new QFrame(host);
         grp->setObjectName(QStringLiteral("grpPage") + LineNo(page));
         grp->setFrameShape(QFrame::StyledPanel);
+        ClearHints(grp);
         auto* g = new QGridLayout(grp);
         g->setContentsMargins(6, 4, 6, 4);
         g->setHorizontalSpacing(4);
@@ -491,8 +438,8 @@ QWidget* TDocumentWindow::buildPages(QWidget* parent)
             g->addWidget(l.importo, row, 6);
             g->addWidget(l.picker, row, 7);
             g->addWidget(l.esente, row, 8, Qt::AlignHCenter);
-            SetHint(l.picker, panInfo, articleHint);
-            SetHint(l.esente, panInfo, exemptHint);
+            Hint(l.picker, articleHint);
+            Hint(l.esente, exemptHint);
             connect(l.picker, &TImage::clicked, this, [this, line] { impMagClick(line); });
         }
         g->setColumnStretch(3, 1);
@@ -512,11 +459,11 @@ QWidget* TDocumentWindow::buildPages(QWidget* parent)
         g->addLayout(nav, kLinesPerPage + 1, 0, 1, 9);
         g->setRowStretch(kLinesPerPage + 2, 1);
         if (page > 1) {
-            SetHint(prev, panInfo, QStringLiteral("Visualizza i cinque articoli precedenti."));
+            Hint(prev, QStringLiteral("Visualizza i cinque articoli precedenti."));
             connect(prev, &TImage::clicked, this, [this, page] { ShowPage(page - 1); });
         }
         if (page < kPages) {
-            SetHint(next, panInfo, QStringLiteral("Visualizza i prossimi cinque articoli."));
+            Hint(next, QStringLiteral("Visualizza i prossimi cinque articoli."));
             connect(next, &TImage::clicked, this, [this, page] { ShowPage(page + 1); });
         }
         stack->addWidget(grp);
@@ -530,7 +477,7 @@ QWidget* TDocumentWindow::buildTotals(QWidget* parent)
     auto* p = new QFrame(parent);
     p->setObjectName(QStringLiteral("panTotali"));
     p->setFrameShape(QFrame::StyledPanel);
-    m_hintless.push_back(p);
+    ClearHints(p);
     auto* g = new QGridLayout(p);
     g->setContentsMargins(6, 4, 6, 4);
     g->setHorizontalSpacing(6);
@@ -569,8 +516,8 @@ QWidget* TDocumentWindow::buildTotals(QWidget* parent)
     chkSaldata->setObjectName(QStringLiteral("chkSaldata"));
     g->addWidget(chkSaldata, 2, 7);
     g->setColumnStretch(8, 1);
-    SetHint(cmdCalcola, panInfo, QStringLiteral("Effettua il calcolo dei totali."));
-    SetHint(chkSaldata, panInfo, QStringLiteral("Contrassegna come documento IVA esente."));
+    Hint(cmdCalcola, QStringLiteral("Effettua il calcolo dei totali."));
+    Hint(chkSaldata, QStringLiteral("Contrassegna come documento IVA esente."));
     // A click gives the button the focus first, so the field being edited is normalised before
     // the calculation reads it.
     connect(cmdCalcola, &QPushButton::clicked, this, &TDocumentWindow::cmdCalcolaClick);
@@ -597,38 +544,25 @@ void TDocumentWindow::setupFields()
 {
     // Header ring: highlight, Enter to the next field, VAT numbers digits only, tax codes, IBAN and
     // provinces upper-cased as typed (the customer's province also when left).
-    const int n = int(std::size(kHeaderRing));
-    for (int i = 0; i < n; ++i) {
-        const QString name = QLatin1String(kHeaderRing[i]);
-        QWidget* control = WindowControl(this, name);
-        FieldOptions o;
-        o.highlight = MakeHighlight(control, QStringLiteral("eff") + name.mid(3));
-        o.enterNext = WindowControl(this, QLatin1String(kHeaderRing[(i + 1) % n]));
+    QList<QWidget*> header;
+    for (const char* name : kHeaderRing)
+        header << WindowControl(this, QLatin1String(name));
+    SetupEnterRing(header, true, [this](QWidget* control, FieldOptions& o) {
+        const QString name = control->objectName();
         if (name == QLatin1String("txtIvaDitta") || name == QLatin1String("txtIvaCliente"))
             o.keys = KeyFilter::Digits;
         if (name == QLatin1String("txtCodFiscDitta") || name == QLatin1String("txtCodFiscCliente") ||
             name == QLatin1String("txtIban"))
             o.upperTrim = true;
         if (auto* cb = qobject_cast<QComboBox*>(control)) {
-            auto upper = [cb] {
-                const QString u = Trim(UpperAZ(cb->currentText()));
-                if (u != cb->currentText())
-                    cb->setEditText(u);
-            };
-            connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [upper](const QString&) { upper(); });
-            if (cb == txtProvCliente)
-                o.onExit = upper;
+            UpperCaseWhileTyping(cb, o);
+            if (cb != txtProvCliente)
+                o.onExit = {};
         }
-        SetupField(control, o);
-    }
+    });
 
-    // Article lines: each line is a chain of its own that ends at its exemption box.
-    auto lineKeys = [this](int line) {
-        return [this, line] {
-            m_lines[size_t(line - 1)].importo->clear();
-            emptyTotals();
-        };
-    };
+    // Article lines: each line is a chain of its own that ends at its exemption box; quantity,
+    // price and discount empty the line's amount and the totals at every key.
     auto exitShort = [](QLineEdit* e) {
         return [e] {
             const QString t = e->text();
@@ -638,82 +572,66 @@ void TDocumentWindow::setupFields()
         };
     };
     for (int line = 1; line <= kLines; ++line) {
-        ArticleLine& l = m_lines[size_t(line - 1)];
-        const QString nn = LineNo(line);
-        FieldOptions q;
-        q.highlight = MakeHighlight(l.quant, QStringLiteral("effQuant") + nn);
-        q.enterNext = l.codice;
-        q.keys = KeyFilter::Amount;
-        q.onKey = lineKeys(line);
-        q.onExit = exitShort(l.quant);
-        SetupField(l.quant, q);
-
-        FieldOptions c;
-        c.highlight = MakeHighlight(l.codice, QStringLiteral("effCodice") + nn);
-        c.enterNext = l.desc;
-        SetupField(l.codice, c);
-
-        FieldOptions d;
-        d.highlight = MakeHighlight(l.desc, QStringLiteral("effDesc") + nn);
-        d.enterNext = l.prezzo;
-        SetupField(l.desc, d);
-
-        FieldOptions p;
-        p.highlight = MakeHighlight(l.prezzo, QStringLiteral("effPrezzo") + nn);
-        p.enterNext = l.sconto;
-        p.keys = KeyFilter::Amount;
-        p.onKey = lineKeys(line);
-        QLineEdit* price = l.prezzo;
-        p.onExit = [price] {
-            const QString t = price->text();
-            const QString shown = Trim(t).isEmpty() ? QString() : FormattaImporto(t, AmountRule::Line);
-            if (shown != t)
-                price->setText(shown);
+        const ArticleLine& l = m_lines[size_t(line - 1)];
+        auto lineKeys = [this, importo = l.importo] {
+            importo->clear();
+            emptyTotals();
         };
-        SetupField(l.prezzo, p);
-
-        FieldOptions s;
-        s.highlight = MakeHighlight(l.sconto, QStringLiteral("effPercSconto") + nn);
-        s.enterNext = l.esente;
-        s.keys = KeyFilter::Amount;
-        s.onKey = lineKeys(line);
-        s.onExit = exitShort(l.sconto);
-        SetupField(l.sconto, s);
-
+        SetupEnterRing({l.quant, l.codice, l.desc, l.prezzo, l.sconto}, true,
+                       [&](QWidget* control, FieldOptions& o) {
+                           if (control == l.codice || control == l.desc)
+                               return;
+                           o.keys = KeyFilter::Amount;
+                           o.onKey = lineKeys;
+                           if (control == l.quant) {
+                               o.onExit = exitShort(l.quant);
+                           } else if (control == l.sconto) {
+                               o.enterNext = l.esente;
+                               o.onExit = exitShort(l.sconto);
+                           } else {
+                               QLineEdit* price = l.prezzo;
+                               o.onExit = [price] {
+                                   const QString t = price->text();
+                                   const QString shown =
+                                       Trim(t).isEmpty() ? QString() : FormattaImporto(t, AmountRule::Line);
+                                   if (shown != t)
+                                       price->setText(shown);
+                               };
+                           }
+                       });
         l.esente->installEventFilter(new EnterToggles(l.esente));
     }
 
-    FieldOptions r;
-    r.highlight = MakeHighlight(txtPercIva, QStringLiteral("effPercIva"));
-    r.enterNext = txtNote;
-    r.keys = KeyFilter::Amount;
-    r.onKey = [this] { emptyTotals(); };
-    r.onExit = exitShort(txtPercIva);
-    SetupField(txtPercIva, r);
+    SetupEnterRing({txtPercIva}, true, [&](QWidget*, FieldOptions& o) {
+        o.enterNext = txtNote;
+        o.keys = KeyFilter::Amount;
+        o.onKey = [this] { emptyTotals(); };
+        o.onExit = exitShort(txtPercIva);
+    });
 }
 
-void TDocumentWindow::setupScheme()
+std::unique_ptr<TCardScheme> TDocumentWindow::CreateScheme()
 {
-    m_scheme = std::make_unique<TCardScheme>(SchedaDocumentoLayout(), [this] { return Trim(lblFile->text()); },
-                                             lblPosizione);
-    m_scheme->BindByName(this);
-    m_scheme->ApplyMaxLengths();
+    auto s = std::make_unique<TCardScheme>(SchedaDocumentoLayout(), [this] { return Trim(lblFile->text()); },
+                                           PositionLabel());
+    s->BindByName(this);
+    s->ApplyMaxLengths();
     for (const char* name : kKeptOnNew)
-        m_scheme->KeepOnNew(WindowControl(this, QLatin1String(name)));
-    CardTexts& t = m_scheme->Texts();
+        s->KeepOnNew(WindowControl(this, QLatin1String(name)));
+    CardTexts& t = s->Texts();
     t.firstFailure = MsgType::Warning;
     t.saveFailure = MsgType::Warning;
 
-    m_scheme->AddRequired(edit(QStringLiteral("txtCliente")), m_kind.msgCustomer);
-    m_scheme->AddRequired(edit(QStringLiteral("txtNumFatt")), m_kind.msgNumber);
-    m_scheme->AddRequired(edit(QStringLiteral("txtData")), m_kind.msgDate);
+    s->AddRequired(edit(QStringLiteral("txtCliente")), m_kind.msgCustomer);
+    s->AddRequired(edit(QStringLiteral("txtNumFatt")), m_kind.msgNumber);
+    s->AddRequired(edit(QStringLiteral("txtData")), m_kind.msgDate);
     QLineEdit* data = edit(QStringLiteral("txtData"));
     CardCheck date;
     date.passes = [data] { return IsDate(data->text()); };
     date.message = QStringLiteral("Attenzione: la data indicata non esiste.") + kParagraph +
                    QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
     date.focus = data;
-    m_scheme->AddCheck(date);
+    s->AddCheck(date);
     // An amount that would not fit its field is refused, never cut.
     for (int line = 1; line <= kLines; ++line) {
         const ArticleLine& l = m_lines[size_t(line - 1)];
@@ -724,7 +642,7 @@ void TDocumentWindow::setupScheme()
                        kParagraph + QStringLiteral("Correggere la quantità o il prezzo e ripetere il salvataggio.");
         fits.focus = l.quant;
         fits.onFail = [this, line] { ShowPage((line - 1) / kLinesPerPage + 1, false); };
-        m_scheme->AddCheck(fits);
+        s->AddCheck(fits);
     }
     CardCheck totals;
     totals.passes = [this] {
@@ -736,13 +654,14 @@ void TDocumentWindow::setupScheme()
     totals.message = QStringLiteral("Attenzione: i totali del documento sono troppo grandi per essere archiviati.") +
                      kParagraph + QStringLiteral("Correggere le quantità o i prezzi e ripetere il salvataggio.");
     totals.focus = txtPercIva;
-    m_scheme->AddCheck(totals);
+    s->AddCheck(totals);
 
-    m_scheme->afterLoad = [this] {
+    s->afterLoad = [this] {
         // Long values show their beginning.
         for (QLineEdit* e : findChildren<QLineEdit*>())
             e->setCursorPosition(0);
     };
+    return s;
 }
 
 // ---------------------------------------------------------------- pages
@@ -796,20 +715,18 @@ void TDocumentWindow::FormShow()
 
 void TDocumentWindow::FormClose()
 {
-    if (m_built)
+    if (IsBuilt())
         writeIssuerBlock();
     ShowMainMenu();
     hide();
 }
-
-void TDocumentWindow::cmdEsciClick() { close(); }
 
 void TDocumentWindow::subNuovoRecord()
 {
     EnsureBuilt();
     // The issuer's province keeps its text; only the list's selection goes.
     const QString prov = txtProvDitta->currentText();
-    m_scheme->ClearCard();
+    Scheme().ClearCard();
     txtProvDitta->setCurrentIndex(-1);
     txtProvDitta->setEditText(prov);
     ShowPage(1, false);
@@ -908,26 +825,19 @@ void TDocumentWindow::cmdSalvaClick()
     EnsureBuilt();
     if (!calculateForSave())
         return;
-    m_scheme->Save();
+    Scheme().Save();
 }
 
 // ---------------------------------------------------------------- navigation and load
 
-void TDocumentWindow::cmdPrimoClick() { EnsureBuilt(); m_scheme->First(); }
-void TDocumentWindow::cmdIndietroClick() { EnsureBuilt(); m_scheme->Previous(); }
-void TDocumentWindow::cmdAvantiClick() { EnsureBuilt(); m_scheme->Next(); }
-void TDocumentWindow::cmdUltimoClick() { EnsureBuilt(); m_scheme->Last(); }
-
 void TDocumentWindow::LoadDocument(const QByteArray& record, qint64 number)
 {
-    EnsureBuilt();
-    m_scheme->Load(record, number);
+    Scheme().Load(record, number);
 }
 
 QByteArray TDocumentWindow::StoreDocument()
 {
-    EnsureBuilt();
-    return m_scheme->Store();
+    return Scheme().Store();
 }
 
 // ---------------------------------------------------------------- pickers and dialogs
@@ -944,26 +854,22 @@ void TDocumentWindow::impOggiClick() { edit(QStringLiteral("txtData"))->setText(
 
 void TDocumentWindow::btnIvaDittaClick()
 {
-    if (m_kind.vatCheck)
-        m_kind.vatCheck(this, Trim(text(QStringLiteral("txtIvaDitta"))));
+    OpenVatCheck(this, Trim(text(QStringLiteral("txtIvaDitta"))));
 }
 
 void TDocumentWindow::btnIvaClienteClick()
 {
-    if (m_kind.vatCheck)
-        m_kind.vatCheck(this, Trim(text(QStringLiteral("txtIvaCliente"))));
+    OpenVatCheck(this, Trim(text(QStringLiteral("txtIvaCliente"))));
 }
 
 void TDocumentWindow::btnCodFiscDittaClick()
 {
-    if (m_kind.taxCodeCheck)
-        m_kind.taxCodeCheck(this, Trim(text(QStringLiteral("txtCodFiscDitta"))));
+    OpenTaxCodeCheck(this, Trim(text(QStringLiteral("txtCodFiscDitta"))));
 }
 
 void TDocumentWindow::btnCodFiscClienteClick()
 {
-    if (m_kind.taxCodeCheck)
-        m_kind.taxCodeCheck(this, Trim(text(QStringLiteral("txtCodFiscCliente"))));
+    OpenTaxCodeCheck(this, Trim(text(QStringLiteral("txtCodFiscCliente"))));
 }
 
 void TDocumentWindow::btnLogoClick()

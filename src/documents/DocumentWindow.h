@@ -10,13 +10,14 @@
 // lblInizio and lblSolare by "Nuovo", lblPosizione is empty for a new card and the 1-based record
 // number of a stored one.
 //
-// The window's content is built the first time it is used (shown, or reached by name), so that
-// the program starts quickly.
+// The window is a card window (frame, toolbar from the kind's table, status line and hints, Enter
+// rings, card scheme); all of it is built the first time the window is used (shown, or reached by
+// name), so that the program starts quickly.
 #include <QString>
 #include <memory>
 #include <vector>
 
-#include "framework/Form.h"
+#include "framework/CardWindow.h"
 #include "documents/DocumentCalc.h"
 #include "documents/DocumentKind.h"
 
@@ -43,26 +44,24 @@ struct ArticleLine {
     TImage* picker = nullptr;
 };
 
-class TDocumentWindow : public TForm {
+class TDocumentWindow : public TCardWindow {
     Q_OBJECT
 public:
     TDocumentWindow(const DocumentKind& kind, QWidget* owner = nullptr);
     ~TDocumentWindow() override;
 
     const DocumentKind& Kind() const { return m_kind; }
-    void EnsureBuilt() override;
+    // Lists and pickers build the window before they write into it.
+    using TCardWindow::EnsureBuilt;
 
-    // ---- handlers of the Parts (public: the toolbar, buttons and other windows call them)
-    void cmdNuovoClick();
-    void cmdSalvaClick();
+    // ---- handlers (public: the toolbar, buttons and other windows call them). The card window
+    // gives first, previous, next, last and exit.
+    void cmdNuovoClick() override;
+    // The calculation runs first; a failed calculation stops the save.
+    void cmdSalvaClick() override;
     void cmdCalcolaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdNumerazioneClick();
     void cmdGuidaClick();
-    void cmdEsciClick();
     void cmdDatiComputerClick();
     void impClienteClick();
     void impMagClick(int line);
@@ -84,19 +83,20 @@ public:
     QByteArray StoreDocument();
 
 protected:
+    void BuildCard() override;
+    std::unique_ptr<TCardScheme> CreateScheme() override;
+    void CardBuilt() override;
     void FormShow() override;
     void FormClose() override;
 
 private:
-    void build();
-    QWidget* buildToolbar(QWidget* parent);
+    void buildToolbar();
     QWidget* buildIssuer(QWidget* parent);
     QWidget* buildCustomer(QWidget* parent);
     QWidget* buildNumber(QWidget* parent);
     QWidget* buildPages(QWidget* parent);
     QWidget* buildTotals(QWidget* parent);
     void setupFields();
-    void setupScheme();
     void runTool(const DocumentTool& tool);
     QLineEdit* edit(const QString& name) const;
     QString text(const QString& name) const;
@@ -109,10 +109,6 @@ private:
     void writeIssuerBlock();
 
     DocumentKind m_kind;
-    bool m_built = false;
-    std::unique_ptr<TCardScheme> m_scheme;
-    QLabel* panInfo = nullptr;
-    QLabel* lblPosizione = nullptr;
     QLabel* lblFile = nullptr;
     QLabel* lblAnno = nullptr;
     QLabel* lblInizio = nullptr;
@@ -130,7 +126,6 @@ private:
     QLabel* txtTotFattura = nullptr;
     std::vector<QWidget*> m_pages;      // grpPage01 .. grpPage06
     std::vector<ArticleLine> m_lines;   // 30
-    std::vector<QWidget*> m_hintless;   // panels whose background clears the status line
 };
 
 // The thirteen keys of the settings section "Ditta Emittente" and the controls they fill.

@@ -1,6 +1,5 @@
 #include "estimates/TfrmPreventivi.h"
 
-#include "checks/CheckDialogs.h"
 #include "estimates/TfrmAnteprimaPrev.h"
 #include "estimates/TfrmCrea_PDF_Prev.h"
 #include "estimates/TfrmExpPreventivi.h"
@@ -13,22 +12,6 @@ using namespace varnholt::documents;
 TfrmPreventivi* frmPreventivi = nullptr;
 
 namespace {
-
-template <class T> WindowFactory factory()
-{
-    return [](QWidget* owner) -> TForm* { return new T(owner); };
-}
-
-DocumentTool own(const char* name, const char* caption, const char* hint)
-{
-    return {QLatin1String(name), QString::fromUtf8(caption), QString::fromUtf8(hint), {}, ToolPass::Nothing, {}};
-}
-
-DocumentTool opens(const char* name, const char* caption, const char* hint, WindowFactory w,
-                   ToolPass pass = ToolPass::Nothing)
-{
-    return {QLatin1String(name), QString::fromUtf8(caption), QString::fromUtf8(hint), std::move(w), pass, {}};
-}
 
 DocumentKind makeKind()
 {
@@ -45,27 +28,23 @@ DocumentKind makeKind()
     k.msgDate = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data del preventivo.");
     k.customerPickHint = QStringLiteral("Importa i dati dall'archivio anagrafico dei Pazienti.");
     k.toolbar = {
-        {own("cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."),
-         own("cmdSalva", "Salva", "Salva o aggiorna il preventivo corrente."),
-         opens("cmdTrova", "Trova", "Trova un preventivo in archivio.", factory<TfrmTrovaPreventivi>(), ToolPass::Tag),
-         opens("cmdSospese", "Soggetti a IVA",
-               "Visualizza il riepilogo dei preventivi emessi per prestazioni soggette a IVA.", factory<TfrmSospesi>())},
-        {opens("cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa del preventivo corrente.",
-               factory<TfrmAnteprimaPrev>()),
-         opens("cmdStampa", "Stampa", "Stampa il preventivo corrente.", factory<TfrmStampaPrev>()),
-         opens("cmdPDF", "PDF", "Esporta il preventivo corrente in formato PDF.", factory<TfrmCrea_PDF_Prev>())},
-        {own("cmdPrimo", "|<", "Visualizza il primo preventivo in archivio."),
-         own("cmdIndietro", "<", "Visualizza il preventivo precedente in archivio."),
-         own("cmdAvanti", ">", "Visualizza il preventivo successivo in archivio."),
-         own("cmdUltimo", ">|", "Visualizza l'ultimo preventivo in archivio.")},
-        {own("cmdNumerazione", "Numerazione", "Imposta il numero iniziale per la numerazione dei preventivi.")},
-        {opens("cmdEsporta", "Esporta", "Esporta i preventivi in archivio in un file di Microsoft Excel.",
-               factory<TfrmExpPreventivi>())},
-        {own("cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto."),
-         own("cmdEsci", "Esci", "Esci da questa schermata di lavoro.")},
+        {Own("cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."),
+         Own("cmdSalva", "Salva", "Salva o aggiorna il preventivo corrente."),
+         Opens<TfrmTrovaPreventivi>("cmdTrova", "Trova", "Trova un preventivo in archivio.", ToolPass::Tag),
+         Opens<TfrmSospesi>("cmdSospese", "Soggetti a IVA",
+                            "Visualizza il riepilogo dei preventivi emessi per prestazioni soggette a IVA.")},
+        {Opens<TfrmAnteprimaPrev>("cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa del preventivo corrente."),
+         Opens<TfrmStampaPrev>("cmdStampa", "Stampa", "Stampa il preventivo corrente."),
+         Opens<TfrmCrea_PDF_Prev>("cmdPDF", "PDF", "Esporta il preventivo corrente in formato PDF.")},
+        {Own("cmdPrimo", "|<", "Visualizza il primo preventivo in archivio."),
+         Own("cmdIndietro", "<", "Visualizza il preventivo precedente in archivio."),
+         Own("cmdAvanti", ">", "Visualizza il preventivo successivo in archivio."),
+         Own("cmdUltimo", ">|", "Visualizza l'ultimo preventivo in archivio.")},
+        {Own("cmdNumerazione", "Numerazione", "Imposta il numero iniziale per la numerazione dei preventivi.")},
+        {Opens<TfrmExpPreventivi>("cmdEsporta", "Esporta", "Esporta i preventivi in archivio in un file di Microsoft Excel.")},
+        {Own("cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto."),
+         Own("cmdEsci", "Esci", "Esci da questa schermata di lavoro.")},
     };
-    k.vatCheck = [](QWidget* owner, const QString& text) { OpenVatCheck(owner, text); };
-    k.taxCodeCheck = [](QWidget* owner, const QString& text) { OpenTaxCodeCheck(owner, text); };
     return k;
 }
 

@@ -57,7 +57,10 @@ void TCardWindow::BuildFrame(const QString& title, QSize minimum, const QString&
 {
     SetProgramLocale();
     setWindowTitle(title);
-    setWindowFlags(Qt::Window);
+    // A card built on first use gets its frame while being shown: changing the flags then would
+    // hide the window again.
+    if (windowType() != Qt::Window)
+        setWindowFlags(Qt::Window);
     SetMaximised(true);
     SetGradient(theme::Blue, Qt::white);
 

@@ -89,7 +89,7 @@ public:
     // The toolbar handlers every card shares.
     virtual void cmdNuovoClick();
     void cmdDuplicaClick();
-    void cmdSalvaClick();
+    virtual void cmdSalvaClick();
     void cmdPrimoClick();
     void cmdIndietroClick();
     void cmdAvantiClick();

@@ -1,6 +1,5 @@
 #include "invoices/TfrmFatture.h"
 
-#include "checks/CheckDialogs.h"
 #include "invoices/TfrmAnteprimaFat.h"
 #include "invoices/TfrmCrea_PDF_Fat.h"
 #include "invoices/TfrmExpFatture.h"
@@ -18,22 +17,6 @@ TfrmFatture* frmFatture = nullptr;
 
 namespace {
 
-template <class T> WindowFactory factory()
-{
-    return [](QWidget* owner) -> TForm* { return new T(owner); };
-}
-
-DocumentTool own(const char* name, const char* caption, const char* hint)
-{
-    return {QLatin1String(name), QString::fromUtf8(caption), QString::fromUtf8(hint), {}, ToolPass::Nothing, {}};
-}
-
-DocumentTool opens(const char* name, const char* caption, const char* hint, WindowFactory w,
-                   ToolPass pass = ToolPass::Nothing)
-{
-    return {QLatin1String(name), QString::fromUtf8(caption), QString::fromUtf8(hint), std::move(w), pass, {}};
-}
-
 DocumentKind makeKind()
 {
     DocumentKind k;
@@ -49,35 +32,27 @@ DocumentKind makeKind()
     k.msgDate = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della fattura.");
     k.customerPickHint = QStringLiteral("Importa i dati del Paziente dall'archivio anagrafico.");
     k.toolbar = {
-        {own("cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di una nuova fattura."),
-         own("cmdSalva", "Salva", "Salva o aggiorna la fattura corrente."),
-         opens("cmdTrova", "Trova", "Trova una fattura in archivio.", factory<TfrmTrovaFatture>(), ToolPass::Tag),
-         opens("cmdSospese", "Soggette a IVA",
-               "Visualizza il riepilogo delle fatture emesse per prestazioni soggette a IVA.", factory<TfrmSospese>())},
-        {opens("cmdImporta", "Importa", "Importa dati da preventivo.", factory<TfrmImportaPreventivi>(),
-               ToolPass::Tag)},
-        {opens("cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa della fattura corrente.",
-               factory<TfrmAnteprimaFat>()),
-         opens("cmdStampa", "Stampa", "Stampa la fattura corrente.", factory<TfrmStampaFat>()),
-         opens("cmdPDF", "PDF", "Esporta la fattura corrente in formato PDF.", factory<TfrmCrea_PDF_Fat>())},
-        {own("cmdPrimo", "|<", "Visualizza la prima fattura in archivio."),
-         own("cmdIndietro", "<", "Visualizza la fattura precedente in archivio."),
-         own("cmdAvanti", ">", "Visualizza la fattura successiva in archivio."),
-         own("cmdUltimo", ">|", "Visualizza l'ultima fattura in archivio.")},
-        {own("cmdNumerazione", "Numerazione", "Imposta il numero iniziale per la numerazione delle fatture.")},
-        {opens("cmdEsporta", "Esporta", "Esporta le fatture in archivio in un file di Microsoft Excel.",
-               factory<TfrmExpFatture>())},
-        {opens("cmdRiepMensile", "Mensile", "Visualizza il riepilogo mensile delle fatture emesse.",
-               factory<TfrmRiepMensile>(), ToolPass::Year),
-         opens("cmdRiepTrimestrale", "Trimestrale", "Visualizza il riepilogo trimestrale delle fatture emesse.",
-               factory<TfrmRiepTrimestrale>(), ToolPass::Year),
-         opens("cmdRiepAnnuale", "Annuale", "Visualizza il riepilogo annuale delle fatture emesse.",
-               factory<TfrmRiepAnnuale>())},
-        {own("cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto."),
-         own("cmdEsci", "Esci", "Esci da questa schermata di lavoro.")},
+        {Own("cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di una nuova fattura."),
+         Own("cmdSalva", "Salva", "Salva o aggiorna la fattura corrente."),
+         Opens<TfrmTrovaFatture>("cmdTrova", "Trova", "Trova una fattura in archivio.", ToolPass::Tag),
+         Opens<TfrmSospese>("cmdSospese", "Soggette a IVA",
+                            "Visualizza il riepilogo delle fatture emesse per prestazioni soggette a IVA.")},
+        {Opens<TfrmImportaPreventivi>("cmdImporta", "Importa", "Importa dati da preventivo.", ToolPass::Tag)},
+        {Opens<TfrmAnteprimaFat>("cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa della fattura corrente."),
+         Opens<TfrmStampaFat>("cmdStampa", "Stampa", "Stampa la fattura corrente."),
+         Opens<TfrmCrea_PDF_Fat>("cmdPDF", "PDF", "Esporta la fattura corrente in formato PDF.")},
+        {Own("cmdPrimo", "|<", "Visualizza la prima fattura in archivio."),
+         Own("cmdIndietro", "<", "Visualizza la fattura precedente in archivio."),
+         Own("cmdAvanti", ">", "Visualizza la fattura successiva in archivio."),
+         Own("cmdUltimo", ">|", "Visualizza l'ultima fattura in archivio.")},
+        {Own("cmdNumerazione", "Numerazione", "Imposta il numero iniziale per la numerazione delle fatture.")},
+        {Opens<TfrmExpFatture>("cmdEsporta", "Esporta", "Esporta le fatture in archivio in un file di Microsoft Excel.")},
+        {Opens<TfrmRiepMensile>("cmdRiepMensile", "Mensile", "Visualizza il riepilogo mensile delle fatture emesse.", ToolPass::Year),
+         Opens<TfrmRiepTrimestrale>("cmdRiepTrimestrale", "Trimestrale", "Visualizza il riepilogo trimestrale delle fatture emesse.", ToolPass::Year),
+         Opens<TfrmRiepAnnuale>("cmdRiepAnnuale", "Annuale", "Visualizza il riepilogo annuale delle fatture emesse.")},
+        {Own("cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto."),
+         Own("cmdEsci", "Esci", "Esci da questa schermata di lavoro.")},
     };
-    k.vatCheck = [](QWidget* owner, const QString& text) { OpenVatCheck(owner, text); };
-    k.taxCodeCheck = [](QWidget* owner, const QString& text) { OpenTaxCodeCheck(owner, text); };
     return k;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The tests every card window runs: navigation over empty, one- and three-record archives, save
-// (append, rewrite, only the browsed record), the required field, new card, duplicate, the
+// (append, rewrite, only the browsed record), the required fields, new card, duplicate, the
 // archive-access failures (missing folder in the way, read-only file) and the room of every
 // field. A card instantiates them with a small fixture of its own:
 //
@@ -20,6 +20,11 @@
 //       // Optional: static MsgType FailureBox(const QString& button); the box of the access error
 //       //                                                  after that button (default: error box)
 //       // Optional: static constexpr bool Duplicates = false;  a card whose "Duplica" does something else
+//       //                                                  or that has none
+//       // Optional: static CardValues RequiredFields();   every required field with its message, in the
+//       //                                                  order the save checks them (default: the key)
+//       // A card that calculates before it saves (the documents) lists what the calculation stores
+//       // in NewCardValues.
 //   };
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Pazienti, CardSuite, ::testing::Types<PatientCard>);
 //
@@ -74,6 +79,12 @@ template <class Card, class = void> struct FailureBoxOf {
 };
 template <class Card> struct FailureBoxOf<Card, std::void_t<decltype(Card::FailureBox(QString()))>> {
     static MsgType Type(const QString& button) { return Card::FailureBox(button); }
+};
+template <class Card, class = void> struct RequiredOf {
+    static CardValues Fields() { return {{Card::KeyField(), Card::RequiredMessage()}}; }
+};
+template <class Card> struct RequiredOf<Card, std::void_t<decltype(Card::RequiredFields())>> {
+    static CardValues Fields() { return Card::RequiredFields(); }
 };
 template <class Card, class = void> struct DuplicatesOf {
     static constexpr bool value = true;
@@ -280,16 +291,23 @@ TYPED_TEST_P(CardSuite, SavingABrowsedRecordRewritesOnlyThatRecordAndANewCardGoe
     EXPECT_EQ(this->fieldOf(this->archive(), 4, keyField), QStringLiteral("DELTA"));
 }
 
-TYPED_TEST_P(CardSuite, AKeyOfBlanksIsRefusedBeforeTheArchiveIsTouched)
+TYPED_TEST_P(CardSuite, ARequiredFieldOfBlanksIsRefusedBeforeTheArchiveIsTouched)
 {
-    this->setKey(QStringLiteral("   "));
-    this->click(QStringLiteral("cmdSalva"));
-    ASSERT_EQ(this->dialogs.messages.size(), 1u);
-    EXPECT_EQ(this->dialogs.lastText(), TypeParam::RequiredMessage());
-    EXPECT_EQ(this->dialogs.lastType(), MsgType::Warning);
-    EXPECT_FALSE(QFile::exists(this->path(TypeParam::ArchiveFile())));
-    EXPECT_EQ(this->card->focusWidget(), this->key());
-    EXPECT_EQ(this->pos(), QString());
+    // The other required fields are filled, so each refusal is that field's own.
+    for (const auto& [field, message] : card_suite::RequiredOf<TypeParam>::Fields()) {
+        SCOPED_TRACE(field.toStdString());
+        this->setKey(QStringLiteral("ROSSI"));
+        card_suite::BeforeSaveOf<TypeParam>::Run(*this->card);
+        TCardScheme::SetControlText(this->control(field), QStringLiteral("   "));
+        this->dialogs.clear();
+        Click(Ctl<QWidget>(this->card.get(), QStringLiteral("cmdSalva")));
+        ASSERT_EQ(this->dialogs.messages.size(), 1u);
+        EXPECT_EQ(this->dialogs.lastText(), message);
+        EXPECT_EQ(this->dialogs.lastType(), MsgType::Warning);
+        EXPECT_FALSE(QFile::exists(this->path(TypeParam::ArchiveFile())));
+        EXPECT_EQ(this->card->focusWidget(), this->control(field));
+        EXPECT_EQ(this->pos(), QString());
+    }
 }
 
 TYPED_TEST_P(CardSuite, AnArchiveThatCannotBeOpenedGivesTheAccessErrorAndTheCardKeepsItsText)
@@ -399,7 +417,7 @@ TYPED_TEST_P(CardSuite, EveryFieldHasItsControlAndEveryEditorTheRoomOfItsField)
 REGISTER_TYPED_TEST_SUITE_P(CardSuite, NavigationFollowsTheSchemeOnEmptyOneAndThreeRecordArchives,
                             SavingANewCardAppendsAZeroFilledRecordAndASecondSaveRewritesIt,
                             SavingABrowsedRecordRewritesOnlyThatRecordAndANewCardGoesAfterTheLast,
-                            AKeyOfBlanksIsRefusedBeforeTheArchiveIsTouched,
+                            ARequiredFieldOfBlanksIsRefusedBeforeTheArchiveIsTouched,
                             AnArchiveThatCannotBeOpenedGivesTheAccessErrorAndTheCardKeepsItsText,
                             AReadOnlyArchiveCanBeBrowsedButASaveReportsTheAccessError,
                             DuplicateOfAnUnsavedCardWarnsAndAFailedDuplicateLeavesTheCardAsItWas,
