@@ -28,67 +28,34 @@ namespace {
 
 QPixmap headerPicture()
 {
-    QPixmap pm(587, 69);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(theme::Blue);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(8, 8, 53, 53));
-    p.setPen(Qt::white);
-    p.setFont(QFont(QStringLiteral("Arial"), 28, QFont::Bold));
-    p.drawText(QRectF(8, 8, 53, 53), Qt::AlignCenter, QStringLiteral("?"));
-    p.setPen(theme::DarkBlue);
-    p.setFont(QFont(QStringLiteral("Arial"), 20, QFont::Bold));
-    p.drawText(QRectF(76, 4, 505, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Varnholt 3.0"));
-    p.setPen(theme::TextGrey);
-    p.setFont(QFont(QStringLiteral("Arial"), 12));
-    p.drawText(QRectF(76, 38, 505, 26), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Guida all'utilizzo del software"));
-    return pm;
+    return PaintBadgeHeader({QSize(587, 69), QRectF(8, 8, 53, 53), QFont(QStringLiteral("Arial"), 28, QFont::Bold),
+                             QStringLiteral("?"), QRectF(76, 4, 505, 36), QFont(QStringLiteral("Arial"), 20, QFont::Bold),
+                             QStringLiteral("Varnholt 3.0"), QRectF(76, 38, 505, 26), QFont(QStringLiteral("Arial"), 12),
+                             QStringLiteral("Guida all'utilizzo del software")});
 }
 
 QPixmap pdfPicture()
 {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(theme::Red);
-    p.setPen(QPen(theme::DarkRed, 1));
-    p.drawRoundedRect(QRectF(2, 1, 28, 30), 3, 3);
-    p.setPen(Qt::white);
-    p.setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
-    p.drawText(QRectF(2, 1, 28, 30), Qt::AlignCenter, QStringLiteral("PDF"));
-    return pm;
+    return PaintPicture(QSize(32, 32), Qt::transparent, [](QPainter& p) {
+        p.setBrush(theme::Red);
+        p.setPen(QPen(theme::DarkRed, 1));
+        p.drawRoundedRect(QRectF(2, 1, 28, 30), 3, 3);
+        p.setPen(Qt::white);
+        p.setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
+        p.drawText(QRectF(2, 1, 28, 30), Qt::AlignCenter, QStringLiteral("PDF"));
+    });
 }
 
 } // namespace
 
-TfrmGuida::TfrmGuida(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmGuida"), owner)
+TfrmGuida::TfrmGuida(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmGuida"), owner, theme::LightBlue)
 {
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetGradient(theme::LightBlue, Qt::white);
 
-    auto* outer = new QVBoxLayout(this);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panGuida"));
-    outer->addWidget(panel, 0, Qt::AlignCenter);
-    auto* lay = new QVBoxLayout(panel);
-    lay->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* lay = BuildCentredPanel(QStringLiteral("panGuida"));
+    QWidget* panel = lay->parentWidget();
 
-    auto* rctLogo = new QWidget(panel);
-    rctLogo->setObjectName(QStringLiteral("rctLogo"));
-    SetFill(rctLogo, Qt::white);
-    auto* logoLay = new QHBoxLayout(rctLogo);
-    logoLay->setContentsMargins(4, 4, 4, 4);
-    imgLogo = new QLabel(rctLogo);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setFixedSize(587, 69);
-    DeferPicture(imgLogo, headerPicture);
-    logoLay->addWidget(imgLogo, 0, Qt::AlignCenter);
-    lay->addWidget(rctLogo);
+    lay->addWidget(BuildLogoStrip(QStringLiteral("rctLogo"), panel, QSize(587, 69), headerPicture));
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), panel);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
@@ -107,20 +74,8 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmGuida"), 
     txtGuida->setFixedSize(625, 350);
     lay->addWidget(txtGuida, 0, Qt::AlignHCenter);
 
-    auto* bottom = new QHBoxLayout();
-    imgPDF = new TImage(QStringLiteral("imgPDF"), panel);
-    DeferPicture(imgPDF, pdfPicture);
-    lnkWeb = MakeLink(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), panel);
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panel);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setAutoDefault(false);
-    bottom->addWidget(imgPDF);
-    bottom->addWidget(lnkWeb);
-    bottom->addStretch();
-    bottom->addWidget(btnChiudi);
-    lay->addLayout(bottom);
-
-    WireLinkAndClose(imgPDF);
+    lay->addLayout(BuildLinkRow(panel, QStringLiteral("imgPDF"), QSize(), pdfPicture,
+                                QStringLiteral("Visualizza guida in formato PDF"), true));
     setFixedSize(676, 598);
 }
 

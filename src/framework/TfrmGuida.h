@@ -4,8 +4,6 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
-class TImage;
 
 // The help window: a topic title and its text, with a link to the user guide "Guida.pdf".
 class TfrmGuida : public TLinkWindow {
@@ -19,10 +17,8 @@ protected:
     void FormShow() override;
 
 private:
-    QLabel* imgLogo = nullptr;
     QLabel* lblTitolo = nullptr;
     QPlainTextEdit* txtGuida = nullptr;
-    TImage* imgPDF = nullptr;
 };
 
 extern TfrmGuida* frmGuida;

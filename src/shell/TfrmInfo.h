@@ -2,10 +2,6 @@
 #include "framework/Form.h"
 #include "framework/Link.h"
 
-class QLabel;
-class QPushButton;
-class TImage;
-
 // The information window of the main menu: a link that writes an information request to the maker.
 class TfrmInfo : public TLinkWindow {
     Q_OBJECT
@@ -16,10 +12,6 @@ public:
 
 protected:
     void FormShow() override;
-
-private:
-    QLabel* imgLogo = nullptr;
-    TImage* imgEmail = nullptr;
 };
 
 extern TfrmInfo* frmInfo;

@@ -28,76 +28,46 @@ QString makerName()
 
 QPixmap makerPicture()
 {
-    QPixmap pm(625, 380);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, 380);
-    g.setColorAt(0, theme::DarkBlue);
-    g.setColorAt(1, theme::Blue);
-    p.fillRect(pm.rect(), g);
-    p.setPen(Qt::white);
-    p.setFont(QFont(QStringLiteral("Arial"), 44, QFont::Bold));
-    p.drawText(QRectF(0, 90, 625, 90), Qt::AlignCenter, QStringLiteral("Varnholt 3.0"));
-    p.setFont(QFont(QStringLiteral("Arial"), 18));
-    p.drawText(QRectF(0, 180, 625, 40), Qt::AlignCenter, QStringLiteral("Gestione dello studio medico"));
-    p.setFont(QFont(QStringLiteral("Arial"), 12));
-    p.drawText(QRectF(0, 300, 625, 30), Qt::AlignCenter, makerName());
-    return pm;
+    return PaintPicture(QSize(625, 380), Qt::white, [](QPainter& p) {
+        QLinearGradient g(0, 0, 0, 380);
+        g.setColorAt(0, theme::DarkBlue);
+        g.setColorAt(1, theme::Blue);
+        p.fillRect(QRect(0, 0, 625, 380), g);
+        p.setPen(Qt::white);
+        p.setFont(QFont(QStringLiteral("Arial"), 44, QFont::Bold));
+        p.drawText(QRectF(0, 90, 625, 90), Qt::AlignCenter, QStringLiteral("Varnholt 3.0"));
+        p.setFont(QFont(QStringLiteral("Arial"), 18));
+        p.drawText(QRectF(0, 180, 625, 40), Qt::AlignCenter, QStringLiteral("Gestione dello studio medico"));
+        p.setFont(QFont(QStringLiteral("Arial"), 12));
+        p.drawText(QRectF(0, 300, 625, 30), Qt::AlignCenter, makerName());
+    });
 }
 
 QPixmap webPicture()
 {
-    QPixmap pm(39, 36);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(theme::Blue);
-    p.setPen(QPen(theme::DarkBlue, 1.5));
-    const QRectF globe(3, 2, 33, 32);
-    p.drawEllipse(globe);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::white, 1.2));
-    p.drawEllipse(globe.adjusted(9, 0, -9, 0));
-    p.drawLine(QPointF(globe.left(), globe.center().y()), QPointF(globe.right(), globe.center().y()));
-    p.drawLine(QPointF(globe.center().x(), globe.top()), QPointF(globe.center().x(), globe.bottom()));
-    return pm;
+    return PaintPicture(QSize(39, 36), Qt::transparent, [](QPainter& p) {
+        p.setBrush(theme::Blue);
+        p.setPen(QPen(theme::DarkBlue, 1.5));
+        const QRectF globe(3, 2, 33, 32);
+        p.drawEllipse(globe);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, 1.2));
+        p.drawEllipse(globe.adjusted(9, 0, -9, 0));
+        p.drawLine(QPointF(globe.left(), globe.center().y()), QPointF(globe.right(), globe.center().y()));
+        p.drawLine(QPointF(globe.center().x(), globe.top()), QPointF(globe.center().x(), globe.bottom()));
+    });
 }
 
 } // namespace
 
-TfrmSplash::TfrmSplash(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmSplash"), owner)
+TfrmSplash::TfrmSplash(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmSplash"), owner, theme::Night)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetGradient(theme::Night, Qt::white);
 
-    auto* outer = new QVBoxLayout(this);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panSplash"));
-    outer->addWidget(panel, 0, Qt::AlignCenter);
-    auto* lay = new QVBoxLayout(panel);
-    lay->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* lay = BuildCentredPanel(QStringLiteral("panSplash"));
+    QWidget* panel = lay->parentWidget();
 
-    imgLogo = new QLabel(panel);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setFixedSize(625, 380);
-    DeferPicture(imgLogo, makerPicture);
-    lay->addWidget(imgLogo);
-
-    auto* row = new QHBoxLayout();
-    imgWeb = new TImage(QStringLiteral("imgWeb"), panel);
-    imgWeb->setFixedSize(39, 36);
-    DeferPicture(imgWeb, webPicture);
-    lnkWeb = MakeLink(QStringLiteral("lnkWeb"), QString(), panel);
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panel);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setAutoDefault(false);
-    row->addWidget(imgWeb);
-    row->addWidget(lnkWeb);
-    row->addStretch();
-    row->addWidget(btnChiudi);
-    lay->addLayout(row);
-
-    WireLinkAndClose(imgWeb);
+    lay->addWidget(BuildLogo(panel, QSize(625, 380), makerPicture));
+    lay->addLayout(BuildLinkRow(panel, QStringLiteral("imgWeb"), QSize(39, 36), webPicture, QString(), true));
     setFixedSize(665, 460);
 }
 

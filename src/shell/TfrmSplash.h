@@ -2,10 +2,6 @@
 #include "framework/Form.h"
 #include "framework/Link.h"
 
-class QLabel;
-class QPushButton;
-class TImage;
-
 // The splash window of the main menu: the maker's picture and a link to the maker's web site.
 class TfrmSplash : public TLinkWindow {
     Q_OBJECT
@@ -16,10 +12,6 @@ public:
 
 protected:
     void FormShow() override;
-
-private:
-    QLabel* imgLogo = nullptr;
-    TImage* imgWeb = nullptr;
 };
 
 extern TfrmSplash* frmSplash;
