@@ -128,6 +128,42 @@ void TCardWindow::Hint(QWidget* control, const QString& hint) { SetHint(control,
 
 void TCardWindow::ClearHints(QWidget* panel) { ClearHintOnHover(panel, panInfo); }
 
+// ---------------------------------------------------------------- framed groups
+
+void TCardWindow::BuildGroupPanel(const std::function<void(QWidget* body, QGridLayout* grid)>& fill)
+{
+    auto* body = new QWidget(Container());
+    body->setObjectName(QStringLiteral("panSezioni"));
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 0, 0);
+    fill(body, grid);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
+    Middle()->addWidget(body, 1);
+    ClearHints(body);
+    for (QFrame* f : body->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+        ClearHints(f);
+}
+
+QFrame* TCardWindow::NewGroup(QWidget* parent, const QString& name, const QString& title, int titleSpan,
+                              QGridLayout** grid)
+{
+    auto* box = new QFrame(parent);
+    box->setObjectName(name);
+    box->setFrameShape(QFrame::StyledPanel);
+    *grid = new QGridLayout(box);
+    (*grid)->setVerticalSpacing(3);
+    if (!title.isEmpty()) {
+        auto* head = new QLabel(title, box);
+        QFont bold = head->font();
+        bold.setBold(true);
+        head->setFont(bold);
+        (*grid)->addWidget(head, 0, 0, 1, titleSpan);
+    }
+    return box;
+}
+
 // ---------------------------------------------------------------- sections
 
 QWidget* TCardWindow::BuildSectionMenu(QWidget* parent, const QString& picture, const QString& line,
@@ -255,6 +291,12 @@ void TCardWindow::TrimWhileTyping(QLineEdit* e, FieldOptions& o)
     };
     connect(e, &QLineEdit::textEdited, e, [trim](const QString&) { trim(); });
     o.onExit = trim;
+}
+
+void TCardWindow::ChainTabs(const QList<QWidget*>& chain)
+{
+    for (int k = 0; k + 1 < chain.size(); ++k)
+        setTabOrder(chain[k], chain[k + 1]);
 }
 
 void TCardWindow::NoDefaultButtons()

@@ -41,6 +41,7 @@
 // its highlight "eff<Field>", and lets tune add key filters, upper-casing or exit rules.
 #include <QList>
 #include <QSize>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,6 +52,8 @@
 
 class QBoxLayout;
 class QComboBox;
+class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class TCardScheme;
@@ -62,6 +65,26 @@ struct CardTool {
     const char* hint = nullptr;    // shown in the status line while the mouse is over the tool
     std::function<void()> handler;
 };
+
+// A toolbar table of a card class W: the handlers are W's own members. BindTools turns it into the
+// tools of one card.
+template <class W>
+struct CardToolOf {
+    const char* name;
+    const char* picture;
+    const char* hint;
+    void (W::*handler)();
+};
+
+template <class W, std::size_t N>
+std::vector<CardTool> BindTools(W* card, const CardToolOf<W> (&table)[N])
+{
+    std::vector<CardTool> tools;
+    tools.reserve(N);
+    for (const CardToolOf<W>& t : table)
+        tools.push_back({t.name, t.picture, t.hint, [card, h = t.handler] { (card->*h)(); }});
+    return tools;
+}
 
 // One section of the section menu: the entry shown while the section is hidden, its twin shown
 // while it is the current one, the caption of both and the plain title of the section's panel.
@@ -139,7 +162,18 @@ protected:
     // Every section title becomes its plain title followed by suffix.
     void SetSectionTitles(const QString& suffix);
 
+    // ---- framed groups (cards without a section menu)
+    // The panel panSezioni in Middle(): fill lays the framed groups out in its grid of two equal
+    // columns. Hovering the panel or one of its groups clears the status line.
+    void BuildGroupPanel(const std::function<void(QWidget* body, QGridLayout* grid)>& fill);
+    // A framed group of that objectName and its grid (a plain frame paints the same on every style);
+    // a non-empty title shows bold on the grid's first row, across titleSpan columns.
+    static QFrame* NewGroup(QWidget* parent, const QString& name, const QString& title, int titleSpan,
+                            QGridLayout** grid);
+
     // ---- fields
+    // The tab order follows chain, first to last.
+    void ChainTabs(const QList<QWidget*>& chain);
     // Each control of ring moves the focus to the next one on Enter (the last to the first); with
     // highlight it gets the highlight "eff" + its name without the prefix; tune adds the rest.
     static void SetupEnterRing(const QList<QWidget*>& ring, bool highlight,

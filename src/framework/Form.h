@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 #include <QDialog>
@@ -54,6 +55,22 @@ private:
     QColor m_top, m_bottom;
     std::vector<std::pair<QLabel*, std::function<QPixmap()>>> m_deferred;
 };
+
+// Opens a window of class T on demand: created with owner as its owner, prepared, shown modally and
+// freed once closed.
+template <class T, class Prepare>
+void RunModal(QWidget* owner, Prepare prepare)
+{
+    std::unique_ptr<T> window(new T(owner));
+    prepare(window.get());
+    window->ShowModalDialog();
+}
+
+template <class T>
+void RunModal(QWidget* owner)
+{
+    RunModal<T>(owner, [](T*) {});
+}
 
 // Sets the program's short date format and decimal separator; every window's creation runs it.
 void SetProgramLocale();

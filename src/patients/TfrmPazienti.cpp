@@ -100,16 +100,6 @@ QLabel* caption(QWidget* parent, const QString& text)
 // A hidden memory label of the card (attachments), kept out of every layout.
 QLabel* hiddenLabel(QWidget* parent, const QString& name) { return MemoryLabel(name, parent); }
 
-// Opens a dialog on demand: created with the card as owner, prepared, shown modally, freed.
-template <class T, class Prepare>
-void runDialog(QWidget* owner, Prepare prepare)
-{
-    auto* dlg = new T(owner);
-    prepare(dlg);
-    dlg->ShowModalDialog();
-    delete dlg;
-}
-
 void setChildText(QWidget* window, const QString& name, const QString& text)
 {
     if (QWidget* w = window->findChild<QWidget*>(name))
@@ -639,7 +629,7 @@ void TfrmPazienti::FormClose()
 
 void TfrmPazienti::cmdTrovaClick()
 {
-    runDialog<TfrmTrovaPazienti>(this, [](TfrmTrovaPazienti* dlg) {
+    RunModal<TfrmTrovaPazienti>(this, [](TfrmTrovaPazienti* dlg) {
         setChildText(dlg, QStringLiteral("lblMemory"), QStringLiteral("pazienti"));
     });
 }
@@ -649,10 +639,7 @@ void TfrmPazienti::cmdFileClick() { ShowAttachDialog(this, QStringLiteral("pazie
 void TfrmPazienti::cmdAnteprimaClick() { PrintPatientCard(this, true); }
 void TfrmPazienti::cmdStampaClick() { PrintPatientCard(this, false); }
 
-void TfrmPazienti::cmdEsportaClick()
-{
-    runDialog<TfrmExpPazienti>(this, [](TfrmExpPazienti*) {});
-}
+void TfrmPazienti::cmdEsportaClick() { RunModal<TfrmExpPazienti>(this); }
 
 void TfrmPazienti::cmdGuidaClick() { ShowHelp(this, QStringLiteral("Archivio Pazienti.")); }
 
@@ -683,28 +670,16 @@ void TfrmPazienti::btnEmailClick()
 
 void TfrmPazienti::btnPrivacyClick()
 {
-    runDialog<TfrmPrivacy>(this, [this](TfrmPrivacy* dlg) { dlg->FillFromCard(this); });
+    RunModal<TfrmPrivacy>(this, [this](TfrmPrivacy* dlg) { dlg->FillFromCard(this); });
 }
 
-void TfrmPazienti::btnAnteprimaDentaleClick()
-{
-    runDialog<TfrmAnteprimaDentale>(this, [](TfrmAnteprimaDentale*) {});
-}
+void TfrmPazienti::btnAnteprimaDentaleClick() { RunModal<TfrmAnteprimaDentale>(this); }
 
-void TfrmPazienti::btnStampaDentaleClick()
-{
-    runDialog<TfrmStampaDentale>(this, [](TfrmStampaDentale*) {});
-}
+void TfrmPazienti::btnStampaDentaleClick() { RunModal<TfrmStampaDentale>(this); }
 
-void TfrmPazienti::btnStampaTerapieClick()
-{
-    runDialog<TfrmStampaTerapia>(this, [](TfrmStampaTerapia*) {});
-}
+void TfrmPazienti::btnStampaTerapieClick() { RunModal<TfrmStampaTerapia>(this); }
 
-void TfrmPazienti::btnEsportaPrestClick()
-{
-    runDialog<TfrmExpPrestazioni>(this, [](TfrmExpPrestazioni*) {});
-}
+void TfrmPazienti::btnEsportaPrestClick() { RunModal<TfrmExpPrestazioni>(this); }
 
 void TfrmPazienti::btnCartellaClick()
 {

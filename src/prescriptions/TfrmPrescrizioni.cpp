@@ -54,16 +54,6 @@ const char* const kRing[] = {
 
 QString Num2(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
 
-// Opens a dialog on demand: created with the window as owner, prepared, shown modally, freed.
-template <class T, class Prepare>
-void runDialog(QWidget* owner, Prepare prepare)
-{
-    auto* dlg = new T(owner);
-    prepare(dlg);
-    dlg->ShowModalDialog();
-    delete dlg;
-}
-
 // A lookup of another archive: its start-up instance, told by the tag in lblMemory which window
 // and row it serves, shown modally.
 void openLookup(const QString& window, const QString& tag)
@@ -383,25 +373,16 @@ void TfrmPrescrizioni::cmdNuovoClick()
 
 void TfrmPrescrizioni::cmdTrovaClick()
 {
-    runDialog<TfrmTrovaPrescrizioni>(this, [](TfrmTrovaPrescrizioni* dlg) {
+    RunModal<TfrmTrovaPrescrizioni>(this, [](TfrmTrovaPrescrizioni* dlg) {
         SetControlText(dlg, QStringLiteral("lblMemory"), kTag);
     });
 }
 
-void TfrmPrescrizioni::cmdEsportaClick()
-{
-    runDialog<TfrmExpPrescrizioni>(this, [](TfrmExpPrescrizioni*) {});
-}
+void TfrmPrescrizioni::cmdEsportaClick() { RunModal<TfrmExpPrescrizioni>(this); }
 
-void TfrmPrescrizioni::cmdAnteprimaClick()
-{
-    runDialog<TfrmAnteprimaPresc>(this, [](TfrmAnteprimaPresc*) {});
-}
+void TfrmPrescrizioni::cmdAnteprimaClick() { RunModal<TfrmAnteprimaPresc>(this); }
 
-void TfrmPrescrizioni::cmdStampaClick()
-{
-    runDialog<TfrmStampaPresc>(this, [](TfrmStampaPresc*) {});
-}
+void TfrmPrescrizioni::cmdStampaClick() { RunModal<TfrmStampaPresc>(this); }
 
 void TfrmPrescrizioni::cmdFileClick() { ShowAttachDialog(this, kTag); }
 
@@ -409,10 +390,7 @@ void TfrmPrescrizioni::cmdNumerazioneClick() { ShowNumberingDialog(this, kTag); 
 
 void TfrmPrescrizioni::cmdGuidaClick() { ShowHelp(this, QStringLiteral("Emissione Prescrizioni.")); }
 
-void TfrmPrescrizioni::btnLogoClick()
-{
-    runDialog<TfrmLogo>(this, [](TfrmLogo*) {});
-}
+void TfrmPrescrizioni::btnLogoClick() { RunModal<TfrmLogo>(this); }
 
 void TfrmPrescrizioni::impDataClick() { field("Data")->setText(DateToStr(Today())); }
 

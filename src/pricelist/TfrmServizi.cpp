@@ -58,12 +58,7 @@ const FieldRow kFields[] = {
     {"Ordine", "Modalità di ordine merce:", Kind::Text, nullptr},
 };
 
-struct Tool {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    void (TfrmServizi::*handler)();
-};
+using Tool = CardToolOf<TfrmServizi>;
 
 const Tool kToolbar[] = {
     {"cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.", &TfrmServizi::cmdNuovoClick},
@@ -107,15 +102,6 @@ bool readsAsNumber(const QString& text)
     return TryStrToFloat(text, v) && std::isfinite(double(v));
 }
 
-template <class T, class Prepare>
-void runDialog(QWidget* owner, Prepare prepare)
-{
-    auto* dlg = new T(owner);
-    prepare(dlg);
-    dlg->ShowModalDialog();
-    delete dlg;
-}
-
 QString captionOf(const char* field)
 {
     for (const FieldRow& r : kFields)
@@ -134,10 +120,7 @@ TfrmServizi::TfrmServizi(QWidget* owner) : TCardWindow(QStringLiteral("TfrmServi
 {
     BuildFrame(QStringLiteral(" Varnholt 3.0 - Tariffario Prodotti e Servizi"), QSize(995, 560),
                QStringLiteral("Pronto per salvare una nuova scheda..."));
-    std::vector<CardTool> tools;
-    for (const Tool& t : kToolbar)
-        tools.push_back({t.name, t.caption, t.hint, [this, h = t.handler] { (this->*h)(); }});
-    BuildToolbar(tools, "cmdIndietro");
+    BuildToolbar(BindTools(this, kToolbar), "cmdIndietro");
     // The attachment dialog writes into these whether or not the card was shown yet.
     AddAttachmentLabels(this);
 }
@@ -153,22 +136,13 @@ QLineEdit* TfrmServizi::edit(const char* field) const { return m_fields.value(QL
 void TfrmServizi::BuildCard()
 {
     // The fields are made the first time the card is used, not at program start-up.
-    auto* body = new QWidget(Container());
-    body->setObjectName(QStringLiteral("panSezioni"));
-    auto* grid = new QGridLayout(body);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(buildSection(body, QStringLiteral("grpServizio"), QString(), 0, 4), 0, 0);
-    grid->addWidget(buildSection(body, QStringLiteral("grpPersonale"), QString(), 5, 6), 1, 0);
-    grid->addWidget(buildSection(body, QStringLiteral("grpMagazzino"),
-                                 QStringLiteral("INFORMAZIONI SU PRODOTTO IN MAGAZZINO"), 7, 14),
-                    0, 1, 2, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(2, 1);
-    Middle()->addWidget(body, 1);
-    ClearHints(body);
-    for (QFrame* f : body->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
-        ClearHints(f);
+    BuildGroupPanel([this](QWidget* body, QGridLayout* grid) {
+        grid->addWidget(buildSection(body, QStringLiteral("grpServizio"), QString(), 0, 4), 0, 0);
+        grid->addWidget(buildSection(body, QStringLiteral("grpPersonale"), QString(), 5, 6), 1, 0);
+        grid->addWidget(buildSection(body, QStringLiteral("grpMagazzino"),
+                                     QStringLiteral("INFORMAZIONI SU PRODOTTO IN MAGAZZINO"), 7, 14),
+                        0, 1, 2, 1);
+    });
 
     QList<QWidget*> ring;
     for (const FieldRow& r : kFields)
@@ -193,26 +167,15 @@ void TfrmServizi::BuildCard()
     tabs.insert(tabs.indexOf(edit("Giacenza")) + 1, findChild<QPushButton*>(QStringLiteral("btnAggiungi")));
     tabs.insert(tabs.indexOf(edit("Giacenza")) + 2, findChild<QPushButton*>(QStringLiteral("btnSottrai")));
     tabs.insert(tabs.indexOf(edit("Valore")) + 1, findChild<QPushButton*>(QStringLiteral("btnValore")));
-    for (int k = 0; k + 1 < tabs.size(); ++k)
-        setTabOrder(tabs[k], tabs[k + 1]);
+    ChainTabs(tabs);
 }
 
 QWidget* TfrmServizi::buildSection(QWidget* parent, const QString& name, const QString& title, int first, int last)
 {
-    auto* box = new QFrame(parent);
-    box->setObjectName(name);
-    box->setFrameShape(QFrame::StyledPanel);
+    QGridLayout* grid = nullptr;
+    QFrame* box = NewGroup(parent, name, title, 4, &grid);
     SetFill(box, Qt::white);
-    auto* grid = new QGridLayout(box);
-    grid->setVerticalSpacing(3);
-    int row = 0;
-    if (!title.isEmpty()) {
-        auto* head = new QLabel(title, box);
-        QFont f = head->font();
-        f.setBold(true);
-        head->setFont(f);
-        grid->addWidget(head, row++, 0, 1, 4);
-    }
+    int row = title.isEmpty() ? 0 : 1;
     for (int i = first; i <= last; ++i) {
         const FieldRow& r = kFields[i];
         const QString field = QLatin1String(r.field);
@@ -298,8 +261,7 @@ std::unique_ptr<TCardScheme> TfrmServizi::CreateScheme()
     s->beforeStore = [this] { return prepareSave(); };
     s->Texts().saveFailure = MsgType::Warning;
     QLineEdit* first = edit("Descrizione");
-    s->afterNew = [first] { first->setFocus(Qt::OtherFocusReason); };
-    s->afterDuplicate = [first] { first->setFocus(Qt::OtherFocusReason); };
+    s->afterNew = s->afterDuplicate = [first] { first->setFocus(Qt::OtherFocusReason); };
     return s;
 }
 
@@ -348,23 +310,14 @@ void TfrmServizi::cmdGuidaClick() { ShowHelp(this, QStringLiteral("Tariffario Pr
 
 void TfrmServizi::cmdTrovaClick()
 {
-    runDialog<TfrmTrovaServizi>(this, [](TfrmTrovaServizi* dlg) { dlg->lblMemory->setText(QStringLiteral("servizi")); });
+    RunModal<TfrmTrovaServizi>(this, [](TfrmTrovaServizi* dlg) { dlg->lblMemory->setText(QStringLiteral("servizi")); });
 }
 
-void TfrmServizi::cmdSottoscortaClick()
-{
-    runDialog<TfrmSottoscorta>(this, [](TfrmSottoscorta*) {});
-}
+void TfrmServizi::cmdSottoscortaClick() { RunModal<TfrmSottoscorta>(this); }
 
-void TfrmServizi::cmdEsportaClick()
-{
-    runDialog<TfrmExpServizi>(this, [](TfrmExpServizi*) {});
-}
+void TfrmServizi::cmdEsportaClick() { RunModal<TfrmExpServizi>(this); }
 
-void TfrmServizi::cmdStampaClick()
-{
-    runDialog<TfrmStampaServizi>(this, [](TfrmStampaServizi*) {});
-}
+void TfrmServizi::cmdStampaClick() { RunModal<TfrmStampaServizi>(this); }
 
 void TfrmServizi::btnValoreClick()
 {
@@ -396,7 +349,7 @@ void TfrmServizi::openStockDialog(bool add)
     if (Trim(stock->text()).isEmpty())
         stock->setText(QStringLiteral("0"));
     const QString current = Trim(stock->text());
-    runDialog<TfrmGiacenza>(this, [&](TfrmGiacenza* dlg) {
+    RunModal<TfrmGiacenza>(this, [&](TfrmGiacenza* dlg) {
         dlg->lblAggiunta->setText(StockModeText(add ? StockMode::Add : StockMode::Subtract));
         dlg->txtGiacenza->setText(current);
         dlg->txtAggiunta->setText(QStringLiteral("0"));

@@ -102,15 +102,6 @@ const FieldRow kRight[] = {
     {"txtMedicoRef", "Medico refertatore:", 0},
 };
 
-template <class T, class Prepare>
-void runDialog(QWidget* owner, Prepare prepare)
-{
-    auto* dlg = new T(owner);
-    prepare(dlg);
-    dlg->ShowModalDialog();
-    delete dlg;
-}
-
 void setMemory(QWidget* dialog, const QString& tag)
 {
     if (auto* l = WindowControlAs<QLabel>(dialog, QStringLiteral("lblMemory")))
@@ -483,18 +474,12 @@ void TfrmReferti::cmdNumerazioneClick() { ShowNumberingDialog(this, QStringLiter
 
 void TfrmReferti::cmdTrovaClick()
 {
-    runDialog<TfrmTrovaReferti>(this, [](TfrmTrovaReferti* d) { setMemory(d, QStringLiteral("referti")); });
+    RunModal<TfrmTrovaReferti>(this, [](TfrmTrovaReferti* d) { setMemory(d, QStringLiteral("referti")); });
 }
 
-void TfrmReferti::cmdDuplicaClick()
-{
-    runDialog<TfrmRefertiEmergenze>(this, [](TfrmRefertiEmergenze*) {});
-}
+void TfrmReferti::cmdDuplicaClick() { RunModal<TfrmRefertiEmergenze>(this); }
 
-void TfrmReferti::cmdEsportaClick()
-{
-    runDialog<TfrmExpReferti>(this, [](TfrmExpReferti*) {});
-}
+void TfrmReferti::cmdEsportaClick() { RunModal<TfrmExpReferti>(this); }
 
 void TfrmReferti::cmdStampaClick() { ExportRefertoDocument(this); }
 

@@ -51,12 +51,7 @@ const FieldRow kFields[] = {
 };
 constexpr int kFieldCount = int(sizeof(kFields) / sizeof(kFields[0]));
 
-struct Tool {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    void (TfrmFornitori::*handler)();
-};
+using Tool = CardToolOf<TfrmFornitori>;
 
 const Tool kToolbar[] = {
     {"cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.", &TfrmFornitori::cmdNuovoClick},
@@ -96,25 +91,13 @@ const SideButton kSideButtons[] = {
     {"Iban", "btnIban", "\u2714", "Controlla l'IBAN.", &TfrmFornitori::btnIbanClick},
 };
 
-template <class T, class Prepare>
-void runDialog(QWidget* owner, Prepare prepare)
-{
-    auto* dlg = new T(owner);
-    prepare(dlg);
-    dlg->ShowModalDialog();
-    delete dlg;
-}
-
 } // namespace
 
 TfrmFornitori::TfrmFornitori(QWidget* owner) : TCardWindow(QStringLiteral("TfrmFornitori"), owner)
 {
     BuildFrame(QStringLiteral(" Varnholt 3.0 - Anagrafica Fornitori"), QSize(995, 640),
                QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    std::vector<CardTool> navigation;
-    for (const Tool& t : kNavigation)
-        navigation.push_back({t.name, t.caption, t.hint, [this, h = t.handler] { (this->*h)(); }});
-    BuildToolbar(navigation, "cmdIndietro");
+    BuildToolbar(BindTools(this, kNavigation), "cmdIndietro");
     // The navigation row sits under the sections, above the status line.
     if (auto* main = qobject_cast<QBoxLayout*>(Container()->layout())) {
         main->removeWidget(Toolbar());
@@ -127,7 +110,7 @@ TfrmFornitori::TfrmFornitori(QWidget* owner) : TCardWindow(QStringLiteral("TfrmF
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(2);
     for (const Tool& t : kToolbar) {
-        auto* b = new TToolButton(QLatin1String(t.name), QString::fromUtf8(t.caption), column);
+        auto* b = new TToolButton(QLatin1String(t.name), QString::fromUtf8(t.picture), column);
         b->setMinimumWidth(120);
         Hint(b, QString::fromUtf8(t.hint));
         connect(b, &QToolButton::clicked, this, t.handler);
@@ -149,24 +132,15 @@ TfrmFornitori::~TfrmFornitori()
 void TfrmFornitori::BuildCard()
 {
     // The fields are made the first time the card is used, not at program start-up.
-    auto* body = new QWidget(Container());
-    body->setObjectName(QStringLiteral("panSezioni"));
-    auto* grid = new QGridLayout(body);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(buildSection(body, QStringLiteral("grpAnagrafica"), QStringLiteral("Ditta e indirizzo"), 0, 7), 0, 0);
-    grid->addWidget(buildSection(body, QStringLiteral("grpRecapiti"), QStringLiteral("Telefoni ed e-mail"), 8, 12), 1, 0);
-    grid->addWidget(buildSection(body, QStringLiteral("grpIdentificativi"), QStringLiteral("Dati fiscali e pagamenti"), 13, 17), 0, 1);
-    auto* right = new QVBoxLayout();
-    right->addWidget(buildSection(body, QStringLiteral("grpForniture"), QStringLiteral("Forniture"), 18, 20));
-    right->addWidget(buildSection(body, QStringLiteral("grpQuestioni"), QStringLiteral("Questioni in sospeso"), 21, 22));
-    grid->addLayout(right, 1, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(2, 1);
-    Middle()->addWidget(body, 1);
-    ClearHints(body);
-    for (QFrame* f : body->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
-        ClearHints(f);
+    BuildGroupPanel([this](QWidget* body, QGridLayout* grid) {
+        grid->addWidget(buildSection(body, QStringLiteral("grpAnagrafica"), QStringLiteral("Ditta e indirizzo"), 0, 7), 0, 0);
+        grid->addWidget(buildSection(body, QStringLiteral("grpRecapiti"), QStringLiteral("Telefoni ed e-mail"), 8, 12), 1, 0);
+        grid->addWidget(buildSection(body, QStringLiteral("grpIdentificativi"), QStringLiteral("Dati fiscali e pagamenti"), 13, 17), 0, 1);
+        auto* right = new QVBoxLayout();
+        right->addWidget(buildSection(body, QStringLiteral("grpForniture"), QStringLiteral("Forniture"), 18, 20));
+        right->addWidget(buildSection(body, QStringLiteral("grpQuestioni"), QStringLiteral("Questioni in sospeso"), 21, 22));
+        grid->addLayout(right, 1, 1);
+    });
 
     // Highlight, Enter ring, key filters and the rules of single fields.
     QList<QWidget*> ring;
@@ -186,24 +160,13 @@ void TfrmFornitori::BuildCard()
     // Tab order: the ring, with the check box between the pending issues and the notes.
     QList<QWidget*> tabs = ring;
     tabs.insert(tabs.indexOf(m_fields.value(QStringLiteral("Note"))), chkRicontatta);
-    for (int k = 0; k + 1 < tabs.size(); ++k)
-        setTabOrder(tabs[k], tabs[k + 1]);
+    ChainTabs(tabs);
 }
 
 QWidget* TfrmFornitori::buildSection(QWidget* parent, const QString& name, const QString& title, int first, int last)
 {
-    // A framed panel with its title on the first row (plain widgets paint the same on every
-    // platform style).
-    auto* box = new QFrame(parent);
-    box->setObjectName(name);
-    box->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(box);
-    grid->setVerticalSpacing(3);
-    auto* head = new QLabel(title, box);
-    QFont bold = head->font();
-    bold.setBold(true);
-    head->setFont(bold);
-    grid->addWidget(head, 0, 0, 1, 5);
+    QGridLayout* grid = nullptr;
+    QFrame* box = NewGroup(parent, name, title, 5, &grid);
     int row = 1;
     for (int i = first; i <= last; ++i) {
         const QString field = QLatin1String(kFields[i].field);
@@ -270,8 +233,7 @@ std::unique_ptr<TCardScheme> TfrmFornitori::CreateScheme()
     QWidget* ditta = m_fields.value(QStringLiteral("Ditta"));
     s->AddRequired(ditta, QStringLiteral(
         "Attenzione: per salvare la scheda è necessario indicare la denominazione della Ditta fornitrice."));
-    s->afterNew = [ditta] { ditta->setFocus(Qt::OtherFocusReason); };
-    s->afterDuplicate = [ditta] { ditta->setFocus(Qt::OtherFocusReason); };
+    s->afterNew = s->afterDuplicate = [ditta] { ditta->setFocus(Qt::OtherFocusReason); };
     return s;
 }
 
@@ -292,20 +254,14 @@ void TfrmFornitori::cmdFileClick() { ShowAttachDialog(this, QStringLiteral("forn
 
 void TfrmFornitori::cmdTrovaClick()
 {
-    runDialog<TfrmTrovaFornitori>(this, [](TfrmTrovaFornitori* dlg) {
+    RunModal<TfrmTrovaFornitori>(this, [](TfrmTrovaFornitori* dlg) {
         dlg->lblMemory->setText(QStringLiteral("fornitori"));
     });
 }
 
-void TfrmFornitori::cmdRicontattaClick()
-{
-    runDialog<TfrmRicontattaFor>(this, [](TfrmRicontattaFor*) {});
-}
+void TfrmFornitori::cmdRicontattaClick() { RunModal<TfrmRicontattaFor>(this); }
 
-void TfrmFornitori::cmdEsportaClick()
-{
-    runDialog<TfrmExpFornitori>(this, [](TfrmExpFornitori*) {});
-}
+void TfrmFornitori::cmdEsportaClick() { RunModal<TfrmExpFornitori>(this); }
 
 void TfrmFornitori::cmdAnteprimaClick() { OutputSupplierCard(this, TCardOutput::Preview); }
 void TfrmFornitori::cmdStampaClick() { OutputSupplierCard(this, TCardOutput::Print); }

@@ -2,14 +2,7 @@
 
 #include <QApplication>
 
-QByteArray Appointment(const Fields& fields)
-{
-    QByteArray b(SchedaAppuntamentoLayout().Size(), '\0');
-    Record r(SchedaAppuntamentoLayout(), b);
-    for (const auto& [k, v] : fields)
-        r.Set(k, v);
-    return b;
-}
+QByteArray Appointment(const Fields& fields) { return RecordBytes(SchedaAppuntamentoLayout(), {fields}); }
 
 QByteArray Booked(const QString& day, const QString& month, const QString& year, const QString& hour,
                   const QString& minutes, const QString& notice, const QString& patient, Fields extra)

@@ -1,6 +1,7 @@
 #pragma once
 // Small fixtures of the appointment tests: records as another workstation would have written them,
 // year files, a recording sound seam and the appointment window of the start-up set.
+#include "Fixtures.h"
 #include "TestSupport.h"
 
 #include <QByteArray>

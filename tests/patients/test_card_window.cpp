@@ -3,6 +3,7 @@
 // the buttons that open other windows, the clinical folder and the data controller kept in the
 // settings.
 #include "FileSizeLimit.h"
+#include "CardWindowTest.h"
 #include "TestSupport.h"
 #include "../storage/Unprivileged.h"
 
@@ -36,47 +37,17 @@ const QString kDuplicated = QStringLiteral("E' ora possibile apportare le propri
                                            "Al termine premere Salva per inserire la scheda in archivio.");
 constexpr int kSize = 46020;
 
-using Values = std::vector<std::pair<QString, QString>>;
+using Values = FieldList;
 
-// A record as another workstation would have written it.
-QByteArray patient(const Values& values)
-{
-    QByteArray b(kSize, '\0');
-    Record r(SchedaPazienteLayout(), b);
-    for (const auto& v : values)
-        r.Set(v.first, v.second);
-    return b;
-}
+QByteArray patient(const Values& values) { return RecordOf(SchedaPazienteLayout(), values); }
 
 QString fieldOf(const QByteArray& archive, int number, const QString& field)
 {
-    QByteArray rec = archive.mid((number - 1) * kSize, kSize);
-    Record r(SchedaPazienteLayout(), rec);
-    return r.Get(field);
+    return FieldOf(SchedaPazienteLayout(), archive, number, field);
 }
 
-class CardTest : public VarnholtTest {
+class CardTest : public CardWindowTest<TfrmPazienti> {
 protected:
-    void SetUp() override
-    {
-        VarnholtTest::SetUp();
-        card = std::make_unique<TfrmPazienti>();
-        card->Show();
-        Process();
-        dialogs.clear();
-    }
-    void TearDown() override
-    {
-        card.reset();
-        VarnholtTest::TearDown();
-    }
-
-    QWidget* ctl(const QString& name) { return Ctl<QWidget>(card.get(), name); }
-    QLineEdit* ed(const QString& name) { return Ctl<QLineEdit>(card.get(), name); }
-    QString text(const QString& name) { return TCardScheme::ControlText(ctl(name)); }
-    QString pos() { return Ctl<QLabel>(card.get(), QStringLiteral("lblPosizione"))->text(); }
-    void setPos(const QString& p) { Ctl<QLabel>(card.get(), QStringLiteral("lblPosizione"))->setText(p); }
-    void click(const QString& name) { Click(ctl(name)); }
     QByteArray archive() const { return readFile(QStringLiteral("Pazienti.qrv")); }
     void setArchive(const QList<QByteArray>& records) const
     {
@@ -97,8 +68,6 @@ protected:
         if (visible(entry))
             click(entry);
     }
-
-    std::unique_ptr<TfrmPazienti> card;
 };
 
 // ---------------------------------------------------------------- navigation

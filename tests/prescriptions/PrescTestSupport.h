@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <map>
 
+#include "Fixtures.h"
 #include "TestSupport.h"
 #include "framework/CardScheme.h"
 #include "prescriptions/PrescriptionRecord.h"
@@ -13,14 +14,7 @@
 
 using PrescFields = std::map<QString, QString>;
 
-inline QByteArray PrescRecord(const PrescFields& values)
-{
-    QByteArray b(PrescrizioneRecordSize, '\0');
-    Record r(SchedaPrescrizioneLayout(), b);
-    for (const auto& [k, v] : values)
-        r.Set(k, v);
-    return b;
-}
+inline QByteArray PrescRecord(const PrescFields& values) { return RecordBytes(SchedaPrescrizioneLayout(), {values}); }
 
 inline QByteArray PrescFile(const std::vector<PrescFields>& records)
 {

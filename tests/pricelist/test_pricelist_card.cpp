@@ -1,6 +1,7 @@
 // The price-list card driven through its controls: the save that fills blanks, rounds the
 // quantities and computes the value, refusing numbers it cannot read; the exit rules and key
 // filters; the stock dialog; the supplier picker; the card print.
+#include "CardWindowTest.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -21,46 +22,19 @@ namespace {
 
 constexpr int kSize = 3136;
 
-using Values = std::vector<std::pair<QString, QString>>;
+using Values = FieldList;
 
-QByteArray item(const Values& values)
-{
-    QByteArray b(kSize, '\0');
-    Record r(SchedaArticoloLayout(), b);
-    for (const auto& v : values)
-        r.Set(v.first, v.second);
-    return b;
-}
+QByteArray item(const Values& values) { return RecordOf(SchedaArticoloLayout(), values); }
 
 QString fieldOf(const QByteArray& archive, int number, const QString& field)
 {
-    QByteArray rec = archive.mid((number - 1) * kSize, kSize);
-    Record r(SchedaArticoloLayout(), rec);
-    return r.Get(field);
+    return FieldOf(SchedaArticoloLayout(), archive, number, field);
 }
 
-class PriceCardTest : public VarnholtTest {
+class PriceCardTest : public CardWindowTest<TfrmServizi> {
 protected:
-    void SetUp() override
-    {
-        VarnholtTest::SetUp();
-        card = std::make_unique<TfrmServizi>();
-        card->Show();
-        Process();
-        dialogs.clear();
-    }
-    void TearDown() override
-    {
-        card.reset();
-        VarnholtTest::TearDown();
-    }
-    QLineEdit* ed(const QString& name) { return Ctl<QLineEdit>(card.get(), name); }
-    QString text(const QString& name) { return ed(name)->text(); }
     void set(const QString& name, const QString& value) { ed(name)->setText(value); }
-    QString pos() { return Ctl<QLabel>(card.get(), QStringLiteral("lblPosizione"))->text(); }
-    void click(const QString& name) { Click(Ctl<QWidget>(card.get(), name)); }
     QByteArray archive() const { return readFile(QStringLiteral("Magazzino.qrv")); }
-    std::unique_ptr<TfrmServizi> card;
 };
 
 TEST_F(PriceCardTest, ANewCardShowsItsDefaults)

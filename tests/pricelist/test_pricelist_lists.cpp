@@ -1,5 +1,6 @@
 // The price-list lookup with its picks into the card and the article lines of the document windows,
 // the items to reorder, and the price-list export read back by the spreadsheet program.
+#include "Fixtures.h"
 #include "TestSupport.h"
 #include "ReadBack.h"
 
@@ -20,14 +21,7 @@ namespace {
 
 using Values = std::vector<std::pair<QString, QString>>;
 
-QByteArray item(const Values& values)
-{
-    QByteArray b(SchedaArticoloLayout().Size(), '\0');
-    Record r(SchedaArticoloLayout(), b);
-    for (const auto& v : values)
-        r.Set(v.first, v.second);
-    return b;
-}
+QByteArray item(const Values& values) { return RecordOf(SchedaArticoloLayout(), values); }
 
 // A document window stand-in: the three edits of every article line and the line's quantity.
 class FakeDocument : public QWidget {

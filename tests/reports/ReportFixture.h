@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Fixtures.h"
 #include "TestSupport.h"
 #include "framework/Form.h"
 #include "reports/ReportRecord.h"
@@ -17,20 +18,11 @@
 
 using Values = std::vector<std::pair<QString, QString>>;
 
-inline QByteArray Referto(const Values& values)
-{
-    QByteArray b(kSchedaRefertoSize, '\0');
-    Record r(SchedaRefertoLayout(), b);
-    for (const auto& v : values)
-        r.Set(v.first, v.second);
-    return b;
-}
+inline QByteArray Referto(const Values& values) { return RecordOf(SchedaRefertoLayout(), values); }
 
 inline QString FieldOf(const QByteArray& file, int number, const QString& field)
 {
-    QByteArray rec = file.mid(qsizetype(number - 1) * kSchedaRefertoSize, kSchedaRefertoSize);
-    Record r(SchedaRefertoLayout(), rec);
-    return r.Get(field);
+    return FieldOf(SchedaRefertoLayout(), file, number, field);
 }
 
 class ReportWindowTest : public VarnholtTest {

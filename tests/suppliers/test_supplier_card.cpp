@@ -1,5 +1,6 @@
 // The supplier card driven through its controls: save, navigation, duplicate, the field rules, the
 // buttons beside the fields, and print, preview and PDF of the card on screen.
+#include "CardWindowTest.h"
 #include "TestSupport.h"
 #include "ReadBack.h"
 
@@ -25,44 +26,17 @@ const QString kAppended = QStringLiteral("La scheda corrente è stata inserita i
 const QString kNoCompany = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare la denominazione della Ditta fornitrice.");
 
-using Values = std::vector<std::pair<QString, QString>>;
+using Values = FieldList;
 
-QByteArray supplier(const Values& values)
-{
-    QByteArray b(kSize, '\0');
-    Record r(SchedaFornitoreLayout(), b);
-    for (const auto& v : values)
-        r.Set(v.first, v.second);
-    return b;
-}
+QByteArray supplier(const Values& values) { return RecordOf(SchedaFornitoreLayout(), values); }
 
 QString fieldOf(const QByteArray& archive, int number, const QString& field)
 {
-    QByteArray rec = archive.mid((number - 1) * kSize, kSize);
-    Record r(SchedaFornitoreLayout(), rec);
-    return r.Get(field);
+    return FieldOf(SchedaFornitoreLayout(), archive, number, field);
 }
 
-class SupplierCardTest : public VarnholtTest {
+class SupplierCardTest : public CardWindowTest<TfrmFornitori> {
 protected:
-    void SetUp() override
-    {
-        VarnholtTest::SetUp();
-        card = std::make_unique<TfrmFornitori>();
-        card->Show();
-        Process();
-        dialogs.clear();
-    }
-    void TearDown() override
-    {
-        card.reset();
-        VarnholtTest::TearDown();
-    }
-    QWidget* ctl(const QString& name) { return Ctl<QWidget>(card.get(), name); }
-    QLineEdit* ed(const QString& name) { return Ctl<QLineEdit>(card.get(), name); }
-    QString text(const QString& name) { return TCardScheme::ControlText(ctl(name)); }
-    QString pos() { return Ctl<QLabel>(card.get(), QStringLiteral("lblPosizione"))->text(); }
-    void click(const QString& name) { Click(ctl(name)); }
     QByteArray archive() const { return readFile(QStringLiteral("Fornitori.qrv")); }
     void threeRecords()
     {
@@ -70,7 +44,6 @@ protected:
                   supplier({{"Ditta", "ALFA"}}) + supplier({{"Ditta", "BETA"}, {"Ricontatta", "Sì"}}) +
                       supplier({{"Ditta", "GAMMA"}, {"File01", "/tmp/listino.pdf"}}));
     }
-    std::unique_ptr<TfrmFornitori> card;
 };
 
 TEST_F(SupplierCardTest, SavesANewCardTrimmedAndRewritesItOnTheNextSave)

@@ -1,5 +1,6 @@
 // The supplier lookup, the suppliers to call back and the supplier export, driven through their
 // controls, with the picks into the supplier card and into the price-list card.
+#include "Fixtures.h"
 #include "TestSupport.h"
 #include "ReadBack.h"
 
@@ -23,14 +24,7 @@ namespace {
 
 using Values = std::vector<std::pair<QString, QString>>;
 
-QByteArray supplier(const Values& values)
-{
-    QByteArray b(SchedaFornitoreLayout().Size(), '\0');
-    Record r(SchedaFornitoreLayout(), b);
-    for (const auto& v : values)
-        r.Set(v.first, v.second);
-    return b;
-}
+QByteArray supplier(const Values& values) { return RecordOf(SchedaFornitoreLayout(), values); }
 
 // A stand-in for the price-list card: the edits a supplier pick may write, and one it must not.
 class FakePriceCard : public QWidget {

@@ -42,13 +42,14 @@
 #include <utility>
 #include <vector>
 
+#include "Fixtures.h"
 #include "TestSupport.h"
 #include "../storage/Unprivileged.h"
 #include "framework/CardScheme.h"
 #include "storage/Messages.h"
 #include "storage/RecordLayout.h"
 
-using CardValues = std::vector<std::pair<QString, QString>>;
+using CardValues = FieldList;
 
 namespace card_suite {
 
@@ -116,14 +117,7 @@ protected:
 
     static int size() { return Card::Layout().Size(); }
     // A record as another workstation would have written it.
-    static QByteArray record(const CardValues& values)
-    {
-        QByteArray b(size(), '\0');
-        Record r(Card::Layout(), b);
-        for (const auto& v : values)
-            r.Set(v.first, v.second);
-        return b;
-    }
+    static QByteArray record(const CardValues& values) { return RecordOf(Card::Layout(), values); }
     static QByteArray keyed(const QString& key) { return record({{Card::KeyField(), key}}); }
     // What a new card stores when only these fields were typed.
     static QByteArray newCardRecord(const CardValues& typed)
@@ -135,9 +129,7 @@ protected:
     }
     static QString fieldOf(const QByteArray& archive, int number, const QString& field)
     {
-        QByteArray rec = archive.mid((number - 1) * size(), size());
-        Record r(Card::Layout(), rec);
-        return r.Get(field);
+        return FieldOf(Card::Layout(), archive, number, field);
     }
 
     QWidget* control(const QString& field) { return card->Scheme().ControlOf(field); }

@@ -22,6 +22,21 @@ QByteArray RecordBytes(const RecordLayout& layout, const std::vector<FieldValues
     return all;
 }
 
+QByteArray RecordOf(const RecordLayout& layout, const FieldList& values)
+{
+    QByteArray buf(layout.Size(), '\0');
+    Record r(layout, buf);
+    for (const auto& [field, value] : values)
+        r.Set(field, value);
+    return buf;
+}
+
+QString FieldOf(const RecordLayout& layout, const QByteArray& archive, int number, const QString& field)
+{
+    QByteArray rec = archive.mid(qsizetype(number - 1) * layout.Size(), layout.Size());
+    return Record(layout, rec).Get(field);
+}
+
 void ClaimWindowName(QWidget* w, const QString& name)
 {
     for (QWidget* other : QApplication::topLevelWidgets())
