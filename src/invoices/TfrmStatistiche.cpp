@@ -150,6 +150,8 @@ void TfrmStatistiche::EnsureBuilt()
                               QFont(QStringLiteral("Verdana"), 11, QFont::Bold));
         ChartStats->SetLegendTitle(QStringLiteral("Incassi:"));
         ChartStats->SetSeriesName(QStringLiteral("Series1"));
+        ChartStats->SetView3D(true);
+        ChartStats->SetOrthogonal(true);
         lay->addWidget(ChartStats, 1);
 
         auto* bottom = new QHBoxLayout();

@@ -68,7 +68,12 @@ struct TChart::Impl {
     bool orthogonal = false;
     QString seriesName = QStringLiteral("Series1");
     std::vector<QGraphicsSimpleTextItem*> marks;   // value marks over the bars
+    std::vector<QGraphicsSimpleTextItem*> names;   // the points' labels under the bars
     QAbstractSeries* series = nullptr;
+    QBarCategoryAxis* categories = nullptr;
+    QString title;
+    QFont titleFont;
+    bool dirty = false;
 };
 
 TChart::TChart(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
@@ -76,10 +81,7 @@ TChart::TChart(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(4);
-    d->chart = new QChart();
-    d->chart->legend()->hide();   // the legend is ours, under the chart, with its title
-    d->chart->setBackgroundRoundness(0);
-    d->view = new QChartView(d->chart, this);
+    d->view = new QChartView(this);
     d->view->setObjectName(QStringLiteral("ChartView"));
     d->view->setRenderHint(QPainter::Antialiasing);
     d->view->setMinimumHeight(200);
@@ -107,18 +109,6 @@ TChart::TChart(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
     d->footer->setAlignment(Qt::AlignCenter);
     lay->addWidget(d->footer);
 
-    connect(d->chart, &QChart::plotAreaChanged, this, [this] {
-        // Value marks follow the bars when the plot area changes size.
-        auto* bars = qobject_cast<QStackedBarSeries*>(d->series);
-        if (!bars)
-            return;
-        for (size_t i = 0; i < d->marks.size() && i < d->points.size(); ++i) {
-            QGraphicsSimpleTextItem* m = d->marks[i];
-            const QPointF top = d->chart->mapToPosition(QPointF(double(i), d->points[i].value), bars);
-            const QRectF r = m->boundingRect();
-            m->setPos(top.x() - r.width() / 2, top.y() - r.height() - 2);
-        }
-    });
     rebuild();
 }
 
@@ -126,8 +116,12 @@ TChart::~TChart() = default;
 
 void TChart::SetTitle(const QString& text, const QFont& font)
 {
-    d->chart->setTitle(text);
-    d->chart->setTitleFont(font);
+    d->title = text;
+    d->titleFont = font;
+    if (d->chart) {
+        d->chart->setTitle(text);
+        d->chart->setTitleFont(font);
+    }
 }
 
 void TChart::SetFooter(const QString& text, const QFont& font)
@@ -137,7 +131,7 @@ void TChart::SetFooter(const QString& text, const QFont& font)
 }
 
 void TChart::SetLegendTitle(const QString& text) { d->legendTitle->setText(text); }
-QString TChart::Title() const { return d->chart->title(); }
+QString TChart::Title() const { return d->title; }
 QString TChart::Footer() const { return d->footer->text(); }
 QString TChart::LegendTitle() const { return d->legendTitle->text(); }
 
@@ -176,14 +170,28 @@ bool TChart::Orthogonal() const { return d->orthogonal; }
 
 void TChart::rebuild()
 {
-    QChart* chart = d->chart;
-    for (QGraphicsSimpleTextItem* m : d->marks)
-        delete m;
+    // Every change is drawn once, when the events of the change have been handled.
+    if (d->dirty)
+        return;
+    d->dirty = true;
+    QMetaObject::invokeMethod(this, [this] { build(); }, Qt::QueuedConnection);
+}
+
+void TChart::build()
+{
+    if (!d->dirty)
+        return;
+    d->dirty = false;
+    // A new chart each time: Qt Charts leaves pieces of removed axes on the scene.
+    auto* chart = new QChart();
+    chart->legend()->hide();   // the legend is ours, under the chart, with its title
+    chart->setBackgroundRoundness(0);
+    chart->setTitle(d->title);
+    chart->setTitleFont(d->titleFont);
     d->marks.clear();
-    chart->removeAllSeries();
+    d->names.clear();
     d->series = nullptr;
-    for (QAbstractAxis* a : chart->axes())
-        chart->removeAxis(a), delete a;
+    d->categories = nullptr;
 
     const std::vector<TChartPoint>& pts = d->points;
     const bool shaded = d->view3D;
@@ -218,6 +226,7 @@ void TChart::rebuild()
         x->append(categories.isEmpty() ? QStringList{QString()} : categories);
         chart->addAxis(x, Qt::AlignBottom);
         series->attachAxis(x);
+        d->categories = x;
         auto* y = new QValueAxis();
         y->setRange(0, axisTop(highest));
         y->setLabelFormat(QStringLiteral("%.0f"));
@@ -225,11 +234,18 @@ void TChart::rebuild()
         series->attachAxis(y);
         QFont markFont = chart->font();
         markFont.setBold(true);
+        // The axis keeps the room of its labels, but the labels shown are ours: Qt Charts would
+        // cut a long name short where the bars are narrow.
+        x->setLabelsBrush(QBrush(Qt::transparent));
         for (const TChartPoint& p : pts) {
             auto* m = new QGraphicsSimpleTextItem(markText(p.value), chart);
             m->setFont(markFont);
             m->setZValue(10);
             d->marks.push_back(m);
+            auto* name = new QGraphicsSimpleTextItem(p.label, chart);
+            name->setBrush(QColor(0x40, 0x40, 0x40));
+            name->setZValue(10);
+            d->names.push_back(name);
         }
         d->series = series;
     } else {
@@ -246,7 +262,12 @@ void TChart::rebuild()
         d->series = series;
     }
     d->series->setObjectName(d->seriesName);
-    emit chart->plotAreaChanged(chart->plotArea());
+    QChart* old = d->chart;
+    d->chart = chart;
+    d->view->setChart(chart);
+    delete old;
+    connect(chart, &QChart::plotAreaChanged, this, [this] { placeMarks(); });
+    placeMarks();
 
     // The legend: the title, then the points' colours and labels in two rows.
     while (QLayoutItem* item = d->legendGrid->takeAt(0)) {
@@ -261,8 +282,41 @@ void TChart::rebuild()
     }
 }
 
+void TChart::placeMarks()
+{
+    auto* bars = qobject_cast<QStackedBarSeries*>(d->series);
+    if (!bars || !d->chart)
+        return;
+    // The names under the bars get a smaller type where the bars are narrow, never a cut.
+    const double room = d->points.empty() ? 0 : d->chart->plotArea().width() / double(d->points.size());
+    QFont nameFont = d->categories ? d->categories->labelsFont() : d->chart->font();
+    auto widest = [&](const QFont& f) {
+        const QFontMetrics fm(f);
+        int w = 0;
+        for (const TChartPoint& p : d->points)
+            w = std::max(w, fm.horizontalAdvance(p.label));
+        return w;
+    };
+    while (nameFont.pointSizeF() > 6 && widest(nameFont) + 4 > room)
+        nameFont.setPointSizeF(nameFont.pointSizeF() - 0.5);
+    const double base = d->chart->plotArea().bottom() + 4;
+    for (size_t i = 0; i < d->names.size() && i < d->points.size(); ++i) {
+        QGraphicsSimpleTextItem* n = d->names[i];
+        n->setFont(nameFont);
+        const QPointF at = d->chart->mapToPosition(QPointF(double(i), 0), bars);
+        n->setPos(at.x() - n->boundingRect().width() / 2, base);
+    }
+    for (size_t i = 0; i < d->marks.size() && i < d->points.size(); ++i) {
+        QGraphicsSimpleTextItem* m = d->marks[i];
+        const QPointF top = d->chart->mapToPosition(QPointF(double(i), d->points[i].value), bars);
+        const QRectF r = m->boundingRect();
+        m->setPos(top.x() - r.width() / 2, top.y() - r.height() - 2);
+    }
+}
+
 QImage TChart::RenderToImage(const QSize& size)
 {
+    build();
     // Laid out at about a screen's width and scaled to the picture: texts keep their proportions.
     const double scale = std::max(1.0, size.width() / 1100.0);
     const QSize logical(qRound(size.width() / scale), qRound(size.height() / scale));
@@ -272,7 +326,8 @@ QImage TChart::RenderToImage(const QSize& size)
         resize(logical);
         if (layout())
             layout()->activate();
-        emit d->chart->plotAreaChanged(d->chart->plotArea());
+        d->chart->resize(d->view->contentsRect().size());
+        placeMarks();
     }
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -290,6 +345,7 @@ QImage TChart::RenderToImage(const QSize& size)
 
 bool TChart::Print(QWidget* owner, int copies, const QString& jobName)
 {
+    build();
     TReport report;
     report.reportName = jobName;
     TReportPage* page = report.Page(0);

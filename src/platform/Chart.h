@@ -55,7 +55,9 @@ public:
     bool Print(QWidget* owner, int copies, const QString& jobName);
 
 private:
-    void rebuild();
+    void rebuild();      // asks for a new drawing
+    void build();        // draws the points as they are now, when asked
+    void placeMarks();
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -282,6 +282,35 @@ TEST_F(SummaryTest, FindMovesThroughTheLinesAndPrintShowsTheSums)
     }
 }
 
+// The year file is read in blocks of records: a file of several blocks and a part block loses and
+// repeats no record at the joins.
+TEST_F(SummaryTest, LongYearFilesAreReadWhole)
+{
+    std::vector<QByteArray> records;
+    for (int i = 0; i < 70; ++i) {
+        const QString num = QString::number(i + 1);
+        const QString date = QStringLiteral("%1/%2/2025").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10, QLatin1Char('0'));
+        records.push_back(DocRecord({{"NumFatt", num}, {"Data", date}, {"TotImponibile", num}, {"TotImposta", "0,5"},
+                                     {"TotEsente", "0"}, {"TotFattura", num}}));
+    }
+    writeYear(QStringLiteral("2025.fat"), records);
+    const SummaryResult year = SummariseInvoices(path(QStringLiteral("2025.fat")), SummaryPeriod::Year, QString(),
+                                                 QStringLiteral("2025"));
+    ASSERT_EQ(year.lines.size(), 70u);
+    for (size_t i = 0; i < year.lines.size(); ++i) {
+        EXPECT_EQ(year.lines[i].position, qint64(i));
+        EXPECT_TRUE(year.lines[i].text.startsWith(QStringLiteral("Fatt. n. %1 del ").arg(i + 1))) << i;
+    }
+    EXPECT_EQ(SummarySumText(year.sums[SumImponibile]), QStringLiteral("€ 2485,00"));   // 1 + 2 + ... + 70
+    EXPECT_EQ(SummarySumText(year.sums[SumImposta]), QStringLiteral("€ 35,00"));
+    const MonthlyRevenue chart = ChartRevenue(path(QStringLiteral("2025.fat")), QStringLiteral("2025"));
+    double all = 0;
+    for (double m : chart.rounded)
+        all += m;
+    EXPECT_EQ(all, 2485);
+    EXPECT_EQ(chart.rounded[0], 1 + 13 + 25 + 37 + 49 + 61);   // January: invoices 1, 13, 25, ...
+}
+
 // ---- Revenue chart ---------------------------------------------------------------------------
 
 class ChartTest : public DocumentFixture {
