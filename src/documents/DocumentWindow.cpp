@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -234,6 +235,13 @@ void TDocumentWindow::buildToolbar()
         }
     }
     BuildToolbar(tools, "cmdIndietro");
+    // The invoice toolbar holds twenty tools: at 1024x768 they show whole only close together.
+    // The white panel takes nearly the whole window, and the record number needs less room than
+    // the card window's position label gives.
+    Toolbar()->setFont(QFont(QStringLiteral("Arial"), 8));
+    Toolbar()->layout()->setSpacing(1);
+    PositionLabel()->setMinimumWidth(44);
+    layout()->setContentsMargins(4, 4, 4, 4);
 }
 
 void TDocumentWindow::runTool(const DocumentTool& tool)

@@ -129,3 +129,24 @@ TEST_F(InvoiceWindowTest, IssuerBlockIsSharedWithEstimates)
 }
 
 } // namespace
+
+namespace {
+
+// On the smallest screen the program supports the window fills 1024x768: every tool of both kinds
+// keeps the width its caption needs, and the white panel fits.
+TEST_F(InvoiceWindowTest, BothToolbarsShowEveryCaptionWholeAt1024x768)
+{
+    for (bool invoice : {false, true}) {
+        SCOPED_TRACE(invoice ? "invoice" : "estimate");
+        TDocumentWindow* w = open(invoice);
+        w->setGeometry(0, 0, 1024, 768);
+        Process();
+        auto* container = Ctl<QWidget>(w, QStringLiteral("panContainer"));
+        EXPECT_LE(container->geometry().right(), 1023);
+        for (QToolButton* b : Ctl<QWidget>(w, QStringLiteral("panToolbar"))->findChildren<QToolButton*>())
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+        w->hide();
+    }
+}
+
+} // namespace
