@@ -672,7 +672,7 @@ void TfrmScadenzario::RunAlert()
     TImminentScan scan;
     try {
         scan = ScanImminent(ScadenzarioFile(Today()), Today());
-    } catch (const std::exception&) {
+    } catch (const EArchiveError&) {
         // The pictures and OK keep their state; the user is told the year file could not be read.
         MessageDlg(ArchiveAccessMessage(), MsgType::Error);
         return;

@@ -316,7 +316,7 @@ TExportOutcome RunSpreadsheetExport(const TSpreadsheetExport& job)
         } else {
             WriteSpreadsheet(path, job.sheetName, job.columns, job.rowCount, job.cell);
         }
-    } catch (const std::exception&) {
+    } catch (const ESpreadsheetError&) {
         ShowMessage(ExportFailureText());
         return TExportOutcome::Failed;
     }

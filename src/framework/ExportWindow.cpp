@@ -421,7 +421,7 @@ void TExportWindow::FillGrid()
     try {
         FillExportGrid(m_def, *m_grid);
         m_filled = true;
-    } catch (const std::exception&) {
+    } catch (const EArchiveError&) {
         // No export over a grid that could not be filled.
         m_grid->Clear();
         MessageDlg(ArchiveAccessMessage(), MsgType::Error);

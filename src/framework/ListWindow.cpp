@@ -656,7 +656,7 @@ void TListWindow::FillList()
     lstRecords->clear();
     try {
         FillListBox(lstRecords, ScanList(m_def, FilePath(), QStringList()), m_def.itemWidth);
-    } catch (const std::exception&) {
+    } catch (const EArchiveError&) {
         // No partial list: the user is told the archive could not be read.
         lstRecords->clear();
         ShowMessage(ArchiveAccessMessage());
@@ -683,7 +683,7 @@ void TListWindow::btnCercaClick()
     std::vector<TListLine> lines;
     try {
         lines = ScanList(m_def, FilePath(), texts);
-    } catch (const std::exception&) {
+    } catch (const EArchiveError&) {
         ShowMessage(ArchiveAccessMessage());
         return;
     }
@@ -699,11 +699,7 @@ void TListWindow::btnCercaClick()
 
 void TListWindow::btnTrovaClick()
 {
-    try {
-        ListFindNext(lstRecords, txtTrova->text(), m_lastKey);
-    } catch (const std::exception&) {
-        // A find never fails the window.
-    }
+    ListFindNext(lstRecords, txtTrova->text(), m_lastKey);
 }
 
 void TListWindow::btnStampaClick()
@@ -723,7 +719,7 @@ void TListWindow::lstRecordsDblClick()
     TPickedRecord picked;
     try {
         picked = FindPickedRecord(m_def, FilePath(), item->text(), item->data(Qt::UserRole).toLongLong());
-    } catch (const std::exception&) {
+    } catch (const EArchiveError&) {
         ShowMessage(ArchiveAccessMessage());
         close();
         return;

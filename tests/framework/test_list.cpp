@@ -8,11 +8,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 #include <stdexcept>
 
 #include "TestSupport.h"
 #include "framework/ListWindow.h"
 #include "platform/Report.h"
+#include "storage/Messages.h"
+#include "storage/RecordFile.h"
 #include "text/Text.h"
 
 namespace {
@@ -349,6 +352,53 @@ TEST_F(ListMachineryTest, ARecordTheRuleCannotReadIsSkippedAndTheScanGoesOn)
         return flag == QStringLiteral("Sì");
     };
     EXPECT_EQ(names(ScanList(s, path(QStringLiteral("Prova.qrv")), {})), QStringList({"Rossi", "Bruni"}));
+}
+
+TEST_F(ListMachineryTest, OnlyAnArchiveFailureBecomesTheArchiveMessage)
+{
+    writeFile(QStringLiteral("Prova.qrv"), records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")}}));
+    // The line builder fails on demand: a file that cannot be read is told as such; a programming
+    // error is no archive message and reaches the caller.
+    auto fault = std::make_shared<int>(0);
+    TListDef s = def(TListKind::Search);
+    s.line = [fault](const Record& r) -> QString {
+        if (*fault == 1)
+            throw EArchiveError("read failed");
+        if (*fault == 2)
+            throw std::out_of_range("no such column");
+        return testLine(r);
+    };
+    auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), s);
+    w->lblMemory->setText(QStringLiteral("prova"));
+    w->show();
+    Process();
+    auto* lst = Ctl<QListWidget>(w, QStringLiteral("lstRecords"));
+
+    *fault = 2;
+    EXPECT_THROW(w->btnCercaClick(), std::out_of_range);
+    EXPECT_TRUE(dialogs.messages.empty());
+    *fault = 1;
+    w->btnCercaClick();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, ArchiveAccessMessage());
+    EXPECT_EQ(lst->count(), 0);
+    dialogs.clear();
+
+    // The pick builds the chosen record's line again.
+    *fault = 0;
+    w->btnCercaClick();
+    ASSERT_EQ(lst->count(), 1);
+    lst->setCurrentRow(0);
+    *fault = 2;
+    EXPECT_THROW(w->lstRecordsDblClick(), std::out_of_range);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(targetText(), QString());
+    *fault = 1;
+    w->lstRecordsDblClick();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, ArchiveAccessMessage());
+    EXPECT_EQ(targetText(), QString());
+    delete w;
 }
 
 TEST_F(ListMachineryTest, FindOnAnEmptyListShowsThePlainBox)
