@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Report.h"
 #include "storage/Messages.h"
+#include "storage/RecordFile.h"
 #include "text/Text.h"
 
 namespace varnholt::invoices {
@@ -260,7 +261,7 @@ void TSummaryWindow::Compute()
     try {
         result = SummariseInvoices(varnholt::documents::DocumentYearFile(varnholt::documents::InvoiceListKind()),
                                    m_def.period, chosen, year);
-    } catch (const std::exception&) {
+    } catch (const EArchiveError&) {
         // No partial summary: the user is told the archive could not be read.
         ShowMessage(ArchiveAccessMessage());
         return;

@@ -226,7 +226,7 @@ void TfrmStatistiche::btnApriClick()
     MonthlyRevenue revenue;
     try {
         revenue = ChartRevenue(Trim(lblFile->text()), year);
-    } catch (const std::exception&) {
+    } catch (const EArchiveError&) {
         // No chart of a year that could not be read whole.
         ShowMessage(ArchiveAccessMessage());
         return;
