@@ -14,6 +14,7 @@
 #include "framework/ListWindow.h"
 #include "framework/RegisterWindow.h"
 #include "framework/TfrmAllegaCartella.h"
+#include "framework/Theme.h"
 #include "framework/WindowAccess.h"
 #include "platform/Opener.h"
 #include "text/Numbers.h"
@@ -22,7 +23,10 @@
 TArchiveCard::TArchiveCard(TArchiveCardDef def, QWidget* owner)
     : TCardWindow(def.className, owner), m_def(std::move(def))
 {
-    BuildFrame(m_def.caption, QSize(995, 692), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    // The four groups need less height than the patient card: the panel stays within a maximised
+    // window on a 1024x768 screen with its title bar and a taskbar.
+    BuildFrame(m_def.caption, QSize(theme::CardPanel.width(), 600),
+               QStringLiteral("Pronto per archiviare una nuova scheda..."));
     const QByteArray flagName = m_def.flagListTool.name.toLatin1();
     const QByteArray flagText = m_def.flagListTool.text.toUtf8();
     const QByteArray flagHint = m_def.flagListTool.hint.toUtf8();

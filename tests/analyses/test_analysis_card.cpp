@@ -9,6 +9,7 @@
 
 #include "Fixtures.h"
 #include "TestSupport.h"
+#include "framework/Theme.h"
 #include "framework/ListWindow.h"
 #include "analyses/AnalysisRecord.h"
 #include "analyses/TfrmAnalisi.h"
@@ -48,6 +49,9 @@ protected:
 TEST_F(AnalysisCardTest, ANewCardHasEveryEditLimitedToItsFieldAndTheRingInRecordOrder)
 {
     EXPECT_EQ(card->windowTitle(), QStringLiteral(" Varnholt 3.0 - Analisi Cliniche"));
+    // The whole card fits a maximised window on a 1024x768 screen (title bar and taskbar taken).
+    EXPECT_LE(card->minimumSizeHint().width(), theme::SmallScreen.width());
+    EXPECT_LE(card->minimumSizeHint().height(), theme::MaxClient.height());
     EXPECT_EQ(QApplication::focusWidget(), ed(QStringLiteral("txtLaboratorio")));
     for (int i = 0; i < kRing.size(); ++i) {
         SCOPED_TRACE(kRing[i].toStdString());

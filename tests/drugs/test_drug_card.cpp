@@ -9,6 +9,7 @@
 
 #include "Fixtures.h"
 #include "TestSupport.h"
+#include "framework/Theme.h"
 #include "framework/ListWindow.h"
 #include "drugs/DrugRecord.h"
 #include "drugs/TfrmFarmaci.h"
@@ -61,6 +62,9 @@ protected:
 TEST_F(DrugCardTest, AShownCardIsANewEmptyCardWithEveryEditLimitedToItsField)
 {
     EXPECT_EQ(card->windowTitle(), QStringLiteral(" Varnholt 3.0 - Archivio Farmaci"));
+    // The whole card fits a maximised window on a 1024x768 screen (title bar and taskbar taken).
+    EXPECT_LE(card->minimumSizeHint().width(), theme::SmallScreen.width());
+    EXPECT_LE(card->minimumSizeHint().height(), theme::MaxClient.height());
     EXPECT_EQ(QApplication::focusWidget(), ed(QStringLiteral("txtFarmaco")));
     EXPECT_EQ(text(QStringLiteral("panInfo")), QStringLiteral("Pronto per archiviare una nuova scheda..."));
     for (const QString& name : kRing) {
