@@ -158,20 +158,19 @@ QString DocumentLine(const Record& r, const QString& prefix)
                            codFisc = storedField("CodFiscCliente"), rif = storedField("Riferimenti"),
                            tot = storedField("TotFattura");
     const QByteArray& b = r.Bytes();
-    // Piece 1 ("Fatt. n. 7 del 15/01/2016"), then cut or padded to 25.
-    QChar first[256];
-    QChar* p = first;
-    const int prefixLength = int(std::min<qsizetype>(prefix.size(), 64));
-    std::copy(prefix.constData(), prefix.constData() + prefixLength, p);
-    p = putField(p + prefixLength, b, numFatt, -1);
-    p = putText(p, QLatin1String(" del "));
-    p = putField(p, b, data, -1);
-    const int firstLength = int(p - first);
-
+    // Piece 1 ("Fatt. n. 7 del 15/01/2016", at most 119 characters) is written at the start of the
+    // line, then cut or padded to 25; the rest of the line is written over what is cut.
     QString line(25 + 2 + 35 + 7 + 16 + 7 + 35 + 9 + tot.room, Qt::Uninitialized);
-    QChar* out = line.data();
-    for (int i = 0; i < 25; ++i)
-        *out++ = i < firstLength ? first[i] : QLatin1Char(' ');
+    QChar* const start = line.data();
+    const int prefixLength = int(std::min<qsizetype>(prefix.size(), 64));
+    std::copy(prefix.constData(), prefix.constData() + prefixLength, start);
+    QChar* out = putField(start + prefixLength, b, numFatt, -1);
+    out = putText(out, QLatin1String(" del "));
+    out = putField(out, b, data, -1);
+    if (out > start + 25)
+        out = start + 25;
+    while (out < start + 25)
+        *out++ = QLatin1Char(' ');
     out = putText(out, QLatin1String("  "));
     out = putField(out, b, cliente, 35);
     out = putText(out, QLatin1String("  C.F. "));
