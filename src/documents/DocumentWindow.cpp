@@ -231,7 +231,8 @@ void TDocumentWindow::buildToolbar()
                         handler = [this, m = o.second] { (this->*m)(); };
             }
             Q_ASSERT(handler);
-            tools.push_back({tool.name, tool.caption, tool.hint, handler});
+            if (handler) // a name the window has no handler for gets no button
+                tools.push_back({tool.name, tool.caption, tool.hint, handler});
         }
     }
     BuildToolbar(tools, "cmdIndietro");
