@@ -34,16 +34,16 @@ TListDef AnalisiLookupDef()
     s.layout = &SchedaAnalisiLayout();
     s.path = [] { return AnalisiFile(); };
     s.filters = {
-        {QStringLiteral("txtLaboratorio"), QStringLiteral("Laboratorio analisi:"), QStringLiteral("Laboratorio"), QStringLiteral("effCampo01")},
-        {QStringLiteral("txtDirettore"), QStringLiteral("Direttore:"), QStringLiteral("Direttore"), QStringLiteral("effCampo02")},
-        {QStringLiteral("txtContatto"), QStringLiteral("Contatto:"), QStringLiteral("Contatto"), QStringLiteral("effCampo09")},
-        {QStringLiteral("txtEsame"), QStringLiteral("Nome esame:"), QStringLiteral("Esame"), QStringLiteral("effCampo10")},
-        {QStringLiteral("txtMateriali"), QStringLiteral("Materiali:"), QStringLiteral("Materiali"), QStringLiteral("effCampo05")},
-        {QStringLiteral("txtProcedura"), QStringLiteral("Procedura:"), QStringLiteral("Procedura"), QStringLiteral("effCampo06")},
-        {QStringLiteral("txtResponsabile"), QStringLiteral("Responsabile:"), QStringLiteral("Responsabile"), QStringLiteral("effCampo07")},
-        {QStringLiteral("txtControindicazioni"), QStringLiteral("Controindicazioni:"), QStringLiteral("Controindicazioni"), QStringLiteral("effCampo08")},
-        {QStringLiteral("txtCollaterali"), QStringLiteral("Esami collaterali:"), QStringLiteral("Collaterali"), QStringLiteral("effCampo03")},
-        {QStringLiteral("txtAnnotazioni"), QStringLiteral("Annotazioni:"), QStringLiteral("Annotazioni"), QStringLiteral("effCampo04")},
+        ListFilter("txtLaboratorio", "Laboratorio analisi:", "Laboratorio", "effCampo01"),
+        ListFilter("txtDirettore", "Direttore:", "Direttore", "effCampo02"),
+        ListFilter("txtContatto", "Contatto:", "Contatto", "effCampo09"),
+        ListFilter("txtEsame", "Nome esame:", "Esame", "effCampo10"),
+        ListFilter("txtMateriali", "Materiali:", "Materiali", "effCampo05"),
+        ListFilter("txtProcedura", "Procedura:", "Procedura", "effCampo06"),
+        ListFilter("txtResponsabile", "Responsabile:", "Responsabile", "effCampo07"),
+        ListFilter("txtControindicazioni", "Controindicazioni:", "Controindicazioni", "effCampo08"),
+        ListFilter("txtCollaterali", "Esami collaterali:", "Collaterali", "effCampo03"),
+        ListFilter("txtAnnotazioni", "Annotazioni:", "Annotazioni", "effCampo04"),
     };
     s.line = AnalisiLine;
     s.sorted = true;

@@ -14,16 +14,9 @@ namespace {
 TExportColumn col(const char* name, const char* title, int gridWidth, const char* field, bool editable,
                   int fileWidth, const char* fileTitle = nullptr)
 {
-    TExportColumn c;
-    c.name = QLatin1String(name);
-    c.gridTitle = QString::fromUtf8(title);
-    c.gridWidth = gridWidth;
-    if (field)
-        c.fields = QStringList{QLatin1String(field)};
-    c.editable = editable;
-    c.fileTitle = fileTitle ? QString::fromUtf8(fileTitle) : c.gridTitle;
-    c.fileWidth = fileWidth;
-    return c;
+    return ExportColumn(QLatin1String(name), QString::fromUtf8(title), gridWidth,
+                        field ? QStringList{QLatin1String(field)} : QStringList(), editable, fileWidth,
+                        fileTitle ? QString::fromUtf8(fileTitle) : QString());
 }
 
 const bool rw = true, ro = false;

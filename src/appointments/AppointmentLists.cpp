@@ -63,23 +63,19 @@ TListDef TrovaScadenzarioDef()
     d.caption = QStringLiteral(" Trova appuntamenti in archivio");
     d.layout = &SchedaAppuntamentoLayout();
     d.path = OpenYearFile;
-    auto f = [](const char* edit, const char* caption, const char* field, const char* highlight) {
-        return TListFilter{QLatin1String(edit), QString::fromUtf8(caption), QLatin1String(field),
-                           QLatin1String(highlight)};
-    };
     // The filter edits keep the names of the search window; the field each one searches is the
     // one of this table (txtManutenzione searches the mobile telephone, for instance).
     d.filters = {
-        f("txtData", "Data appuntamento (gg/mm/aaaa):", "Data", "effData"),
-        f("txtOra", "Ora appuntamento (HH:MM):", "Ora", "effOra"),
-        f("txtConducente", "Cognome e nome Paziente:", "Conducente", "effConducente"),
-        f("txtCodFisc", "Codice fiscale:", "CodFisc", "effCodFisc"),
-        f("txtManutenzione", "Tel. cellulare:", "Colore", "effManutenzione"),
-        f("txtTarga", "Medico esecutore:", "Contatto", "effTarga"),
-        f("txtMarca", "Tipologia prestazione:", "Manutenzione", "effMarca"),
-        f("txtModello", "Prodotti utilizzati:", "Officina", "effModello"),
-        f("txtDettagli", "Dettagli intervento:", "Dettagli", "effDettagli"),
-        f("txtNote", "Note:", "Note", "effNote"),
+        ListFilter("txtData", "Data appuntamento (gg/mm/aaaa):", "Data", "effData"),
+        ListFilter("txtOra", "Ora appuntamento (HH:MM):", "Ora", "effOra"),
+        ListFilter("txtConducente", "Cognome e nome Paziente:", "Conducente", "effConducente"),
+        ListFilter("txtCodFisc", "Codice fiscale:", "CodFisc", "effCodFisc"),
+        ListFilter("txtManutenzione", "Tel. cellulare:", "Colore", "effManutenzione"),
+        ListFilter("txtTarga", "Medico esecutore:", "Contatto", "effTarga"),
+        ListFilter("txtMarca", "Tipologia prestazione:", "Manutenzione", "effMarca"),
+        ListFilter("txtModello", "Prodotti utilizzati:", "Officina", "effModello"),
+        ListFilter("txtDettagli", "Dettagli intervento:", "Dettagli", "effDettagli"),
+        ListFilter("txtNote", "Note:", "Note", "effNote"),
     };
     d.line = AppuntamentoLine;
     d.sorted = true;

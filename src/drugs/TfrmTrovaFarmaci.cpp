@@ -35,16 +35,16 @@ TListDef FarmaciLookupDef()
     s.layout = &SchedaFarmacoLayout();
     s.path = [] { return FarmaciFile(); };
     s.filters = {
-        {QStringLiteral("txtFarmaco"), QStringLiteral("Nome farmaco:"), QStringLiteral("Farmaco"), QStringLiteral("effCampo01")},
-        {QStringLiteral("txtProduttore"), QStringLiteral("Produttore:"), QStringLiteral("Produttore"), QStringLiteral("effCampo02")},
-        {QStringLiteral("txtPrincipio"), QStringLiteral("Principio attivo:"), QStringLiteral("Principio"), QStringLiteral("effCampo09")},
-        {QStringLiteral("txtComposizione"), QStringLiteral("Composizione:"), QStringLiteral("Composizione"), QStringLiteral("effCampo10")},
-        {QStringLiteral("txtCategoria"), QStringLiteral("Categoria:"), QStringLiteral("Categoria"), QStringLiteral("effCampo05")},
-        {QStringLiteral("txtCodMin"), QStringLiteral("Codice Minsan:"), QStringLiteral("CodMin"), QStringLiteral("effCampo06")},
-        {QStringLiteral("txtNotaAifa"), QStringLiteral("Nota AIFA:"), QStringLiteral("NotaAifa"), QStringLiteral("effCampo07")},
-        {QStringLiteral("txtAtc"), QStringLiteral("ATC:"), QStringLiteral("Atc"), QStringLiteral("effCampo08")},
-        {QStringLiteral("txtForma"), QStringLiteral("Forma farmaceutica:"), QStringLiteral("Forma"), QStringLiteral("effCampo03")},
-        {QStringLiteral("txtAnnotazioni"), QStringLiteral("Annotazioni:"), QStringLiteral("Annotazioni"), QStringLiteral("effCampo04")},
+        ListFilter("txtFarmaco", "Nome farmaco:", "Farmaco", "effCampo01"),
+        ListFilter("txtProduttore", "Produttore:", "Produttore", "effCampo02"),
+        ListFilter("txtPrincipio", "Principio attivo:", "Principio", "effCampo09"),
+        ListFilter("txtComposizione", "Composizione:", "Composizione", "effCampo10"),
+        ListFilter("txtCategoria", "Categoria:", "Categoria", "effCampo05"),
+        ListFilter("txtCodMin", "Codice Minsan:", "CodMin", "effCampo06"),
+        ListFilter("txtNotaAifa", "Nota AIFA:", "NotaAifa", "effCampo07"),
+        ListFilter("txtAtc", "ATC:", "Atc", "effCampo08"),
+        ListFilter("txtForma", "Forma farmaceutica:", "Forma", "effCampo03"),
+        ListFilter("txtAnnotazioni", "Annotazioni:", "Annotazioni", "effCampo04"),
     };
     s.line = FarmacoLine;
     s.sorted = true;

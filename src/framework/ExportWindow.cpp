@@ -21,6 +21,20 @@
 #include "storage/RecordFile.h"
 #include "text/Text.h"
 
+TExportColumn ExportColumn(const QString& name, const QString& title, int gridWidth, const QStringList& fields,
+                           bool editable, int fileWidth, const QString& fileTitle)
+{
+    TExportColumn c;
+    c.name = name;
+    c.gridTitle = title;
+    c.gridWidth = gridWidth;
+    c.fields = fields;
+    c.editable = editable;
+    c.fileTitle = fileTitle.isEmpty() ? title : fileTitle;
+    c.fileWidth = fileWidth;
+    return c;
+}
+
 // ---- Grid ---------------------------------------------------------------------------------------
 
 TExportGrid::TExportGrid(const TExportDef& def, QObject* parent) : QAbstractTableModel(parent)

@@ -35,6 +35,11 @@ struct TExportColumn {
     bool rightAligned = false;
 };
 
+// A column of a table of columns: shown in the grid under title, its cell made of fields, written
+// to the file under fileTitle (empty: the grid's title).
+TExportColumn ExportColumn(const QString& name, const QString& title, int gridWidth, const QStringList& fields,
+                           bool editable, int fileWidth, const QString& fileTitle = QString());
+
 struct TExportDef {
     QString caption;      // window caption
     QString fileName;     // "Pazienti.xls", in the program folder

@@ -87,6 +87,19 @@ QString FieldText(const Record& record, const QString& field, int row)
     return Trim(record.Get(field, row));
 }
 
+// ---- Filters ------------------------------------------------------------------------------------
+
+TListFilter ListFilter(const char* edit, const char* caption, const char* field, const char* highlight)
+{
+    return TListFilter{QLatin1String(edit), QString::fromUtf8(caption), QLatin1String(field), QLatin1String(highlight)};
+}
+
+TListFilter FieldFilter(const char* field, const char* caption)
+{
+    const QString f = QLatin1String(field);
+    return TListFilter{QStringLiteral("txt") + f, QString::fromUtf8(caption), f, QStringLiteral("eff") + f};
+}
+
 // ---- Core ---------------------------------------------------------------------------------------
 
 bool FilterTakesPart(const QString& text) { return !Trim(text).isEmpty(); }

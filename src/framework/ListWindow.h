@@ -65,6 +65,11 @@ struct TListFilter {
     int row = 1;
 };
 
+// A row of a table of filters (texts in UTF-8).
+TListFilter ListFilter(const char* edit, const char* caption, const char* field, const char* highlight);
+// The filter of a field that names its edit and highlight after it: "txt" + field, "eff" + field.
+TListFilter FieldFilter(const char* field, const char* caption);
+
 struct TListDef {
     TListKind kind = TListKind::Search;
     QString caption;                          // window caption

@@ -102,16 +102,16 @@ TListDef PazientiLookupDef()
     s.layout = &SchedaPazienteLayout();
     s.path = [] { return PazientiFile(); };
     s.filters = {
-        {QStringLiteral("txtCognome"), QStringLiteral("Cognome:"), QStringLiteral("Cognome"), QStringLiteral("effCampo01")},
-        {QStringLiteral("txtNome"), QStringLiteral("Nome:"), QStringLiteral("Nome"), QStringLiteral("effCampo02")},
-        {QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), QStringLiteral("CodFisc"), QStringLiteral("effCampo09")},
-        {QStringLiteral("txtIva"), QStringLiteral("Partita IVA:"), QStringLiteral("Iva"), QStringLiteral("effCampo10")},
-        {QStringLiteral("txtDataNasc"), QStringLiteral("Data di nascita:"), QStringLiteral("DataNasc"), QStringLiteral("effCampo05")},
-        {QStringLiteral("txtComuneNasc"), QStringLiteral("Comune di nascita:"), QStringLiteral("ComuneNasc"), QStringLiteral("effCampo06")},
-        {QStringLiteral("txtComuneRes"), QStringLiteral("Comune di residenza:"), QStringLiteral("ComuneRes"), QStringLiteral("effCampo07")},
-        {QStringLiteral("txtTessera"), QStringLiteral("Tessera sanitaria n."), QStringLiteral("Tessera"), QStringLiteral("effCampo08")},
-        {QStringLiteral("txtOrari"), QStringLiteral("Giorni e orari preferiti per appuntamenti:"), QStringLiteral("Orari"), QStringLiteral("effCampo03")},
-        {QStringLiteral("txtNote"), QStringLiteral("Note:"), QStringLiteral("Note"), QStringLiteral("effCampo04")},
+        ListFilter("txtCognome", "Cognome:", "Cognome", "effCampo01"),
+        ListFilter("txtNome", "Nome:", "Nome", "effCampo02"),
+        ListFilter("txtCodFisc", "Codice fiscale:", "CodFisc", "effCampo09"),
+        ListFilter("txtIva", "Partita IVA:", "Iva", "effCampo10"),
+        ListFilter("txtDataNasc", "Data di nascita:", "DataNasc", "effCampo05"),
+        ListFilter("txtComuneNasc", "Comune di nascita:", "ComuneNasc", "effCampo06"),
+        ListFilter("txtComuneRes", "Comune di residenza:", "ComuneRes", "effCampo07"),
+        ListFilter("txtTessera", "Tessera sanitaria n.", "Tessera", "effCampo08"),
+        ListFilter("txtOrari", "Giorni e orari preferiti per appuntamenti:", "Orari", "effCampo03"),
+        ListFilter("txtNote", "Note:", "Note", "effCampo04"),
     };
     s.line = PazienteLine;
     s.sorted = false;

@@ -13,18 +13,6 @@ TExportDef PrescrizioniExportDef()
     s.helpTitle = QStringLiteral("Esportazione Archivio Prescrizioni in Microsoft Excel.");
     s.layout = &SchedaPrescrizioneLayout();
     s.path = [] { return PrescrizioniFile(); };
-    auto col = [](const QString& name, const QString& title, int gridWidth, const QString& field, bool editable,
-                  int fileWidth) {
-        TExportColumn c;
-        c.name = name;
-        c.gridTitle = title;
-        c.gridWidth = gridWidth;
-        c.fields = QStringList{field};
-        c.editable = editable;
-        c.fileTitle = title;
-        c.fileWidth = fileWidth;
-        return c;
-    };
     const bool rw = true, ro = false;
     const struct { const char* field; const char* title; int grid; bool editable; int file; } table[] = {
         {"NumFatt", "Prescrizione n.", 200, ro, 200},
@@ -46,11 +34,12 @@ TExportDef PrescrizioniExportDef()
         {"Esenzione", "Esenzione", 250, ro, 250},
     };
     for (const auto& t : table)
-        s.columns.push_back(col(QStringLiteral("col") + QLatin1String(t.field), QString::fromUtf8(t.title), t.grid,
-                                QLatin1String(t.field), t.editable, t.file));
+        s.columns.push_back(ExportColumn(QStringLiteral("col") + QLatin1String(t.field), QString::fromUtf8(t.title),
+                                         t.grid, {QLatin1String(t.field)}, t.editable, t.file));
     for (int k = 1; k <= PrescrizioniRows; ++k)
-        s.columns.push_back(col(PrescRowField(QStringLiteral("colPresc"), k), QStringLiteral("Prescrizione %1").arg(k),
-                                300, PrescRowField(QStringLiteral("Presc"), k), k != 5, 300));
+        s.columns.push_back(ExportColumn(PrescRowField(QStringLiteral("colPresc"), k),
+                                         QStringLiteral("Prescrizione %1").arg(k), 300,
+                                         {PrescRowField(QStringLiteral("Presc"), k)}, k != 5, 300));
     return s;
 }
 

@@ -68,21 +68,17 @@ TListDef PrescrizioniSearchDef()
     s.caption = QStringLiteral(" Trova prescrizioni in archivio");
     s.layout = &SchedaPrescrizioneLayout();
     s.path = [] { return PrescrizioniFile(); };
-    auto filter = [](const char* edit, const char* caption, const char* field, const char* highlight) {
-        return TListFilter{QLatin1String(edit), QString::fromUtf8(caption), QLatin1String(field),
-                           QLatin1String(highlight)};
-    };
     s.filters = {
-        filter("txtNumFatt", "Prescrizione n.", "NumFatt", "effCampo01"),
-        filter("txtTipologia", "Tipologia prescrizione:", "Tipologia", "effCampo02"),
-        filter("txtData", "Data emissione:", "Data", "effCampo03"),
-        filter("txtQuesito", "Quesito diagnostico:", "Quesito", "effCampo04"),
-        filter("txtPaziente", "Cognome e nome Paziente:", "Paziente", "effCampo05"),
-        filter("txtCodFisc", "Codice fiscale Paziente:", "CodFisc", "effCampo06"),
-        filter("txtTessera", "Tessera sanitaria n.", "Tessera", "effCampo07"),
-        filter("txtAsl", "ASL di provenienza:", "Asl", "effCampo08"),
-        filter("txtMedico", "Cognome e nome Medico:", "Medico", "effCampo09"),
-        filter("txtCodFiscMed", "Codice fiscale Medico:", "CodFiscMed", "effCampo10"),
+        ListFilter("txtNumFatt", "Prescrizione n.", "NumFatt", "effCampo01"),
+        ListFilter("txtTipologia", "Tipologia prescrizione:", "Tipologia", "effCampo02"),
+        ListFilter("txtData", "Data emissione:", "Data", "effCampo03"),
+        ListFilter("txtQuesito", "Quesito diagnostico:", "Quesito", "effCampo04"),
+        ListFilter("txtPaziente", "Cognome e nome Paziente:", "Paziente", "effCampo05"),
+        ListFilter("txtCodFisc", "Codice fiscale Paziente:", "CodFisc", "effCampo06"),
+        ListFilter("txtTessera", "Tessera sanitaria n.", "Tessera", "effCampo07"),
+        ListFilter("txtAsl", "ASL di provenienza:", "Asl", "effCampo08"),
+        ListFilter("txtMedico", "Cognome e nome Medico:", "Medico", "effCampo09"),
+        ListFilter("txtCodFiscMed", "Codice fiscale Medico:", "CodFiscMed", "effCampo10"),
     };
     s.line = PrescrizioneLine;
     s.sorted = true;

@@ -54,21 +54,17 @@ TListDef ServiziLookupDef()
     s.caption = QStringLiteral(" Trova prodotto o servizio in tariffario");
     s.layout = &SchedaArticoloLayout();
     s.path = [] { return MagazzinoFile(); };
-    auto filter = [](const char* field, const char* caption) {
-        const QString f = QLatin1String(field);
-        return TListFilter{QStringLiteral("txt") + f, QString::fromUtf8(caption), f, QStringLiteral("eff") + f};
-    };
     s.filters = {
-        filter("Descrizione", "Descrizione prodotto o servizio:"),
-        filter("Tipologia", "Tipologia:"),
-        filter("Tempi", "Tempi e orari di erogazione:"),
-        filter("Supplementi", "Codice articolo:"),
-        filter("Personale", "Personale addetto:"),
-        filter("Note", "Note:"),
-        filter("Marca", "Marca e modello:"),
-        filter("Collocazione", "Collocazione in magazzino:"),
-        filter("Fornitore", "Fornitore:"),
-        filter("Ordine", "Modalità di ordine merce:"),
+        FieldFilter("Descrizione", "Descrizione prodotto o servizio:"),
+        FieldFilter("Tipologia", "Tipologia:"),
+        FieldFilter("Tempi", "Tempi e orari di erogazione:"),
+        FieldFilter("Supplementi", "Codice articolo:"),
+        FieldFilter("Personale", "Personale addetto:"),
+        FieldFilter("Note", "Note:"),
+        FieldFilter("Marca", "Marca e modello:"),
+        FieldFilter("Collocazione", "Collocazione in magazzino:"),
+        FieldFilter("Fornitore", "Fornitore:"),
+        FieldFilter("Ordine", "Modalità di ordine merce:"),
     };
     s.line = ArticoloLine;
     s.sorted = true;

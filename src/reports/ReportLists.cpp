@@ -64,21 +64,17 @@ TListDef TrovaRefertiDef()
     TListDef d = common();
     d.kind = TListKind::Search;
     d.caption = QStringLiteral(" Trova referti in archivio");
-    auto filter = [](const char* field, const char* caption) {
-        return TListFilter{QStringLiteral("txt") + QLatin1String(field), QString::fromUtf8(caption),
-                           QLatin1String(field), QStringLiteral("eff") + QLatin1String(field)};
-    };
     d.filters = {
-        filter("NumFatt", "Referto n."),
-        filter("Tipologia", "Tipologia prestazione:"),
-        filter("Paziente", "Cognome e nome Paziente:"),
-        filter("CodFisc", "Codice fiscale:"),
-        filter("Data", "Data emissione (gg/mm/aaaa):"),
-        filter("EstremiRic", "Estremi richiesta:"),
-        filter("MedicoRic", "Medico richiedente:"),
-        filter("Tessera", "Tessera sanitaria n."),
-        filter("Asl", "ASL di provenienza:"),
-        filter("MedicoRef", "Medico refertatore:"),
+        FieldFilter("NumFatt", "Referto n."),
+        FieldFilter("Tipologia", "Tipologia prestazione:"),
+        FieldFilter("Paziente", "Cognome e nome Paziente:"),
+        FieldFilter("CodFisc", "Codice fiscale:"),
+        FieldFilter("Data", "Data emissione (gg/mm/aaaa):"),
+        FieldFilter("EstremiRic", "Estremi richiesta:"),
+        FieldFilter("MedicoRic", "Medico richiedente:"),
+        FieldFilter("Tessera", "Tessera sanitaria n."),
+        FieldFilter("Asl", "ASL di provenienza:"),
+        FieldFilter("MedicoRef", "Medico refertatore:"),
     };
     d.countText = QStringLiteral("Il presente riepilogo contiene ");
     d.printTitle = QStringLiteral("Riepilogo referti in archivio");
@@ -110,14 +106,8 @@ TExportDef ExpRefertiDef()
     d.layout = &SchedaRefertoLayout();
     d.path = RefertiYearFile;
     auto col = [](const char* field, const char* title, int width) {
-        TExportColumn c;
-        c.name = QStringLiteral("col") + QLatin1String(field);
-        c.gridTitle = QString::fromUtf8(title);
-        c.gridWidth = width;
-        c.fields = {QLatin1String(field)};
-        c.fileTitle = c.gridTitle;
-        c.fileWidth = width;
-        return c;
+        return ExportColumn(QStringLiteral("col") + QLatin1String(field), QString::fromUtf8(title), width,
+                            {QLatin1String(field)}, false, width);
     };
     d.columns = {
         col("NumFatt", "Referto n.", 200),

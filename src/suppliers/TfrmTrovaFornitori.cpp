@@ -29,21 +29,17 @@ TListDef FornitoriLookupDef()
     s.caption = QStringLiteral(" Trova Fornitori in archivio");
     s.layout = &SchedaFornitoreLayout();
     s.path = [] { return FornitoriFile(); };
-    auto filter = [](const char* field, const char* caption) {
-        const QString f = QLatin1String(field);
-        return TListFilter{QStringLiteral("txt") + f, QString::fromUtf8(caption), f, QStringLiteral("eff") + f};
-    };
     s.filters = {
-        filter("Ditta", "Denominazione Ditta:"),
-        filter("Titolare", "Titolare o responsabile:"),
-        filter("PartitaIva", "Partita IVA:"),
-        filter("CodFisc", "Codice fiscale:"),
-        filter("IndirizzoRes", "Via / Piazza e numero civico:"),
-        filter("ComuneRes", "Città:"),
-        filter("Articoli", "Articoli forniti:"),
-        filter("Offerte", "Offerte e sconti:"),
-        filter("Questioni", "Questioni in sospeso:"),
-        filter("Note", "Note:"),
+        FieldFilter("Ditta", "Denominazione Ditta:"),
+        FieldFilter("Titolare", "Titolare o responsabile:"),
+        FieldFilter("PartitaIva", "Partita IVA:"),
+        FieldFilter("CodFisc", "Codice fiscale:"),
+        FieldFilter("IndirizzoRes", "Via / Piazza e numero civico:"),
+        FieldFilter("ComuneRes", "Città:"),
+        FieldFilter("Articoli", "Articoli forniti:"),
+        FieldFilter("Offerte", "Offerte e sconti:"),
+        FieldFilter("Questioni", "Questioni in sospeso:"),
+        FieldFilter("Note", "Note:"),
     };
     s.line = FornitoreLine;
     s.sorted = true;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Fixtures.h"
+#include "ListWindowTest.h"
 #include "TestSupport.h"
 #include "analyses/AnalysisRecord.h"
 #include "analyses/TfrmAnalisi.h"
@@ -29,29 +30,8 @@ const FieldValues kBeta = {{"Esame", "Beta"}, {"Laboratorio", "Est"}, {"Costo", 
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-class AnalysisListsTest : public VarnholtTest {
+class AnalysisListsTest : public ListWindowTest {
 protected:
-    void SetUp() override
-    {
-        VarnholtTest::SetUp();
-        EnsureWindows();
-    }
-    template <class T> std::unique_ptr<T> open(const QString& tag = QString())
-    {
-        auto f = std::make_unique<T>();
-        f->lblMemory->setText(tag);
-        f->show();
-        Process();
-        return f;
-    }
-    void search(TListWindow* f, const FieldValues& filters = {})
-    {
-        for (const auto& [name, text] : filters)
-            TypeText(Ctl<QLineEdit>(f, name), text);
-        Click(Ctl<QPushButton>(f, QStringLiteral("btnCerca")));
-    }
-    QListWidget* list(QWidget* f) { return Ctl<QListWidget>(f, QStringLiteral("lstRecords")); }
-    QStringList lines(QWidget* f) { return ListLines(list(f)); }
     QWidget* card() { return Form(QStringLiteral("frmAnalisi")); }
     QString cardText(const QString& name) { return ControlText(card(), name); }
 };

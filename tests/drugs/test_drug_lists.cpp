@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Fixtures.h"
+#include "ListWindowTest.h"
 #include "TestSupport.h"
 #include "drugs/DrugRecord.h"
 #include "drugs/TfrmDaOrdinare.h"
@@ -27,30 +28,8 @@ const FieldValues kBeta = {{"Farmaco", "Beta"}, {"Atc", "B05XA"}, {"Prezzo", "3,
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-class DrugListsTest : public VarnholtTest {
+class DrugListsTest : public ListWindowTest {
 protected:
-    void SetUp() override
-    {
-        VarnholtTest::SetUp();
-        EnsureWindows();
-    }
-    template <class T> std::unique_ptr<T> open(const QString& tag = QString())
-    {
-        auto f = std::make_unique<T>();
-        if (f->lblMemory)
-            f->lblMemory->setText(tag);
-        f->show();
-        Process();
-        return f;
-    }
-    void search(TListWindow* f, const FieldValues& filters = {})
-    {
-        for (const auto& [name, text] : filters)
-            TypeText(Ctl<QLineEdit>(f, name), text);
-        Click(Ctl<QPushButton>(f, QStringLiteral("btnCerca")));
-    }
-    QListWidget* list(QWidget* f) { return Ctl<QListWidget>(f, QStringLiteral("lstRecords")); }
-    QStringList lines(QWidget* f) { return ListLines(list(f)); }
     QWidget* card() { return Form(QStringLiteral("frmFarmaci")); }
     QString cardText(const QString& name) { return ControlText(card(), name); }
 };
