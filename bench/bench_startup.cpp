@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/Form.h"
 #include "shell/Startup.h"
 #include "shell/TfrmPassword.h"
 #include "storage/ProgramFolder.h"
@@ -20,6 +21,9 @@ static int child(int argc, char** argv, bool full)
     app.setQuitOnLastWindowClosed(false);
     QWidget bare;
     if (full) {
+        // What the program does before its event loop starts.
+        SetProgramLocale();
+        InstallQtTranslations();
         CreateWindows();
         frmPassword->Show();
     } else {

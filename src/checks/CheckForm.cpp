@@ -8,12 +8,17 @@
 #include <QVBoxLayout>
 
 TCheckForm::TCheckForm(const Frame& frame, QWidget* owner)
-    : TForm(QString::fromLatin1(frame.className), owner), m_maxLength(frame.maxLength)
+    : TForm(QString::fromLatin1(frame.className), owner), m_frame(frame), m_maxLength(frame.maxLength)
 {
     setWindowTitle(QString::fromUtf8(frame.caption));
     // No title-bar buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetFixedClientSize(frame.width, frame.height);
+}
 
+void TCheckForm::BuildContent()
+{
+    const Frame& frame = m_frame;
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(24, 24, 24, 20);
     lay->setSpacing(16);
@@ -52,19 +57,22 @@ TCheckForm::TCheckForm(const Frame& frame, QWidget* owner)
 
     connect(btnControlla, &QPushButton::clicked, this, [this] { btnControllaClick(); });
     connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
-
-    SetFixedClientSize(frame.width, frame.height);
 }
 
 void TCheckForm::SetText(const QString& text)
 {
+    EnsureBuilt();
     // Raise the limit first: QLineEdit::setText cuts at the limit.
     if (text.size() > m_edit->maxLength())
         m_edit->setMaxLength(int(text.size()));
     m_edit->setText(text);
 }
 
-QString TCheckForm::Text() const { return m_edit->text(); }
+QString TCheckForm::Text() const
+{
+    const_cast<TCheckForm*>(this)->EnsureBuilt();
+    return m_edit->text();
+}
 
 void TCheckForm::followLimit()
 {
@@ -94,6 +102,10 @@ void TCheckForm::FormShow()
     m_edit->setFocus(Qt::OtherFocusReason);
 }
 
-void TCheckForm::FocusEdit() { m_edit->setFocus(Qt::OtherFocusReason); }
+void TCheckForm::FocusEdit()
+{
+    EnsureBuilt();
+    m_edit->setFocus(Qt::OtherFocusReason);
+}
 
 void TCheckForm::CloseAfterVerdict() { close(); }

@@ -36,6 +36,8 @@ protected:
     };
     TCheckForm(const Frame& frame, QWidget* owner);
 
+    // The instruction, the edit and the buttons, built on first use.
+    void BuildContent() override;
     void FormShow() override;
     // Esc and close() end the dialog the QDialog way (hidden, modal loop left, result Rejected).
     void reject() override;
@@ -49,6 +51,7 @@ protected:
 private:
     void followLimit();
 
+    Frame m_frame;
     int m_maxLength;
     QLabel* m_instruction = nullptr;
     QPushButton* btnControlla = nullptr;

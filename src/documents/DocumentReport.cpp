@@ -343,7 +343,12 @@ TDocumentReportWindow::TDocumentReportWindow(const QString& className, const Des
 {
     setWindowTitle(design.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetFixedClientSize(364, 300);
+}
 
+void TDocumentReportWindow::BuildContent()
+{
+    const Design& design = m_design;
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(22, 16, 22, 16);
     lay->setSpacing(2);
@@ -391,7 +396,6 @@ TDocumentReportWindow::TDocumentReportWindow(const QString& className, const Des
 
     connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
-    SetFixedClientSize(364, 300);
 }
 
 TReport* TDocumentReportWindow::Report()

@@ -64,6 +64,7 @@ public:
     void btnAnnullaClick();
 
 protected:
+    void BuildContent() override;
     void FormShow() override;
 
 private:

@@ -30,6 +30,10 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget* owner) : TForm(QStringLiteral("TfrmDat
 {
     setWindowTitle(QStringLiteral(" Altre informazioni"));
     lblMemory = MemoryLabel(QStringLiteral("lblMemory"), this);
+}
+
+void TfrmDatiVeicolo::BuildContent()
+{
     auto* g = new QGridLayout(this);
     g->setContentsMargins(12, 12, 12, 12);
     g->setHorizontalSpacing(16);

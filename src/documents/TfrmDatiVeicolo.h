@@ -19,6 +19,7 @@ public:
     void btnAnnullaClick();
 
 protected:
+    void BuildContent() override;
     void FormShow() override;
 
 private:

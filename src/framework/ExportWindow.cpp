@@ -376,7 +376,12 @@ TExportWindow::TExportWindow(const QString& className, TExportDef def, QWidget* 
 {
     setWindowTitle(m_def.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetFixedClientSize(862, 560);
+}
 
+void TExportWindow::BuildContent()
+{
+    m_grid = new TExportGrid(m_def, this);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(8, 8, 8, 4);
     auto* toolbar = new QHBoxLayout();
@@ -395,7 +400,6 @@ TExportWindow::TExportWindow(const QString& className, TExportDef def, QWidget* 
     toolbar->addStretch();
     lay->addLayout(toolbar);
 
-    m_grid = new TExportGrid(m_def, this);
     grdRecords = new QTableView(this);
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
     grdRecords->setModel(m_grid);
@@ -424,13 +428,19 @@ TExportWindow::TExportWindow(const QString& className, TExportDef def, QWidget* 
     connect(cmdEsporta, &TImage::clicked, this, [this] { cmdEsportaClick(); });
     connect(cmdGuida, &TImage::clicked, this, [this] { cmdGuidaClick(); });
     connect(cmdEsci, &TImage::clicked, this, [this] { cmdEsciClick(); });
-    SetFixedClientSize(862, 560);
+}
+
+TExportGrid* TExportWindow::Grid()
+{
+    EnsureBuilt();
+    return m_grid;
 }
 
 void TExportWindow::FormShow() { FillGrid(); }
 
 void TExportWindow::FillGrid()
 {
+    EnsureBuilt();
     m_filled = false;
     try {
         FillExportGrid(m_def, *m_grid);
@@ -445,6 +455,7 @@ void TExportWindow::FillGrid()
 
 void TExportWindow::cmdEsportaClick()
 {
+    EnsureBuilt();
     if (!m_filled)
         return;
     // A cell being edited keeps what was typed: the editor hands it to the grid on losing focus.

@@ -119,7 +119,8 @@ class TExportWindow : public TForm {
 public:
     TExportWindow(const QString& className, TExportDef def, QWidget* owner = nullptr);
     const TExportDef& Def() const { return m_def; }
-    TExportGrid* Grid() const { return m_grid; }
+    // The grid's rows (builds the window's content when it has not been shown yet).
+    TExportGrid* Grid();
 
     void cmdEsportaClick();
     void cmdGuidaClick();
@@ -132,6 +133,8 @@ public:
     QLabel* panInfo = nullptr;
 
 protected:
+    // The toolbar and the grid, built on first use.
+    void BuildContent() override;
     void FormShow() override;
     // Fills the grid; on a file error tells the user and offers no export.
     void FillGrid();

@@ -19,6 +19,14 @@ TForm::TForm(const QString& className, QWidget* owner)
     SetProgramLocale();
 }
 
+void TForm::EnsureBuilt()
+{
+    if (m_contentBuilt)
+        return;
+    m_contentBuilt = true;
+    BuildContent();
+}
+
 void TForm::Show()
 {
     if (m_maximised)
@@ -36,6 +44,13 @@ void TForm::SetFixedClientSize(int w, int h) { setFixedSize(w, h); }
 void TForm::DeferPicture(QLabel* target, std::function<QPixmap()> paint)
 {
     m_deferred.emplace_back(target, std::move(paint));
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible)
+        EnsureBuilt();
+    QDialog::setVisible(visible);
 }
 
 void TForm::showEvent(QShowEvent* e)

@@ -28,9 +28,15 @@ public:
     // Windows that build their content on first use (so that start-up stays quick) build it here.
     // It runs before the window is first shown and whenever one of its controls is reached by
     // name (WindowControl), so pickers and lists can write into a window never shown yet.
-    virtual void EnsureBuilt() {}
+    // The default runs BuildContent once.
+    virtual void EnsureBuilt();
 
 protected:
+    // The window's controls, when they are not needed before its first use: the constructor keeps
+    // only what other windows read or write at start-up (caption, size, hidden labels).
+    virtual void BuildContent() {}
+    bool ContentBuilt() const { return m_contentBuilt; }
+
     virtual void FormShow() {}
     virtual void FormClose() {}
     // The window sets its fixed client size and centres itself.
@@ -43,6 +49,9 @@ protected:
     // Working windows that open maximised.
     void SetMaximised(bool on) { m_maximised = on; }
 
+    // The content is built before the window starts to show, so its size, layout and children
+    // are settled as if they had been built with the window.
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override; // Esc closes a modal dialog like its window control
@@ -52,6 +61,7 @@ private:
     QString m_className;
     quint64 m_serial = 0;
     bool m_maximised = false;
+    bool m_contentBuilt = false;
     QColor m_top, m_bottom;
     std::vector<std::pair<QLabel*, std::function<QPixmap()>>> m_deferred;
 };

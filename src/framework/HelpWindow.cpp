@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "framework/Controls.h"
 #include "framework/TfrmGuida.h"
 
 namespace {
@@ -14,9 +15,9 @@ void SetHelpTextSource(HelpTextSource source) { g_source = source; }
 void ShowHelp(QWidget* owner, const QString& title)
 {
     auto* f = new TfrmGuida(owner);
-    if (auto* t = f->findChild<QLabel*>(QStringLiteral("lblTitolo")))
+    if (auto* t = WindowControlAs<QLabel>(f, QStringLiteral("lblTitolo")))
         t->setText(title);
-    if (auto* g = f->findChild<QPlainTextEdit*>(QStringLiteral("txtGuida")))
+    if (auto* g = WindowControlAs<QPlainTextEdit>(f, QStringLiteral("txtGuida")))
         g->setPlainText(g_source ? g_source(title) : QString());
     f->ShowModalDialog();
     delete f;

@@ -72,9 +72,9 @@ TLinkWindow::TLinkWindow(const QString& className, QWidget* owner, const QColor&
 
 void TLinkWindow::btnChiudiClick() { close(); }
 
-void TLinkWindow::lnkWebMouseDown() { SetLinkColour(lnkWeb, kLinkPressedColour); }
+void TLinkWindow::lnkWebMouseDown() { EnsureBuilt(); SetLinkColour(lnkWeb, kLinkPressedColour); }
 
-void TLinkWindow::lnkWebMouseUp() { SetLinkColour(lnkWeb, kLinkColour); }
+void TLinkWindow::lnkWebMouseUp() { EnsureBuilt(); SetLinkColour(lnkWeb, kLinkColour); }
 
 QVBoxLayout* TLinkWindow::BuildCentredPanel(const QString& name)
 {

@@ -410,10 +410,18 @@ TListWindow::TListWindow(const QString& className, TListDef def, QWidget* owner)
 {
     setWindowTitle(m_def.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The hidden labels other windows write into before showing this one exist at once; the
+    // panels, the list and the report are built on first use.
+    lblMemory = MemoryLabel(QStringLiteral("lblMemory"), this);
+    if (m_def.yearPanel.on)
+        lblFile = MemoryLabel(QStringLiteral("lblFile"), this);
+    SetFixedClientSize(862, 560);
+}
 
+void TListWindow::BuildContent()
+{
     auto* stack = new QGridLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
-    lblMemory = MemoryLabel(QStringLiteral("lblMemory"), this);
     frxReport = new TReport(this);
     frxReport->setObjectName(QStringLiteral("frxReport"));
     BuildListReport(*frxReport);
@@ -425,14 +433,12 @@ TListWindow::TListWindow(const QString& className, TListDef def, QWidget* owner)
         panContainer->hide();
     }
     if (m_def.yearPanel.on) {
-        lblFile = MemoryLabel(QStringLiteral("lblFile"), this);
         panAnno = MakeYearPanel();
         stack->addWidget(panAnno, 0, 0);
         if (panAvvio)
             panAvvio->hide();
         panContainer->hide();
     }
-    SetFixedClientSize(862, 560);
 }
 
 QString TListWindow::FilePath() const
@@ -494,6 +500,7 @@ QWidget* TListWindow::MakeYearPanel()
 
 void TListWindow::btnApriClick()
 {
+    EnsureBuilt();
     if (!TYearWindow::IsYearText(txtAnno->text())) {
         MessageDlg(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), MsgType::Warning);
         txtAnno->setFocus(Qt::OtherFocusReason);
@@ -659,6 +666,8 @@ void TListWindow::FormShow()
 
 void TListWindow::FormClose()
 {
+    if (!ContentBuilt())
+        return;
     lstRecords->clear();
     if (lblAttendere)
         lblAttendere->hide();
@@ -666,6 +675,7 @@ void TListWindow::FormClose()
 
 void TListWindow::FillList()
 {
+    EnsureBuilt();
     lstRecords->clear();
     try {
         FillListBox(lstRecords, ScanList(m_def, FilePath(), QStringList()), m_def.itemWidth);
@@ -681,12 +691,14 @@ void TListWindow::FillList()
 
 void TListWindow::btnCercaMouseDown()
 {
+    EnsureBuilt();
     if (lblAttendere)
         lblAttendere->show();
 }
 
 void TListWindow::btnCercaClick()
 {
+    EnsureBuilt();
     QStringList texts;
     for (QLineEdit* e : filterEdits)
         texts << e->text();
@@ -712,16 +724,19 @@ void TListWindow::btnCercaClick()
 
 void TListWindow::btnTrovaClick()
 {
+    EnsureBuilt();
     ListFindNext(lstRecords, txtTrova->text(), m_lastKey);
 }
 
 void TListWindow::btnStampaClick()
 {
+    EnsureBuilt();
     PrintListReport(this, *frxReport, m_def.printTitle, ListLines(lstRecords));
 }
 
 void TListWindow::lstRecordsDblClick()
 {
+    EnsureBuilt();
     if (!m_def.pick)
         return;
     QListWidgetItem* item = lstRecords->currentItem();

@@ -211,6 +211,9 @@ public:
     QLabel* lblFile = nullptr;
 
 protected:
+    // The panels, the list and the report, built on first use; until then only lblMemory (and
+    // lblFile of a year panel) exist.
+    void BuildContent() override;
     void FormShow() override;
     void FormClose() override;
     // Flag lists: fills the list from the file.

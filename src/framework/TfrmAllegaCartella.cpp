@@ -79,7 +79,12 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(QStringLiteral("T
 {
     setWindowTitle(QStringLiteral(" Allega file"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    lblMemory = MemoryLabel(QStringLiteral("lblMemory"), this);
+    SetFixedClientSize(634, 534);
+}
 
+void TfrmAllegaCartella::BuildContent()
+{
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(18, 14, 18, 14);
     for (const char* line : {"Selezionare i file da allegare alla scheda corrente servendosi del pulsante Sfoglia.",
@@ -148,20 +153,20 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(QStringLiteral("T
     buttons->addWidget(btnAnnulla);
     buttons->addWidget(btnApplica);
     lay->addLayout(buttons);
-    lblMemory = MemoryLabel(QStringLiteral("lblMemory"), this);
 
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
     connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
-    SetFixedClientSize(634, 534);
 }
 
 void TfrmAllegaCartella::txtFileChange(int row)
 {
+    EnsureBuilt();
     btnApri[row - 1]->setEnabled(!Trim(txtFile[row - 1]->text()).isEmpty());
 }
 
 void TfrmAllegaCartella::btnSfogliaClick(int row)
 {
+    EnsureBuilt();
     const QString chosen = OpenFileDialog(this, QStringLiteral("Selezionare il file da allegare:"),
                                           QStringLiteral("Tutti i file (*)"));
     if (chosen.isEmpty())
@@ -188,10 +193,15 @@ void TfrmAllegaCartella::btnSfogliaClick(int row)
     txtFile[row - 1]->setText(chosen);
 }
 
-void TfrmAllegaCartella::imgCancellaClick(int row) { txtFile[row - 1]->clear(); }
+void TfrmAllegaCartella::imgCancellaClick(int row)
+{
+    EnsureBuilt();
+    txtFile[row - 1]->clear();
+}
 
 void TfrmAllegaCartella::btnApriClick(int row)
 {
+    EnsureBuilt();
     const QString path = Trim(txtFile[row - 1]->text());
     if (path.isEmpty())
         return;
@@ -201,6 +211,7 @@ void TfrmAllegaCartella::btnApriClick(int row)
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
+    EnsureBuilt();
     const QString tag = Trim(lblMemory->text());
     bool known = false;
     for (const AttachTag& a : kTags)
@@ -241,7 +252,7 @@ void ShowAttachDialog(QWidget* card, const QString& tag)
         for (const char* kind : {"File", "Desc"}) {
             const QString k = QString::fromLatin1(kind);
             QLabel* from = card ? ownLabel(card->window(), QStringLiteral("lbl") + k + n) : nullptr;
-            if (auto* to = f->findChild<QLineEdit*>(QStringLiteral("txt") + k + n))
+            if (auto* to = WindowControlAs<QLineEdit>(f, QStringLiteral("txt") + k + n))
                 to->setText(from ? Trim(from->text()) : QString());
         }
     }

@@ -21,6 +21,9 @@ public:
     void btnApplicaClick();
     void btnAnnullaClick();
 
+protected:
+    void BuildContent() override;
+
 private:
     static constexpr int kRows = 3;
     QLineEdit* txtFile[kRows] = {};

@@ -51,7 +51,11 @@ QPixmap pdfPicture()
 TfrmGuida::TfrmGuida(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmGuida"), owner, theme::LightBlue)
 {
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
+    setFixedSize(676, 598);
+}
 
+void TfrmGuida::BuildContent()
+{
     QVBoxLayout* lay = BuildCentredPanel(QStringLiteral("panGuida"));
     QWidget* panel = lay->parentWidget();
 
@@ -76,7 +80,6 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TLinkWindow(QStringLiteral("TfrmGuida"), 
 
     lay->addLayout(BuildLinkRow(panel, QStringLiteral("imgPDF"), QSize(), pdfPicture,
                                 QStringLiteral("Visualizza guida in formato PDF"), true));
-    setFixedSize(676, 598);
 }
 
 void TfrmGuida::FormShow()
@@ -87,6 +90,7 @@ void TfrmGuida::FormShow()
 
 void TfrmGuida::lnkWebClick()
 {
+    EnsureBuilt();
     SetLinkColour(lnkWeb, kLinkColour);
     TMisc::Open(QStringLiteral("\"") + ProgramFolder() + QStringLiteral("Guida.pdf\""));
 }

@@ -14,6 +14,7 @@ public:
     void lnkWebClick() override;
 
 protected:
+    void BuildContent() override;
     void FormShow() override;
 
 private:

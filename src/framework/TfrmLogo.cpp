@@ -40,7 +40,11 @@ TfrmLogo::TfrmLogo(QWidget* owner) : TForm(QStringLiteral("TfrmLogo"), owner)
 {
     setWindowTitle(QStringLiteral("Impostazione logo Ditta"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetFixedClientSize(362, 371);
+}
 
+void TfrmLogo::BuildContent()
+{
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(20, 16, 20, 16);
     lay->setSpacing(6);
@@ -103,12 +107,18 @@ TfrmLogo::TfrmLogo(QWidget* owner) : TForm(QStringLiteral("TfrmLogo"), owner)
     connect(btnCancLogo, &QToolButton::clicked, this, [this] { btnCancLogoClick(); });
     connect(imgEuro, &TImage::clicked, this, [this] { imgEuroClick(); });
 
-    SetFixedClientSize(362, 371);
     setPicture(BuiltInLogo());
+}
+
+const QImage& TfrmLogo::Picture()
+{
+    EnsureBuilt();
+    return m_picture;
 }
 
 void TfrmLogo::setPicture(const QImage& picture)
 {
+    EnsureBuilt();
     m_picture = picture;
     QPixmap pm = QPixmap::fromImage(picture);
     if (pm.width() > kLogoWidth || pm.height() > kLogoHeight)

@@ -16,7 +16,7 @@ public:
     explicit TfrmLogo(QWidget* owner = nullptr);
 
     // The picture being edited, at its own size.
-    const QImage& Picture() const { return m_picture; }
+    const QImage& Picture();
 
     void btnSfogliaClick();
     void btnCancLogoClick();
@@ -25,6 +25,7 @@ public:
     void btnAnnullaClick();
 
 protected:
+    void BuildContent() override;
     void FormShow() override;
 
 private:

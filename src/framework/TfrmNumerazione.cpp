@@ -32,7 +32,11 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner) : TForm(QStringLiteral("TfrmNum
     setWindowTitle(QStringLiteral("Impostazione inizio numerazione"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     lblMemory = MemoryLabel(QStringLiteral("lblMemory"), this);
+    SetFixedClientSize(420, 373);
+}
 
+void TfrmNumerazione::BuildContent()
+{
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 12, 16, 12);
     const char* const lines[] = {
@@ -93,8 +97,6 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner) : TForm(QStringLiteral("TfrmNum
     o.keys = KeyFilter::Digits;
     o.onExit = [this] { txtInizio->setText(NormalisedStart(txtInizio->text())); };
     SetupField(txtInizio, o);
-
-    SetFixedClientSize(420, 373);
 }
 
 QString TfrmNumerazione::NormalisedStart(const QString& text)
@@ -127,6 +129,7 @@ void TfrmNumerazione::FormShow()
 
 void TfrmNumerazione::btnApplicaClick()
 {
+    EnsureBuilt();
     const TNumberingKind* kind = NumberingKindOf(Trim(lblMemory->text()));
     {
         TSettings settings;

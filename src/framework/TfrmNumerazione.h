@@ -27,6 +27,7 @@ public:
     QLabel* lblMemory = nullptr;
 
 protected:
+    void BuildContent() override;
     void FormShow() override;
 };
 

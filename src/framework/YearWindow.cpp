@@ -96,7 +96,10 @@ TYearWindow::TYearWindow(const YearWindowTable& table, QWidget* owner)
     SetGradient(theme::Blue, Qt::white);
     m_memory = MemoryLabel(QStringLiteral("lblMemory"), this);
     m_memory->setText(QStringLiteral("avvio"));
+}
 
+void TYearWindow::BuildContent()
+{
     auto* outer = new QGridLayout(this);
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panContainer"));
@@ -177,6 +180,7 @@ void TYearWindow::FormShow()
 
 void TYearWindow::btnApriClick()
 {
+    EnsureBuilt();
     // Four digits exactly: a pasted text passes the key filter and must not name another file.
     const QString text = m_anno->text();
     if (!IsYearText(text)) {

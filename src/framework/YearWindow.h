@@ -73,6 +73,8 @@ public:
     static bool IsYearText(const QString& text);
 
 protected:
+    // The panel with the year edit and the routes, built on first use.
+    void BuildContent() override;
     void FormShow() override;
     void FormClose() override;
 

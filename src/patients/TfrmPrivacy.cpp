@@ -125,7 +125,11 @@ TfrmPrivacy::TfrmPrivacy(QWidget* owner) : TForm(QStringLiteral("TfrmPrivacy"), 
 {
     setWindowTitle(QStringLiteral(" Esporta e stampa Modulo Privacy"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetFixedClientSize(553, 611);
+}
 
+void TfrmPrivacy::BuildContent()
+{
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(16, 12, 16, 12);
     lay->setSpacing(10);
@@ -222,7 +226,6 @@ TfrmPrivacy::TfrmPrivacy(QWidget* owner) : TForm(QStringLiteral("TfrmPrivacy"), 
 
     connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
     connect(btnRTF, &QPushButton::clicked, this, [this] { btnRTFClick(); });
-    SetFixedClientSize(553, 611);
 }
 
 QLineEdit* TfrmPrivacy::addEdit(QWidget* parent, const QString& name)
@@ -263,6 +266,7 @@ QComboBox* TfrmPrivacy::addProvince(QWidget* parent, const QString& name)
 
 QString TfrmPrivacy::text(const QString& name) const
 {
+    const_cast<TfrmPrivacy*>(this)->EnsureBuilt();
     return Trim(varnholt::TextOf(m_fields.value(name)));
 }
 
@@ -270,6 +274,7 @@ QString TfrmPrivacy::value(const QString& name) const { return RtfValue(text(nam
 
 void TfrmPrivacy::setText(const QString& name, const QString& t)
 {
+    EnsureBuilt();
     varnholt::SetTextOf(m_fields.value(name), t);
 }
 

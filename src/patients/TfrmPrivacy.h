@@ -28,6 +28,7 @@ public:
     QStringList DocumentPieces() const;
 
 protected:
+    void BuildContent() override;
     void FormShow() override;
     void keyPressEvent(QKeyEvent* e) override;   // Esc does not close: only "Chiudi" does
 

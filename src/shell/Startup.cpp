@@ -227,9 +227,11 @@ bool InstallQtTranslations()
     static QTranslator* translator = nullptr;
     if (translator)
         return true;
+    // The program speaks Italian whatever the system's language: the one file is named directly
+    // (no search through the system's language list). Installed before any window exists, so no
+    // window has to be told that the language changed.
     auto* t = new QTranslator(QCoreApplication::instance());
-    if (!t->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!t->load(QStringLiteral("qtbase_it.qm"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete t;
         return false;
     }

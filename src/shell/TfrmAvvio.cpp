@@ -63,7 +63,12 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(QStringLiteral("TfrmAvvio"), owner)
     setWindowTitle(QStringLiteral(" Varnholt 3.0"));
     setWindowFlags(Qt::Window);
     SetGradient(theme::Blue, Qt::white);
+    resize(1100, 780);
+    SetMaximised(true);
+}
 
+void TfrmAvvio::BuildContent()
+{
     auto* outer = new QGridLayout(this);
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panContainer"));
@@ -162,8 +167,6 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(QStringLiteral("TfrmAvvio"), owner)
     connect(imgGuida, &TImage::clicked, this, [this] { imgGuidaClick(); });
     connect(imgSito, &TImage::clicked, this, [this] { imgSitoClick(); });
     connect(imgEsci, &TImage::clicked, this, [this] { imgEsciClick(); });
-    resize(1100, 780);
-    SetMaximised(true);
 }
 
 void TfrmAvvio::picture(TImage* image, const QString& text, const QColor& colour, QSize size)

@@ -30,6 +30,7 @@ public:
     void imgEsciClick();
 
 protected:
+    void BuildContent() override;
     void FormClose() override;
 
 private:

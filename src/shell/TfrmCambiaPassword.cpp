@@ -18,6 +18,11 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(QStringLiteral("T
 {
     setWindowTitle(QStringLiteral(" Modifica Password"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    lblMemory = MemoryLabel(QStringLiteral("lblMemory"), this);
+}
+
+void TfrmCambiaPassword::BuildContent()
+{
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(24, 18, 24, 18);
     lay->addWidget(new QLabel(QStringLiteral("Per cambiare la password, compilare i campi"), this));
@@ -47,7 +52,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(QStringLiteral("T
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdEsci);
     lay->addLayout(buttons);
-    lblMemory = MemoryLabel(QStringLiteral("lblMemory"), this);
 
     struct Ring { QLineEdit* e; const char* eff; QLineEdit* next; };
     const Ring ring[] = {{txtPasswordOld, "effPasswordOld", txtPasswordNew},
@@ -90,6 +94,7 @@ void TfrmCambiaPassword::FormClose()
 
 void TfrmCambiaPassword::cmdOKClick()
 {
+    EnsureBuilt();
     const QString changeError = QStringLiteral(
         "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
         "Si consiglia di reinstallare il software.");

@@ -13,6 +13,7 @@ public:
     void cmdOKClick();
 
 protected:
+    void BuildContent() override;
     void FormShow() override;
     void FormClose() override;
 

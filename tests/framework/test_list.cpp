@@ -315,6 +315,13 @@ TEST_F(ListMachineryTest, TheWindowHoldsItsListReportAndEachPrintRefillsIt)
               records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")},
                        {QStringLiteral("Verdi"), QStringLiteral("Pisa"), QStringLiteral("No")}}));
     auto* w = new TListWindow(QStringLiteral("TfrmProvaLista"), def(TListKind::Search));
+    // Panels, list and report are built when the window is first shown; the tag label that the
+    // opening window writes before showing it is there from the start.
+    EXPECT_EQ(w->findChild<TReport*>(QStringLiteral("frxReport")), nullptr);
+    EXPECT_EQ(w->findChild<QListWidget*>(QStringLiteral("lstRecords")), nullptr);
+    EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("lblMemory")), nullptr);
+    w->show();
+    Process();
     // The template of the design, before any print.
     auto* frxReport = w->findChild<TReport*>(QStringLiteral("frxReport"));
     ASSERT_NE(frxReport, nullptr);
@@ -324,8 +331,6 @@ TEST_F(ListMachineryTest, TheWindowHoldsItsListReportAndEachPrintRefillsIt)
     ASSERT_NE(frxReport->FindBand(QStringLiteral("MasterData")), nullptr);
     ASSERT_NE(frxReport->FindText(QStringLiteral("txtRiepilogo")), nullptr);
 
-    w->show();
-    Process();
     Click(Ctl<QPushButton>(w, QStringLiteral("btnCerca")));
     Click(Ctl<QPushButton>(w, QStringLiteral("btnStampa")));
     const QStringList both = {QStringLiteral("Rossi       Città: Roma"), QStringLiteral("Verdi       Città: Pisa")};

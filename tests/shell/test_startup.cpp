@@ -9,17 +9,24 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QTableView>
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "TestSupport.h"
+#include "framework/ExportWindow.h"
 #include "framework/Form.h"
+#include "framework/ListWindow.h"
 #include "shell/Startup.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmPassword.h"
+#include "text/Text.h"
 
 class StartupTest : public VarnholtTest {};
 
@@ -106,6 +113,68 @@ TEST_F(StartupTest, OnlyTheLoginWindowShowsFirst)
     EXPECT_EQ(visible, QStringList{QStringLiteral("frmPassword")});
     EXPECT_EQ(frmPassword->windowTitle(), QStringLiteral(" Varnholt 3.0 - Autenticazione"));
     EXPECT_EQ(frmAvvio->windowTitle(), QStringLiteral(" Varnholt 3.0"));
+}
+
+TEST_F(StartupTest, WindowsBuildTheirControlsOnFirstUseNotAtStartUp)
+{
+    EnsureWindows();
+    // Lists and exports: no list, panel, grid or report until shown; the tag label that an opening
+    // window writes before showing a list is there from the start.
+    int lists = 0, exports = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TListWindow*>(w)) {
+            ++lists;
+            EXPECT_EQ(w->findChild<QListWidget*>(QStringLiteral("lstRecords")), nullptr) << w->objectName().toStdString();
+            EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("panContainer")), nullptr) << w->objectName().toStdString();
+            EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("lblMemory")), nullptr) << w->objectName().toStdString();
+        } else if (qobject_cast<TExportWindow*>(w)) {
+            ++exports;
+            EXPECT_EQ(w->findChild<QTableView*>(QStringLiteral("grdRecords")), nullptr) << w->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(lists, 0);
+    EXPECT_GT(exports, 0);
+    // Other windows, by one control each that is built on first use.
+    const struct { const char* window; const char* control; } lazy[] = {
+        {"frmAvvio", "imgPazienti"},         {"frmCambiaPassword", "txtPasswordOld"},
+        {"frmCarta", "txtNumero"},           {"frmCodFisc", "btnControlla"},
+        {"frmGuida", "txtGuida"},            {"frmLogo", "imgLogo"},
+        {"frmAllegaCartella", "txtFile01"},  {"frmNumerazione", "txtInizio"},
+        {"frmMenuPreventivi", "txtAnnoPreventivi"}, {"frmMenuFatture", "btnApriFatture"},
+    };
+    for (const auto& c : lazy) {
+        QWidget* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(c.window))
+                w = top;
+        ASSERT_NE(w, nullptr) << c.window;
+        EXPECT_EQ(w->findChild<QWidget*>(QLatin1String(c.control)), nullptr) << c.window << " built at start-up";
+    }
+    // The login window is complete before it is shown.
+    EXPECT_NE(frmPassword->findChild<QLineEdit*>(QStringLiteral("txtPassword")), nullptr);
+}
+
+TEST_F(StartupTest, AListWindowBuiltOnFirstShowingWorksThroughItsControls)
+{
+    EnsureWindows();
+    auto* w = qobject_cast<TListWindow*>(Form(QStringLiteral("frmTrovaFornitori")));
+    ASSERT_NE(w, nullptr);
+    // The tag a card writes before showing its lookup survives the building of the window.
+    w->lblMemory->setText(QStringLiteral("fornitori"));
+    w->Show();
+    Process();
+    EXPECT_EQ(Trim(ControlText(w, QStringLiteral("lblMemory"))), QStringLiteral("fornitori"));
+    auto* filters = Ctl<QWidget>(w, QStringLiteral("panAvvio"));
+    ASSERT_NE(filters, nullptr);
+    EXPECT_TRUE(filters->isVisible());
+    Click(Ctl<QPushButton>(w, QStringLiteral("btnCerca")));
+    EXPECT_FALSE(filters->isVisible());
+    auto* list = Ctl<QListWidget>(w, QStringLiteral("lstRecords"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastText().toStdString();
+    w->close();
 }
 
 TEST(QtTexts, QtsOwnDialogsAndMenusSpeakItalian)

@@ -119,6 +119,12 @@ void EnsureWindows()
     }
 }
 
+void BuildOnFirstUse(QWidget* form)
+{
+    if (auto* f = qobject_cast<TForm*>(form))
+        f->EnsureBuilt();
+}
+
 QWidget* Form(const QString& name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -69,8 +69,11 @@ void EnsureWindows();
 
 // Finds a visible or hidden top-level window by objectName (start-up instances: "frmPazienti").
 QWidget* Form(const QString& name);
+// A control reached by name builds a window that builds its controls on first use (as WindowControl does).
+void BuildOnFirstUse(QWidget* form);
 template <class T> T* Ctl(QWidget* form, const QString& name)
 {
+    BuildOnFirstUse(form);
     T* w = form ? form->findChild<T*>(name) : nullptr;
     if (!w)
         ADD_FAILURE() << "control not found: " << name.toStdString();
