@@ -8,6 +8,7 @@
 
 #include "framework/Controls.h"
 #include "framework/ListWindow.h"
+#include "framework/Theme.h"
 #include "framework/Logo.h"
 #include "framework/WindowAccess.h"
 #include "platform/Clock.h"
@@ -79,6 +80,37 @@ QWidget* SheetSource(QWidget* owner, const QString& name)
         if (w->objectName() == name)
             return w;
     return StartupWindow(name);
+}
+
+// ---- the card report of 24 rows ----------------------------------------------------------------
+
+void BuildRowCardReport(TReport& report, const TRowCardLayout& layout)
+{
+    TReportPage* page = SheetPage(report, QStringLiteral("Scheda informativa"));
+    page->AddPicture(QStringLiteral("imgLogo"), 3, 3, 17, 13)->SetImage(BuiltInLogo());
+    SheetBar(page, QStringLiteral("txtTitolo"), 23, layout.titleTop, 165, 9, 16, theme::DarkOrange, Qt::white);
+    page->AddLine(layout.topLine, layout.topLeft, 16, layout.topRight, 16);
+    for (int k = 1; k <= 24; ++k) {
+        const double y = 24 + (k - 1) * 10;
+        TReportText* cap = SheetLine(page, QStringLiteral("titCampo") + SheetNum2(k), 3, y, 52, 6, 9);
+        cap->fill = theme::Teal;
+        cap->font.color = Qt::white;
+        cap->gapX = 1.5;
+        SheetLine(page, QStringLiteral("txtCampo") + SheetNum2(k), 60, y, 128, 6, 10)->gapX = 1;
+    }
+    page->AddLine(layout.bottomLine, layout.bottomLeft, 265, layout.bottomRight, 265);
+    SheetBar(page, QStringLiteral("txtCalce"), layout.footerLeft, 269, 185, 6, 10, theme::DarkOrange, Qt::white);
+}
+
+void FillRowCardReport(TReport& report, const QString& title, const QStringList& captions, const QStringList& values)
+{
+    report.Page(0)->SetOrientation(TPageOrientation::Portrait);
+    SheetSet(report, QStringLiteral("txtTitolo"), title);
+    for (int k = 1; k <= 24; ++k) {
+        SheetSet(report, QStringLiteral("titCampo") + SheetNum2(k), captions.value(k - 1));
+        SheetSet(report, QStringLiteral("txtCampo") + SheetNum2(k), values.value(k - 1));
+    }
+    SheetSet(report, QStringLiteral("txtCalce"), SheetPrintedAt());
 }
 
 // ---- the window ---------------------------------------------------------------------------------

@@ -53,6 +53,25 @@ QString SheetValue(QWidget* window, const QString& name);
 // owner or the first of its parents named name, otherwise the start-up window of that name.
 QWidget* SheetSource(QWidget* owner, const QString& name);
 
+// ---- the card report of 24 rows ----------------------------------------------------------------
+
+// The "Scheda informativa" of a person's card (patient, supplier): one A4 page with the built-in
+// picture imgLogo, the title bar txtTitolo, a line under it, 24 rows of a caption titCampoNN and
+// a value txtCampoNN, a line over the footer and the footer bar txtCalce. The two cards differ
+// only in where the title, the lines and the footer sit.
+struct TRowCardLayout {
+    double titleTop;
+    QString topLine;      // its name, from x topLeft to topRight at 16 mm
+    double topLeft, topRight;
+    QString bottomLine;   // its name, from x bottomLeft to bottomRight at 265 mm
+    double bottomLeft, bottomRight;
+    double footerLeft;
+};
+void BuildRowCardReport(TReport& report, const TRowCardLayout& layout);
+// Portrait orientation, the title, the 24 captions and values, the time of printing.
+void FillRowCardReport(TReport& report, const QString& title, const QStringList& captions,
+                       const QStringList& values);
+
 // ---- the window ---------------------------------------------------------------------------------
 
 struct TPrintSheetDesign {

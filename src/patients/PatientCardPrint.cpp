@@ -64,35 +64,20 @@ const CardRow kCardRows[24] = {
 
 void BuildCardReport(TReport& report)
 {
-    TReportPage* page = DocumentPage(report, QStringLiteral("Scheda informativa"), 3, 3, 17, 13);
-    SheetBar(page, QStringLiteral("txtTitolo"), 23, 5, 165, 9, 16, theme::DarkOrange, Qt::white);
-    page->AddLine(QStringLiteral("linTitolo"), 3, 16, 188, 16);
-    for (int k = 1; k <= 24; ++k) {
-        const double y = 24 + (k - 1) * 10;
-        TReportText* cap = SheetLine(page, QStringLiteral("titCampo") + SheetNum2(k), 3, y, 52, 6, 9);
-        cap->fill = theme::Teal;
-        cap->font.color = Qt::white;
-        cap->gapX = 1.5;
-        TReportText* val = SheetLine(page, QStringLiteral("txtCampo") + SheetNum2(k), 60, y, 128, 6, 10);
-        val->gapX = 1;
-    }
-    page->AddLine(QStringLiteral("linCalce"), 0, 265, 190, 265);
-    SheetBar(page, QStringLiteral("txtCalce"), 2.5, 269, 185, 6, 10, theme::DarkOrange, Qt::white);
+    BuildRowCardReport(report, {5, QStringLiteral("linTitolo"), 3, 188, QStringLiteral("linCalce"), 0, 190, 2.5});
 }
 
 void FillCardReport(TReport& report, QWidget* card)
 {
-    report.Page(0)->SetOrientation(TPageOrientation::Portrait);
-    SheetSet(report, QStringLiteral("txtTitolo"), QStringLiteral("SCHEDA ANAGRAFICA PAZIENTE"));
-    for (int k = 1; k <= 24; ++k) {
-        const CardRow& row = kCardRows[k - 1];
+    QStringList captions, values;
+    for (const CardRow& row : kCardRows) {
         QString value = CardValue(card, QString::fromLatin1(row.field));
         if (row.separator)
             value += QString::fromUtf8(row.separator) + CardValue(card, QString::fromLatin1(row.second));
-        SheetSet(report, QStringLiteral("titCampo") + SheetNum2(k), QString::fromUtf8(row.caption));
-        SheetSet(report, QStringLiteral("txtCampo") + SheetNum2(k), value);
+        captions << QString::fromUtf8(row.caption);
+        values << value;
     }
-    SheetSet(report, QStringLiteral("txtCalce"), SheetPrintedAt());
+    FillRowCardReport(report, QStringLiteral("SCHEDA ANAGRAFICA PAZIENTE"), captions, values);
 }
 
 TReport* CardReport(QWidget* card)

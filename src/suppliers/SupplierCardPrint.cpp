@@ -43,16 +43,6 @@ const Row kRows[24] = {
     {"Note:", "txtNote"},
 };
 
-TReportText* line(TReportPage* page, const QString& name, double x, double y, double w, double h, double size)
-{
-    return SheetLine(page, name, x, y, w, h, size);
-}
-
-TReportText* bar(TReportPage* page, const QString& name, double x, double y, double w, double h, double size)
-{
-    return SheetBar(page, name, x, y, w, h, size, theme::DarkOrange, Qt::white);
-}
-
 } // namespace
 
 QString SupplierPdfPath()
@@ -66,31 +56,17 @@ void BuildSupplierReport(TReport& report)
     report.pdfInfo.subject = QStringLiteral("Scheda informativa");
     report.pdfInfo.author = QStringLiteral("Varuvoriz");
     report.pdfInfo.creator = QStringLiteral("Varuvoriz");
-    TReportPage* page = SheetPage(report, QStringLiteral("Scheda informativa"));
-    page->AddPicture(QStringLiteral("imgLogo"), 3, 3, 17, 13)->SetImage(BuiltInLogo());
-    bar(page, QStringLiteral("txtTitolo"), 23, 3, 165, 9, 16);
-    page->AddLine(QStringLiteral("linSepara01"), 23, 16, 23 + 165, 16);
-    for (int k = 1; k <= 24; ++k) {
-        const double y = 24 + 10 * (k - 1);
-        TReportText* cap = line(page, QStringLiteral("titCampo") + SheetNum2(k), 3, y, 52, 6, 9);
-        cap->fill = theme::Teal;
-        cap->font.color = Qt::white;
-        cap->gapX = 1.5;
-        line(page, QStringLiteral("txtCampo") + SheetNum2(k), 60, y, 128, 6, 10)->gapX = 1;
-    }
-    page->AddLine(QStringLiteral("linSepara02"), 3, 265, 3 + 185, 265);
-    bar(page, QStringLiteral("txtCalce"), 3, 269, 185, 6, 10);
+    BuildRowCardReport(report, {3, QStringLiteral("linSepara01"), 23, 188, QStringLiteral("linSepara02"), 3, 188, 3});
 }
 
 void FillSupplierReport(TReport& report, QWidget* card)
 {
-    report.Page(0)->SetOrientation(TPageOrientation::Portrait);
-    SheetSet(report, QStringLiteral("txtTitolo"), QStringLiteral("SCHEDA ANAGRAFICA FORNITORE"));
-    for (int k = 1; k <= 24; ++k) {
-        SheetSet(report, QStringLiteral("titCampo") + SheetNum2(k), QString::fromUtf8(kRows[k - 1].caption));
-        SheetSet(report, QStringLiteral("txtCampo") + SheetNum2(k), SheetValue(card, QLatin1String(kRows[k - 1].control)));
+    QStringList captions, values;
+    for (const Row& row : kRows) {
+        captions << QString::fromUtf8(row.caption);
+        values << SheetValue(card, QLatin1String(row.control));
     }
-    SheetSet(report, QStringLiteral("txtCalce"), SheetPrintedAt());
+    FillRowCardReport(report, QStringLiteral("SCHEDA ANAGRAFICA FORNITORE"), captions, values);
 }
 
 TReport* SupplierReport(QWidget* card)
