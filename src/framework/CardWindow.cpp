@@ -65,6 +65,7 @@ void TCardWindow::BuildFrame(const QString& title, QSize minimum, const QString&
     SetGradient(theme::Blue, Qt::white);
 
     auto* outer = new QGridLayout(this);
+    outer->setContentsMargins(theme::WindowMargin, theme::WindowMargin, theme::WindowMargin, theme::WindowMargin);
     m_container = new QWidget(this);
     m_container->setObjectName(QStringLiteral("panContainer"));
     m_container->setMinimumSize(minimum);

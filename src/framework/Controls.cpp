@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include "text/Text.h"
@@ -45,6 +47,27 @@ TToolButton::TToolButton(const QString& name, const QString& text, QWidget* pare
     setCursor(Qt::PointingHandCursor);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setAutoRaise(true);
+}
+
+QSize TToolButton::sizeHint() const
+{
+    QSize s = QToolButton::sizeHint();
+    if (icon().isNull()) {
+        QString caption = text();
+        caption.remove(QLatin1Char('&'));
+        s.setWidth(qMax(theme::ToolMinWidth, fontMetrics().horizontalAdvance(caption) + 2 * theme::ToolPadding));
+    }
+    return s;
+}
+
+void SetRoomFor(QLineEdit* edit, const QString& sample)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    const QMargins m = edit->textMargins();
+    // QLineEdit keeps 2 pixels free at each side of its text; one more for the cursor.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(sample) + 2 * frame + m.left() + m.right() + 2 * 2 + 1);
 }
 
 void SetFill(QWidget* w, const QColor& background)

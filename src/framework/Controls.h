@@ -26,6 +26,9 @@ class TToolButton : public QToolButton {
     Q_OBJECT
 public:
     TToolButton(const QString& name, const QString& text, QWidget* parent = nullptr);
+    // As wide as its caption and a small padding, so that a long toolbar fits a 1024-pixel screen.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
 // Colours set through the palette (never a style sheet).
@@ -41,6 +44,9 @@ template <class T> T* WindowControlAs(QWidget* window, const QString& name)
 {
     return qobject_cast<T*>(WindowControl(window, name));
 }
+
+// The edit is at least wide enough to show sample (a typical full value) in its own font.
+void SetRoomFor(QLineEdit* edit, const QString& sample);
 
 // A hidden label used as memory of a window (lblMemory, lblFile, lblAnno, ...).
 QLabel* MemoryLabel(const QString& name, QWidget* parent);

@@ -1,6 +1,7 @@
 #include "framework/ExportWindow.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 #include "framework/Controls.h"
 #include "framework/HelpWindow.h"
+#include "framework/Theme.h"
 #include "platform/Dialogs.h"
 #include "text/Cp1252.h"
 #include "storage/Messages.h"
@@ -411,8 +413,13 @@ void TExportWindow::BuildContent()
     grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
     grdRecords->setColumnWidth(0, 60);
-    for (size_t i = 0; i < m_def.columns.size(); ++i)
-        grdRecords->setColumnWidth(int(i) + 1, m_def.columns[i].gridWidth);
+    // Each column as wide as its table says, or as its header text where that is longer.
+    const QFontMetrics header(grdRecords->horizontalHeader()->font());
+    for (size_t i = 0; i < m_def.columns.size(); ++i) {
+        const QString title = m_grid->headerData(int(i) + 1, Qt::Horizontal).toString();
+        grdRecords->setColumnWidth(int(i) + 1, qMax(m_def.columns[i].gridWidth,
+                                                     header.horizontalAdvance(title) + theme::HeaderPadding));
+    }
     lay->addWidget(grdRecords, 1);
 
     panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);

@@ -38,7 +38,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner) : TForm(QStringLiteral("TfrmNum
 void TfrmNumerazione::BuildContent()
 {
     auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(16, 12, 16, 12);
+    lay->setContentsMargins(10, 12, 10, 12); // the year check's caption needs 400 of the 420 pixels
     const char* const lines[] = {
         "Utilizzare la presente funzione se si vuole",
         "far partire la numerazione automatica dei",

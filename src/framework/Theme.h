@@ -66,7 +66,7 @@ inline QString Html(const QColor& c) { return c.name(QColor::HexRgb); }
 
 // The smallest screen every window must fit, and room left for the window frame and a taskbar.
 inline constexpr QSize SmallScreen{1024, 768};
-inline constexpr QSize FrameRoom{16, 68};
+inline constexpr QSize FrameRoom{16, 70};
 // The largest client area a window may ask for on the smallest screen.
 inline constexpr QSize MaxClient{SmallScreen.width() - FrameRoom.width(),
                                  SmallScreen.height() - FrameRoom.height()};
@@ -75,10 +75,14 @@ inline constexpr QSize CardPanel{995, 692};
 
 // ---------------------------------------------------------------- standard sizes (pixels)
 
+inline constexpr int WindowMargin = 2;       // around the white panel of a maximised window
 inline constexpr int PanelMargin = 8;        // inside the white panel of a card
 inline constexpr int SectionMenuWidth = 190; // the section menu at the left of a card
 inline constexpr int SectionEntryHeight = 34;
 inline constexpr int PositionLabelWidth = 60; // "12/345" between the navigation tools
+inline constexpr int ToolPadding = 4;        // each side of a toolbar button's caption
+inline constexpr int ToolMinWidth = 22;      // the narrowest toolbar button ("<", ">")
+inline constexpr int HeaderPadding = 12;     // around a grid column's header text
 inline constexpr int DialogMarginH = 22;     // margins of small dialogs
 inline constexpr int DialogMarginV = 16;
 
@@ -86,6 +90,9 @@ inline constexpr int DialogMarginV = 16;
 
 // Fonts the windows name; fontconfig maps Tahoma, Verdana and Arial to installed metric twins.
 inline QFont StatusFont() { return QFont(QStringLiteral("Tahoma"), 12); }
+// The captions and edits of a card's sections: the size at which two columns of identifiers
+// (a tax code, an IBAN, a 20-digit health card number) show whole in the 995-pixel panel.
+inline QFont CardFieldFont() { return QFont(QStringLiteral("Verdana"), 10); }
 
 } // namespace varnholt::theme
 

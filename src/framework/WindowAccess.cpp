@@ -92,12 +92,15 @@ QString TextOf(const QWidget* control)
 
 bool SetTextOf(QWidget* control, const QString& text)
 {
+    // A value written into a field shows its beginning, as a loaded card should.
     if (auto* e = qobject_cast<QLineEdit*>(control)) {
         e->setText(text);
+        e->setCursorPosition(0);
     } else if (auto* c = qobject_cast<QComboBox*>(control)) {
-        if (c->isEditable())
+        if (c->isEditable()) {
             c->setEditText(text);
-        else
+            c->lineEdit()->setCursorPosition(0);
+        } else
             c->setCurrentText(text);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
         p->setPlainText(text);

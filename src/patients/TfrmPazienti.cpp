@@ -54,6 +54,15 @@ const std::vector<CardSection> kSectionMenu = {
 
 struct FieldRow { const char* field; const char* caption; };
 
+// A full value of the fields of section 1 that must show whole: identifiers, dates, phones, CAP.
+struct FieldRoom { const char* field; const char* sample; };
+const FieldRoom kPersonalRoom[] = {
+    {"CodFisc", "DLNNCL80A01H501X"}, {"DataNasc", "28/12/1980"}, {"Iva", "01234567890"},
+    {"Cap", "00184"}, {"TelCasa", "+393331234567"}, {"TelUff", "+393331234567"},
+    {"TelCel", "+393331234567"}, {"Fax", "+393331234567"}, {"Iban", "IT60X0542811101000000123456"},
+    {"Carta", "4111111111111111111"}, {"ScadeCarta", "12/2030"}, {"Tessera", "80380001200012345678"},
+};
+
 // Section 1 in the order of the Enter ring (also the tab order).
 const FieldRow kPersonal[] = {
     {"Cognome", "Cognome:"}, {"Nome", "Nome:"}, {"CodFisc", "Codice fiscale:"}, {"Sesso", "Sesso:"},
@@ -140,7 +149,7 @@ TfrmPazienti::TfrmPazienti(QWidget* owner) : TCardWindow(QStringLiteral("TfrmPaz
 
     auto* sections = new QWidget(Container());
     sections->setObjectName(QStringLiteral("panSezioni"));
-    sections->setFont(QFont(QStringLiteral("Verdana"), 12));
+    sections->setFont(theme::CardFieldFont());
     auto* sectionsLayout = new QVBoxLayout(sections);
     sectionsLayout->setContentsMargins(0, 0, 0, 0);
     // The sections are built inside their final parent: moving hundreds of fields afterwards
@@ -203,7 +212,10 @@ QWidget* TfrmPazienti::buildPersonal()
         const QString field = QLatin1String(r.field);
         const int row = i % perColumn;
         const int col = (i / perColumn) * 3;
-        grid->addWidget(caption(body, QString::fromUtf8(r.caption)), row, col);
+        QLabel* cap = caption(body, QString::fromUtf8(r.caption));
+        // The one caption longer than its column goes on two lines.
+        cap->setWordWrap(field == QLatin1String("Orari"));
+        grid->addWidget(cap, row, col);
         QWidget* control;
         if (field == QLatin1String("ProvNasc") || field == QLatin1String("ProvRes")) {
             auto* cb = new QComboBox(body);
@@ -220,7 +232,11 @@ QWidget* TfrmPazienti::buildPersonal()
         } else {
             const bool centred = field == QLatin1String("Sesso") || field == QLatin1String("DataNasc") ||
                                  field == QLatin1String("ScadeCarta");
-            control = addEdit(body, field, centred ? Qt::AlignHCenter : Qt::AlignLeft);
+            auto* e = addEdit(body, field, centred ? Qt::AlignHCenter : Qt::AlignLeft);
+            for (const FieldRoom& room : kPersonalRoom)
+                if (field == QLatin1String(room.field))
+                    SetRoomFor(e, QString::fromLatin1(room.sample));
+            control = e;
         }
         grid->addWidget(control, row, col + 1);
         for (const SideButton& b : kSideButtons) {

@@ -189,6 +189,8 @@ void TfrmPrivacy::BuildContent()
     group(QStringLiteral("Dati dello Studio medico"), practice, int(std::size(practice)));
     group(QStringLiteral("Dati del Paziente"), patient, int(std::size(patient)));
     group(QStringLiteral("Titolare, data e luogo"), other, int(std::size(other)));
+    for (const char* name : {"txtCodFisc", "txtCodFiscDent"})
+        SetRoomFor(qobject_cast<QLineEdit*>(m_fields.value(QLatin1String(name))), QStringLiteral("DLNNCL80A01H501X"));
     lay->addStretch();
 
     auto* buttons = new QHBoxLayout();

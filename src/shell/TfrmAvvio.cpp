@@ -70,6 +70,7 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(QStringLiteral("TfrmAvvio"), owner)
 void TfrmAvvio::BuildContent()
 {
     auto* outer = new QGridLayout(this);
+    outer->setContentsMargins(theme::WindowMargin, theme::WindowMargin, theme::WindowMargin, theme::WindowMargin);
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panContainer"));
     panel->setFixedSize(theme::CardPanel);

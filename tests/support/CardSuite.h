@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -406,6 +407,28 @@ TYPED_TEST_P(CardSuite, EveryFieldHasItsControlAndEveryEditorTheRoomOfItsField)
     }
 }
 
+// A record whose every field is full: each edit of the loaded card shows the beginning of its
+// value, not the end the cursor would otherwise be left at.
+TYPED_TEST_P(CardSuite, ALoadedCardShowsTheBeginningOfEveryValue)
+{
+    const RecordLayout& l = TypeParam::Layout();
+    CardValues full;
+    for (int i = 0; i < l.FieldCount(); ++i)
+        full.push_back({l.Field(i).name, QStringLiteral("1%1").arg(QString(l.Field(i).room - 1, QLatin1Char('7')))});
+    this->setArchive({this->record(full)});
+    this->click(QStringLiteral("cmdPrimo"));
+    ASSERT_EQ(this->pos(), QStringLiteral("1"));
+    for (int i = 0; i < l.FieldCount(); ++i) {
+        const QString f = l.Field(i).name;
+        QWidget* w = this->card->Scheme().ControlOf(f);
+        QLineEdit* e = qobject_cast<QLineEdit*>(w);
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            e = c->lineEdit();
+        if (e && !e->text().isEmpty())
+            EXPECT_EQ(e->cursorPosition(), 0) << f.toStdString() << " shows \"" << e->text().toStdString() << "\"";
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(CardSuite, NavigationFollowsTheSchemeOnEmptyOneAndThreeRecordArchives,
                             SavingANewCardAppendsAZeroFilledRecordAndASecondSaveRewritesIt,
                             SavingABrowsedRecordRewritesOnlyThatRecordAndANewCardGoesAfterTheLast,
@@ -414,4 +437,5 @@ REGISTER_TYPED_TEST_SUITE_P(CardSuite, NavigationFollowsTheSchemeOnEmptyOneAndTh
                             AReadOnlyArchiveCanBeBrowsedButASaveReportsTheAccessError,
                             DuplicateOfAnUnsavedCardWarnsAndAFailedDuplicateLeavesTheCardAsItWas,
                             ADuplicateOfASavedCardIsAppendedAsACopy,
-                            EveryFieldHasItsControlAndEveryEditorTheRoomOfItsField);
+                            EveryFieldHasItsControlAndEveryEditorTheRoomOfItsField,
+                            ALoadedCardShowsTheBeginningOfEveryValue);
