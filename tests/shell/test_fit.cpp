@@ -226,6 +226,15 @@ TEST_F(FitTest, EveryWindowFitsTheScreenAndShowsEveryText)
                         cut << line;
                 }
                 if (!shots.isEmpty()) {
+                    // The fields that must show whole hold a full value in the picture.
+                    for (QLineEdit* e : f->findChildren<QLineEdit*>())
+                        for (const Typical& t : kTypical)
+                            if (e->isVisibleTo(f) && e->text().isEmpty() &&
+                                QRegularExpression(QLatin1String(t.pattern)).match(e->objectName()).hasMatch()) {
+                                e->setText(QString::fromUtf8(t.value));
+                                e->setCursorPosition(0);
+                                break;
+                            }
                     QTest::qWait(400);
                     QApplication::primaryScreen()->grabWindow(0).save(
                         QDir(shots).filePath(QStringLiteral("%1-%2-%3.png")
