@@ -100,6 +100,8 @@ void TCardWindow::BuildToolbar(const std::vector<CardTool>& tools, const char* p
 {
     auto* bar = new QHBoxLayout(m_toolbar);
     bar->setContentsMargins(0, 0, 0, 0);
+    // The buttons' own padding keeps them apart: the invoice toolbar needs every pixel of 1024.
+    bar->setSpacing(theme::ToolSpacing);
     for (const CardTool& t : tools) {
         if (!t.name) {
             auto* sep = new QFrame(m_toolbar);

@@ -85,6 +85,17 @@ QStringList CutTexts(QWidget* window)
                        .arg(room);
     };
 
+    // A panel narrower or lower than its content needs squeezes every control in it.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!Shown(w, window) || !w->layout())
+            continue;
+        const QSize need = w->layout()->minimumSize();
+        if (need.width() > w->width())
+            report(w, QStringLiteral("panel width"), need.width(), w->width());
+        if (need.height() > w->height())
+            report(w, QStringLiteral("panel height"), need.height(), w->height());
+    }
+
     for (QLabel* l : window->findChildren<QLabel*>()) {
         if (!Shown(l, window) || l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull())
             continue;
