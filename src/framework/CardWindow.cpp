@@ -100,7 +100,7 @@ void TCardWindow::BuildToolbar(const std::vector<CardTool>& tools, const char* p
 {
     auto* bar = new QHBoxLayout(m_toolbar);
     bar->setContentsMargins(0, 0, 0, 0);
-    // The buttons' own padding keeps them apart: the invoice toolbar needs every pixel of 1024.
+    // Close together: the invoice toolbar needs nearly every pixel of 1024.
     bar->setSpacing(theme::ToolSpacing);
     for (const CardTool& t : tools) {
         if (!t.name) {
