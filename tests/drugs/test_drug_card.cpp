@@ -288,27 +288,15 @@ TEST_F(DrugCardTest, TheToolbarOpensItsWindowsOwnedByTheCard)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        dialogs.clear();
-        QWidget* owner = nullptr;
-        QString tag, title;
-        dialogs.modalHandlers.push_back([&](QDialog* dlg) {
-            owner = dlg->parentWidget();
-            if (auto* l = dlg->findChild<QLabel*>(QStringLiteral("lblMemory")))
-                tag = l->text();
-            if (auto* l = dlg->findChild<QLabel*>(QStringLiteral("lblTitolo")))
-                title = l->text();
-            return int(mrNone);
-        });
-        click(QLatin1String(c.button));
-        ASSERT_EQ(dialogs.modalClasses.size(), 1);
-        EXPECT_EQ(dialogs.modalClasses.first(), QLatin1String(c.dialog));
-        EXPECT_EQ(owner, card);
+        const OpenedWindow opened = OpenedBy(dialogs, [&] { click(QLatin1String(c.button)); });
+        ASSERT_EQ(opened.count, 1);
+        EXPECT_EQ(opened.className, QLatin1String(c.dialog));
+        EXPECT_EQ(opened.owner, card);
         if (c.tag) {
-            EXPECT_EQ(tag, QLatin1String(c.tag));
+            EXPECT_EQ(opened.memory, QLatin1String(c.tag));
         }
         if (QLatin1String(c.button) == QLatin1String("cmdGuida")) {
-            EXPECT_EQ(title, QStringLiteral("Archivio Farmaci."));
+            EXPECT_EQ(opened.title, QStringLiteral("Archivio Farmaci."));
         }
-        dialogs.modalHandlers.clear();
     }
 }

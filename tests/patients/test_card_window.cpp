@@ -502,28 +502,18 @@ TEST_F(CardTest, ToolbarAndSectionButtonsOpenTheirWindowsOwnedByTheCard)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        dialogs.clear();
-        QWidget* owner = nullptr;
-        QString tag = QStringLiteral("<none>");
-        dialogs.modalHandlers.push_back([&owner, &tag](QDialog* dlg) {
-            owner = dlg->parentWidget();
-            if (auto* l = dlg->findChild<QLabel*>(QStringLiteral("lblMemory")))
-                tag = l->text();
-            return int(mrNone);
-        });
         const QString name = QLatin1String(c.button);
         section(name.startsWith(QLatin1String("btnEsporta")) ? QStringLiteral("cmdPrestazioni")
               : name == QLatin1String("btnStampaTerapie")  ? QStringLiteral("cmdTerapie")
               : name.endsWith(QLatin1String("Dentale"))    ? QStringLiteral("cmdDentale")
                                                            : QStringLiteral("cmdAnagrafe"));
-        click(name);
-        ASSERT_EQ(dialogs.modalClasses.size(), 1);
-        EXPECT_EQ(dialogs.modalClasses.first(), QLatin1String(c.dialog));
-        EXPECT_EQ(owner, card.get());
+        const OpenedWindow opened = OpenedBy(dialogs, [&] { click(name); });
+        ASSERT_EQ(opened.count, 1);
+        EXPECT_EQ(opened.className, QLatin1String(c.dialog));
+        EXPECT_EQ(opened.owner, card.get());
         if (name == QLatin1String("cmdTrova")) {
-            EXPECT_EQ(tag, QStringLiteral("pazienti"));
+            EXPECT_EQ(opened.memory, QStringLiteral("pazienti"));
         }
-        dialogs.modalHandlers.clear();
     }
 }
 

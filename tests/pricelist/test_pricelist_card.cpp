@@ -350,10 +350,10 @@ TEST_F(PriceCardTest, ToolbarOpensTheWindowsOfTheCard)
         {"cmdFile", "TfrmAllegaCartella"}, {"cmdGuida", "TfrmGuida"}, {"cmdStampa", "TfrmStampaServizi"},
     };
     for (const auto& w : windows) {
-        dialogs.clear();
-        click(QLatin1String(w.button));
-        ASSERT_FALSE(dialogs.modalClasses.isEmpty()) << w.button;
-        EXPECT_EQ(dialogs.modalClasses.first(), QLatin1String(w.window));
+        const OpenedWindow opened = OpenedBy(dialogs, [&] { click(QLatin1String(w.button)); });
+        ASSERT_GE(opened.count, 1) << w.button;
+        EXPECT_EQ(opened.className, QLatin1String(w.window)) << w.button;
+        EXPECT_EQ(opened.owner, card.get()) << w.button;
     }
 }
 

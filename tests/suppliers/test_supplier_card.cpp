@@ -228,10 +228,10 @@ TEST_F(SupplierCardTest, HintsAndWindowsOfTheToolbar)
         {"cmdEsporta", "TfrmExpFornitori"}, {"cmdFile", "TfrmAllegaCartella"}, {"cmdGuida", "TfrmGuida"},
     };
     for (const auto& w : windows) {
-        dialogs.clear();
-        click(QLatin1String(w.button));
-        ASSERT_FALSE(dialogs.modalClasses.isEmpty()) << w.button;
-        EXPECT_EQ(dialogs.modalClasses.first(), QLatin1String(w.window));
+        const OpenedWindow opened = OpenedBy(dialogs, [&] { click(QLatin1String(w.button)); });
+        ASSERT_GE(opened.count, 1) << w.button;
+        EXPECT_EQ(opened.className, QLatin1String(w.window)) << w.button;
+        EXPECT_EQ(opened.owner, card.get()) << w.button;
     }
 }
 

@@ -37,6 +37,27 @@ QString FieldOf(const RecordLayout& layout, const QByteArray& archive, int numbe
     return Record(layout, rec).Get(field);
 }
 
+OpenedWindow OpenedBy(FakeDialogs& dialogs, const std::function<void()>& act)
+{
+    OpenedWindow opened;
+    dialogs.clear();
+    dialogs.modalHandlers.clear();
+    dialogs.modalHandlers.push_back([&opened](QDialog* dlg) {
+        opened.owner = dlg->parentWidget();
+        if (auto* l = dlg->findChild<QLabel*>(QStringLiteral("lblMemory")))
+            opened.memory = l->text();
+        if (auto* l = dlg->findChild<QLabel*>(QStringLiteral("lblTitolo")))
+            opened.title = l->text();
+        return int(mrNone);
+    });
+    act();
+    dialogs.modalHandlers.clear();
+    opened.count = int(dialogs.modalClasses.size());
+    if (opened.count > 0)
+        opened.className = dialogs.modalClasses.first();
+    return opened;
+}
+
 void ClaimWindowName(QWidget* w, const QString& name)
 {
     for (QWidget* other : QApplication::topLevelWidgets())

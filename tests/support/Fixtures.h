@@ -5,12 +5,14 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include "storage/RecordLayout.h"
 
+class FakeDialogs;
 class QListWidget;
 
 using FieldValues = std::map<QString, QString>;
@@ -37,6 +39,18 @@ public:
     QString text(const QString& control) const;
     void setText(const QString& control, const QString& text);
 };
+
+// What an action opened modally: how many windows, and of the first one its class, its owner and
+// the texts of its lblMemory and lblTitolo (null when it has none). The dialogs' records are
+// cleared first; the window is closed as soon as it is shown.
+struct OpenedWindow {
+    int count = 0;
+    QString className;
+    QWidget* owner = nullptr;
+    QString memory;
+    QString title;
+};
+OpenedWindow OpenedBy(FakeDialogs& dialogs, const std::function<void()>& act);
 
 // Selects a list line and double-clicks it as a user does.
 void DoubleClickLine(QListWidget* list, int row);
