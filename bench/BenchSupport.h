@@ -23,7 +23,8 @@ inline qint64 plainRead(const QString& path, int chunk)
     return total;
 }
 
-inline void plainWrite(const QString& path, qint64 size)
+// sync: flush the file to the disk before closing it, as the checked whole-file writer does.
+inline void plainWrite(const QString& path, qint64 size, bool sync = false)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char> buf(65536, 'x');
@@ -33,6 +34,8 @@ inline void plainWrite(const QString& path, qint64 size)
             break;
         done += qint64(n);
     }
+    if (sync)
+        ::fsync(fd);
     ::close(fd);
 }
 

@@ -27,7 +27,10 @@
 #include "framework/ListWindow.h"
 #include "storage/ProgramFolder.h"
 
+#include "BenchSupport.h"
+
 namespace {
+using namespace bench;
 
 const char* const kNames[] = {"Aspirina", "Tachipirina", "Moment", "Brufen", "Augmentin", "Zitromax",
                               "Emocromo", "Glicemia", "Colesterolo", "Transaminasi", "Èmogas", "àcido urico"};
@@ -66,40 +69,6 @@ void writeArchive(const QString& path, const RecordLayout& layout, int count, co
     }
 }
 
-void plainRead(const QString& path, int chunk)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    std::vector<char> buf(static_cast<size_t>(chunk));
-    while (::read(fd, buf.data(), buf.size()) > 0) {
-    }
-    ::close(fd);
-}
-
-void plainWrite(const QString& path, qint64 size)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char> buf(65536, 'x');
-    for (qint64 done = 0; done < size;) {
-        const size_t n = size_t(std::min<qint64>(qint64(buf.size()), size - done));
-        if (::write(fd, buf.data(), n) != ssize_t(n))
-            break;
-        done += qint64(n);
-    }
-    ::close(fd);
-}
-
-double bestOf(int runs, const std::function<void()>& f)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
 struct Archive {
     const char* title;
     const RecordLayout& layout;
@@ -133,14 +102,23 @@ void run(const Archive& a, const QString& dir, int runs)
         FillExportGrid(a.exportDef, grid);
         WriteExportFile(a.exportDef, grid, xls);
     });
+    TExportGrid grid(a.exportDef);
+    const double fillMs = bestOf(runs, [&] { FillExportGrid(a.exportDef, grid); });
+    const double writeMs = bestOf(runs, [&] { WriteExportFile(a.exportDef, grid, xls); });
     const qint64 xlsSize = QFile(xls).size();
     const QString plain = dir + QStringLiteral("/plain.bin");
     const double readWriteMs = bestOf(runs, [&] {
         plainRead(a.path, a.layout.Size());
         plainWrite(plain, xlsSize);
     });
+    const double readWriteSyncMs = bestOf(runs, [&] {
+        plainRead(a.path, a.layout.Size());
+        plainWrite(plain, xlsSize, true);
+    });
     std::printf("  %-34s %8.1f ms  %6.1f MB    ratio %.2f over read + write %.1f ms (limit 1.30)\n",
                 "export (grid and file)", exportMs, xlsSize / 1e6, exportMs / readWriteMs, readWriteMs);
+    std::printf("  %-34s grid %.1f ms, file %.1f ms; ratio %.2f over read + write flushed to disk %.1f ms\n", "",
+                fillMs, writeMs, exportMs / readWriteSyncMs, readWriteSyncMs);
 }
 
 } // namespace

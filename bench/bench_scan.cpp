@@ -1,5 +1,6 @@
-// Full scan of a patient-sized archive: TRecordFile::ReadNext with two decoded fields per record
-// against plain read() calls of the same size. Target: ratio <= 1.3.
+// Full scan of a patient-sized archive: TRecordFile::ReadNext (one locked read per record) and
+// TRecordScan (the lists' scan: one lock, large blocks), each with two decoded fields per record,
+// against plain read() calls of one record each. Target: ratio <= 1.3.
 #include "storage/RecordFile.h"
 #include "storage/RecordLayout.h"
 
@@ -59,6 +60,23 @@ long recordScan(const QString& path, const RecordLayout& layout, long& checksum)
     return count;
 }
 
+long blockScan(const QString& path, const RecordLayout& layout, long& checksum)
+{
+    TRecordFile f(layout.Size());
+    f.OpenOrCreate(path);
+    long count = 0;
+    {
+        TRecordScan scan(f);
+        Record r(layout, scan.Buffer());
+        while (scan.Next()) {
+            checksum += r.Get(0).size() + r.Get(1).size();
+            ++count;
+        }
+    }
+    f.Close();
+    return count;
+}
+
 } // namespace
 
 int main()
@@ -101,7 +119,7 @@ int main()
         return 2;
     }
 
-    double bestRecord = 1e9, bestPlain = 1e9;
+    double bestRecord = 1e9, bestPlain = 1e9, bestBlock = 1e9;
     long sink = 0;
     for (int rep = 0; rep < kRepeats; ++rep) {
         long c1 = 0, c2 = 0;
@@ -110,11 +128,15 @@ int main()
         auto t1 = Clock::now();
         const long n2 = plainScan(name, c2);
         auto t2 = Clock::now();
-        if (n1 != kRecords || n2 != kRecords) {
-            std::fprintf(stderr, "scan counted %ld / %ld records\n", n1, n2);
+        long c3 = 0;
+        const long n3 = blockScan(path, layout, c3);
+        auto t3 = Clock::now();
+        if (n1 != kRecords || n2 != kRecords || n3 != kRecords) {
+            std::fprintf(stderr, "scan counted %ld / %ld / %ld records\n", n1, n2, n3);
             return 2;
         }
-        sink += c1 + c2;
+        sink += c1 + c2 + c3;
+        bestBlock = std::min(bestBlock, seconds(t2, t3));
         bestRecord = std::min(bestRecord, seconds(t0, t1));
         bestPlain = std::min(bestPlain, seconds(t1, t2));
     }
@@ -124,8 +146,11 @@ int main()
     std::printf("records: %d x %d bytes (%.0f MB)\n", kRecords, kRecordSize,
                 double(kRecords) * kRecordSize / 1e6);
     std::printf("TRecordFile scan (ReadNext + 2 fields): %.1f ms\n", bestRecord * 1e3);
+    std::printf("TRecordScan (blocks + 2 fields):        %.1f ms\n", bestBlock * 1e3);
     std::printf("plain read() scan:                      %.1f ms\n", bestPlain * 1e3);
     std::printf("ratio: %.3f (target <= 1.3) %s\n", ratio, ratio <= 1.3 ? "OK" : "ABOVE TARGET");
+    const double blockRatio = bestBlock / bestPlain;
+    std::printf("TRecordScan ratio: %.3f (target <= 1.3) %s\n", blockRatio, blockRatio <= 1.3 ? "OK" : "ABOVE TARGET");
     std::printf("checksum %ld\n", sink);
     return 0;
 }

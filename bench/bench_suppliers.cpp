@@ -27,7 +27,10 @@
 #include "suppliers/TfrmRicontattaFor.h"
 #include "suppliers/TfrmTrovaFornitori.h"
 
+#include "BenchSupport.h"
+
 namespace {
+using namespace bench;
 
 QString filler(int room, int seed)
 {
@@ -57,57 +60,23 @@ void writeArchive(const QString& path, const RecordLayout& layout, int count, Fi
     }
 }
 
-void plainRead(const QString& path, int chunk)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    std::vector<char> buf(static_cast<size_t>(chunk));
-    while (::read(fd, buf.data(), buf.size()) > 0) {
-    }
-    ::close(fd);
-}
-
-void plainWrite(const QString& path, qint64 size)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char> buf(65536, 'x');
-    for (qint64 done = 0; done < size;) {
-        const size_t n = size_t(std::min<qint64>(qint64(buf.size()), size - done));
-        if (::write(fd, buf.data(), n) != ssize_t(n))
-            break;
-        done += qint64(n);
-    }
-    ::close(fd);
-}
-
-template <class F> double bestOf(F&& f)
-{
-    double best = 1e300;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
 void list(const char* name, const TListDef& def, const QString& file, const QStringList& filters, double readMs)
 {
     size_t listed = 0;
-    const double ms = bestOf([&] { listed = ScanList(def, file, filters).size(); });
+    const double ms = bestOf(5, [&] { listed = ScanList(def, file, filters).size(); });
     std::printf("%-34s %8.1f ms  (%zu listed)  ratio %.2f (limit 1.30)\n", name, ms, listed, ms / readMs);
 }
 
 void exportRatio(const char* name, const TExportDef& def, const QString& file, const QString& folder, int recordSize)
 {
     const QString xls = folder + def.fileName;
-    const double ms = bestOf([&] {
+    const double ms = bestOf(5, [&] {
         TExportGrid grid(def);
         FillExportGrid(def, grid);
         WriteExportFile(def, grid, xls);
     });
     const qint64 size = QFile(xls).size();
-    const double base = bestOf([&] {
+    const double base = bestOf(5, [&] {
         plainRead(file, recordSize);
         plainWrite(folder + QStringLiteral("plain.bin"), size);
     });
@@ -143,8 +112,8 @@ int main(int argc, char** argv)
     for (const QString& f : {FornitoriFile(), MagazzinoFile()})
         plainRead(f, 1 << 20);
 
-    const double readSuppliers = bestOf([] { plainRead(FornitoriFile(), SchedaFornitoreLayout().Size()); });
-    const double readItems = bestOf([] { plainRead(MagazzinoFile(), SchedaArticoloLayout().Size()); });
+    const double readSuppliers = bestOf(5, [] { plainRead(FornitoriFile(), SchedaFornitoreLayout().Size()); });
+    const double readItems = bestOf(5, [] { plainRead(MagazzinoFile(), SchedaArticoloLayout().Size()); });
     std::printf("plain read Fornitori.qrv: %8.1f ms (%.1f MB)\n", readSuppliers,
                 QFile(FornitoriFile()).size() / 1e6);
     std::printf("plain read Magazzino.qrv: %8.1f ms (%.1f MB)\n", readItems, QFile(MagazzinoFile()).size() / 1e6);

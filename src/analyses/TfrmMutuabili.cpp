@@ -13,7 +13,8 @@ TListDef MutuabiliListDef()
     s.layout = &SchedaAnalisiLayout();
     s.path = [] { return AnalisiFile(); };
     s.line = AnalisiLine;
-    s.rule = [](const Record& r) { return FieldText(r, QStringLiteral("Mutuabile")) == QStringLiteral("Sì"); };
+    static const int mutuabile = SchedaAnalisiLayout().IndexOf(QStringLiteral("Mutuabile"));
+    s.rule = [](const Record& r) { return StoredFieldIs(r, mutuabile, QByteArrayLiteral("S\xEC")); };
     s.sorted = true;
     s.itemWidth = 1600;
     s.printTitle = QStringLiteral("Riepilogo analisi cliniche mutuabili");

@@ -11,9 +11,23 @@ QString field(const Record& r, const char* name) { return FieldText(r, QLatin1St
 
 QString AnalisiLine(const Record& r)
 {
-    return FixedCol(field(r, "Esame"), 35) + QStringLiteral("  Lab. ") + FixedCol(field(r, "Laboratorio"), 30) +
-           QStringLiteral("  Tel. ") + FixedCol(field(r, "Tel"), 16) + QStringLiteral("  Note: ") +
-           FixedCol(field(r, "Annotazioni"), 30) + QStringLiteral("  Costo: € ") + field(r, "Costo");
+    // Straight from the stored bytes: the lists build one of these for every card they show.
+    static const RecordLayout& l = SchedaAnalisiLayout();
+    static const int esame = l.IndexOf(QStringLiteral("Esame")), lab = l.IndexOf(QStringLiteral("Laboratorio")),
+                     tel = l.IndexOf(QStringLiteral("Tel")), note = l.IndexOf(QStringLiteral("Annotazioni")),
+                     costo = l.IndexOf(QStringLiteral("Costo"));
+    QString line;
+    line.reserve(160);
+    AppendFieldText(line, r, esame, 35);
+    line += QLatin1String("  Lab. ");
+    AppendFieldText(line, r, lab, 30);
+    line += QLatin1String("  Tel. ");
+    AppendFieldText(line, r, tel, 16);
+    line += QLatin1String("  Note: ");
+    AppendFieldText(line, r, note, 30);
+    line += QStringLiteral("  Costo: € ");
+    AppendFieldText(line, r, costo);
+    return line;
 }
 
 void PickAnalisi(const Record& r, qint64 position, const QString& tag)

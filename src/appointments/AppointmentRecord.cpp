@@ -185,15 +185,18 @@ TImminentScan ScanImminent(const QString& path, const QDate& today)
     const RecordLayout& layout = SchedaAppuntamentoLayout();
     TRecordFile file(layout.Size());
     file.OpenOrCreate(path);
-    scan.records = file.RecordCount();
-    for (qint64 pos = 0; pos < scan.records; ++pos) {
-        file.ReadAt(pos);
-        bool readable = true;
-        // A record whose date or notice cannot be read is skipped; the scan goes on.
-        if (imminentBytes(file.Buffer(), today, &readable))
-            ++scan.imminent;
-        if (!readable)
-            ++scan.unreadable;
+    {
+        // One shared lock and large reads for the whole scan.
+        TRecordScan records(file);
+        scan.records = records.Count();
+        while (records.Next()) {
+            bool readable = true;
+            // A record whose date or notice cannot be read is skipped; the scan goes on.
+            if (imminentBytes(records.Buffer(), today, &readable))
+                ++scan.imminent;
+            if (!readable)
+                ++scan.unreadable;
+        }
     }
     file.Close();
     return scan;

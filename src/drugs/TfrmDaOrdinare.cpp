@@ -13,7 +13,8 @@ TListDef DaOrdinareListDef()
     s.layout = &SchedaFarmacoLayout();
     s.path = [] { return FarmaciFile(); };
     s.line = FarmacoLine;
-    s.rule = [](const Record& r) { return FieldText(r, QStringLiteral("DaOrdinare")) == QStringLiteral("Sì"); };
+    static const int daOrdinare = SchedaFarmacoLayout().IndexOf(QStringLiteral("DaOrdinare"));
+    s.rule = [](const Record& r) { return StoredFieldIs(r, daOrdinare, QByteArrayLiteral("S\xEC")); };
     s.sorted = true;
     s.itemWidth = 1600;
     s.printTitle = QStringLiteral("Riepilogo farmaci da ordinare");

@@ -17,10 +17,8 @@ TExportDef FarmaciExportDef()
     const bool rw = true, ro = false;
     TExportColumn minsan = ExportColumn("colCodMin", "Codice Minsan", 250, {}, ro, 250);
     // The class has no column of its own: it follows the Minsan code.
-    minsan.source = [](const Record& r) {
-        return FieldText(r, QStringLiteral("CodMin")) + QStringLiteral(" - Classe: ") +
-               FieldText(r, QStringLiteral("Classe"));
-    };
+    minsan.fields = QStringList{QStringLiteral("CodMin"), QStringLiteral("Classe")};
+    minsan.joiner = QStringLiteral(" - Classe: ");
     s.columns = {
         ExportColumn("colFarmaco", "Nome farmaco", 250, {"Farmaco"}, ro, 250),
         ExportColumn("colProduttore", "Produttore", 250, {"Produttore"}, ro, 250),

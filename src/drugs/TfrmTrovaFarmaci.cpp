@@ -11,10 +11,25 @@ QString field(const Record& r, const char* name) { return FieldText(r, QLatin1St
 
 QString FarmacoLine(const Record& r)
 {
-    return FixedCol(field(r, "Farmaco"), 35) + QStringLiteral("  Forma: ") + FixedCol(field(r, "Forma"), 30) +
-           QStringLiteral("  AIFA: ") + FixedCol(field(r, "NotaAifa"), 10) + QStringLiteral("  ATC: ") +
-           FixedCol(field(r, "Atc"), 10) + QStringLiteral("  Minsan: ") + FixedCol(field(r, "CodMin"), 10) +
-           QStringLiteral("  Prezzo: € ") + field(r, "Prezzo");
+    // Straight from the stored bytes: the lists build one of these for every card they show.
+    static const RecordLayout& l = SchedaFarmacoLayout();
+    static const int farmaco = l.IndexOf(QStringLiteral("Farmaco")), forma = l.IndexOf(QStringLiteral("Forma")),
+                     aifa = l.IndexOf(QStringLiteral("NotaAifa")), atc = l.IndexOf(QStringLiteral("Atc")),
+                     codMin = l.IndexOf(QStringLiteral("CodMin")), prezzo = l.IndexOf(QStringLiteral("Prezzo"));
+    QString line;
+    line.reserve(160);
+    AppendFieldText(line, r, farmaco, 35);
+    line += QLatin1String("  Forma: ");
+    AppendFieldText(line, r, forma, 30);
+    line += QLatin1String("  AIFA: ");
+    AppendFieldText(line, r, aifa, 10);
+    line += QLatin1String("  ATC: ");
+    AppendFieldText(line, r, atc, 10);
+    line += QLatin1String("  Minsan: ");
+    AppendFieldText(line, r, codMin, 10);
+    line += QStringLiteral("  Prezzo: € ");
+    AppendFieldText(line, r, prezzo);
+    return line;
 }
 
 void PickFarmaco(const Record& r, qint64 position, const QString& tag)

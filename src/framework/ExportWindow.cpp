@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <stdexcept>
@@ -208,13 +210,26 @@ void TExportGrid::SortRows(int column)
     if (column < 0 || column >= m_names.size())
         return;
     const size_t count = m_rowBegin.size();
-    std::vector<QString> keys(count);
-    for (size_t r = 0; r < count; ++r)
-        keys[r] = Cell(int(r), column);
+    // Keys folded once per row; comparing them is CompareTextAZ.
+    std::vector<std::u16string> keys(count);
+    const char16_t* characters = Cp1252Characters();
+    for (size_t r = 0; r < count; ++r) {
+        if (!m_edits.isEmpty() && m_edits.contains(key(int(r), column))) {
+            keys[r] = SortKeyAZ(m_edits.value(key(int(r), column)));
+            continue;
+        }
+        const qint64 begin = cellBegin(int(r), column);
+        const qint64 end = m_cellEnd[size_t(key(int(r), column))];
+        std::u16string& k = keys[r];
+        k.resize(size_t(end - begin));
+        for (qint64 i = begin; i < end; ++i) {
+            const char16_t c = characters[uchar(m_bytes[size_t(i)])];
+            k[size_t(i - begin)] = (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+        }
+    }
     std::vector<size_t> order(count);
     std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](size_t a, size_t b) { return CompareTextAZ(keys[a], keys[b]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
     const size_t n = size_t(m_names.size());
     std::vector<qint64> rowBegin(count);
     std::vector<qint64> cellEnd(count * n);
@@ -244,6 +259,9 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
     grid.Clear();
     const RecordLayout& layout = *def.layout;
     std::vector<std::vector<StoredField>> fields(def.columns.size());
+    std::vector<std::string> joiners(def.columns.size());
+    for (size_t i = 0; i < def.columns.size(); ++i)
+        joiners[i] = ToCp1252(def.columns[i].joiner).toStdString();
     for (size_t i = 0; i < def.columns.size(); ++i)
         for (const QString& name : def.columns[i].fields) {
             const int index = layout.IndexOf(name);
@@ -273,11 +291,18 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
     }
     if (stretches.empty())
         wholeRecord = true;
+    // Stretches pay only on large records they mostly skip; otherwise large blocks of whole
+    // records are read (one call for many records).
+    qint64 stretchBytes = 0;
+    for (const auto& s : stretches)
+        stretchBytes += s.second - s.first;
+    constexpr int kLargeRecord = 16384;
+    if (layout.Size() < kLargeRecord || stretchBytes * 4 > layout.Size())
+        wholeRecord = true;
 
     TRecordFile file(layout.Size());
     file.OpenOrCreate(def.path());
     const qint64 count = file.RecordCount();
-    Record record(layout, file.Buffer());
     std::string cell;
     qint64 number = 0;
     qint64 rowBound = 20;
@@ -287,15 +312,15 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
             continue;
         }
         for (const StoredField& f : fields[i])
-            rowBound += f.Size();
+            rowBound += f.Size() + qint64(joiners[i].size());
     }
     grid.BeginFill(count, rowBound);
     try {
-        for (qint64 pos = 0; pos < count; ++pos) {
-            if (wholeRecord)
-                file.ReadAt(pos);
-            else
-                file.ReadSpansAt(pos, stretches);
+        // One shared lock for the whole fill.
+        std::unique_ptr<TRecordScan> scan = wholeRecord ? std::make_unique<TRecordScan>(file)
+                                                        : std::make_unique<TRecordScan>(file, stretches);
+        Record record(layout, scan->Buffer());
+        while (scan->Next()) {
             if (def.select) {
                 bool take = false;
                 try {
@@ -309,8 +334,9 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
                     continue;
             }
             grid.BeginRow();
-            const QByteArray n = QByteArray::number(++number);
-            grid.AddCellBytes(n.constData(), n.size());
+            char digits[24];
+            const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(++number));
+            grid.AddCellBytes(digits, n);
             for (size_t i = 0; i < def.columns.size(); ++i) {
                 const TExportColumn& c = def.columns[i];
                 if (c.source) {
@@ -320,14 +346,15 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
                 cell.clear();
                 for (size_t k = 0; k < fields[i].size(); ++k) {
                     if (k > 0)
-                        cell += ' ';
-                    const QByteArrayView text = fields[i][k].Trimmed(file.Buffer());
+                        cell += joiners[i];
+                    const QByteArrayView text = fields[i][k].Trimmed(scan->Buffer());
                     cell.append(text.data(), size_t(text.size()));
                 }
                 grid.AddCellBytes(cell.data(), qsizetype(cell.size()));
             }
             grid.EndRow();
         }
+        scan.reset();
         file.Close();
     } catch (...) {
         grid.EndFill();

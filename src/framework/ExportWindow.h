@@ -27,6 +27,8 @@ struct TExportColumn {
     // The cell of a record: the fields named here, each trimmed, joined by one blank
     // ({"ComuneRes", "ProvRes"} gives "Roma RM", or "Roma " without a province) ...
     QStringList fields;
+    // ... joined by this text instead of the blank (the bytes are copied, nothing is decoded) ...
+    QString joiner = QStringLiteral(" ");
     // ... or, when set, this text.
     std::function<QString(const Record&)> source;
     bool editable = false;

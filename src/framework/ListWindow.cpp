@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "framework/Controls.h"
 #include "framework/WindowAccess.h"
@@ -24,6 +26,7 @@
 #include "platform/Report.h"
 #include "storage/Messages.h"
 #include "storage/RecordFile.h"
+#include "text/Cp1252.h"
 #include "text/Text.h"
 #include "framework/Theme.h"
 
@@ -100,6 +103,32 @@ TListFilter FieldFilter(const char* field, const char* caption)
     return TListFilter{QStringLiteral("txt") + f, QString::fromUtf8(caption), f, QStringLiteral("eff") + f};
 }
 
+// ---- Line columns from the stored bytes ----------------------------------------------------------
+
+void AppendFieldText(QString& line, const Record& record, int index, int width, int row)
+{
+    // Trimmed as Trim does: the bytes up to 0x20 are the characters up to U+0020.
+    const QByteArrayView text = StoredField(record.Layout(), index, row).Trimmed(record.Bytes());
+    int n = int(text.size());
+    if (width >= 0 && n > width)
+        n = width;
+    const qsizetype at = line.size();
+    line.resize(at + qMax(n, width));
+    QChar* d = line.data() + at;
+    const char16_t* table = Cp1252Characters();
+    const uchar* bytes = reinterpret_cast<const uchar*>(text.data());
+    for (int i = 0; i < n; ++i)
+        d[i] = QChar(table[bytes[i]]);
+    for (int i = n; i < width; ++i)
+        d[i] = QLatin1Char(' ');
+}
+
+bool StoredFieldIs(const Record& record, int index, const QByteArray& text, int row)
+{
+    const QByteArrayView stored = StoredField(record.Layout(), index, row).Trimmed(record.Bytes());
+    return stored.size() == text.size() && std::memcmp(stored.data(), text.constData(), size_t(text.size())) == 0;
+}
+
 // ---- Core ---------------------------------------------------------------------------------------
 
 bool FilterTakesPart(const QString& text) { return !Trim(text).isEmpty(); }
@@ -119,10 +148,11 @@ bool FilterHits(const QString& field, const QString& text)
 
 namespace {
 
+// A filter that takes part: where its field's row lies in the record and its search key.
 struct ActiveFilter {
-    int index;
-    int row;
-    QString key; // upper-cased a-z, blanks as typed
+    StoredField field;
+    QByteArray key;   // Windows-1252, a-z upper-cased, blanks as typed
+    bool possible;    // false: the text holds a character no stored text can hold
 };
 
 std::vector<ActiveFilter> activeFilters(const TListDef& def, const QStringList& texts)
@@ -135,18 +165,44 @@ std::vector<ActiveFilter> activeFilters(const TListDef& def, const QStringList& 
         const int index = def.layout->IndexOf(def.filters[i].field);
         if (index < 0)
             throw std::logic_error("unknown filter field: " + def.filters[i].field.toStdString());
-        out.push_back({index, def.filters[i].row, UpperAZ(t)});
+        QByteArray key;
+        const bool possible = SearchKeyCp1252(t, key);
+        out.push_back({StoredField(*def.layout, index, def.filters[i].row), key, possible});
     }
     return out;
+}
+
+bool filtersHit(const std::vector<ActiveFilter>& filters, const QByteArray& record)
+{
+    for (const ActiveFilter& f : filters) {
+        if (!f.possible)
+            return false;
+        const QByteArrayView text = f.field.Text(record);
+        if (!ContainsKeyCp1252(text.data(), text.size(), f.key))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 void SortListLines(std::vector<TListLine>& lines)
 {
-    std::stable_sort(lines.begin(), lines.end(), [](const TListLine& a, const TListLine& b) {
-        return CompareTextAZ(a.text, b.text) < 0;
-    });
+    // The a-z folding is done once per line, not at every comparison: comparing the folded texts
+    // code unit by code unit is CompareTextAZ.
+    const size_t n = lines.size();
+    std::vector<std::u16string> keys(n);
+    for (size_t i = 0; i < n; ++i)
+        keys[i] = SortKeyAZ(lines[i].text);
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+    std::vector<TListLine> sorted;
+    sorted.reserve(n);
+    for (size_t i : order)
+        sorted.push_back(std::move(lines[i]));
+    lines = std::move(sorted);
 }
 
 std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const QStringList& filterTexts)
@@ -156,28 +212,28 @@ std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const 
         def.kind == TListKind::Search ? activeFilters(def, filterTexts) : std::vector<ActiveFilter>();
     TRecordFile file(def.layout->Size());
     file.OpenOrCreate(path);
-    const qint64 count = file.RecordCount();
-    Record record(*def.layout, file.Buffer());
-    for (qint64 pos = 0; pos < count; ++pos) {
-        file.ReadAt(pos);
-        bool listed = true;
-        for (const ActiveFilter& f : filters) {
-            if (!UpperAZ(record.Get(f.index, f.row)).contains(f.key)) {
-                listed = false;
-                break;
+    {
+        // One shared lock and large reads for the whole scan; the filters test the stored bytes,
+        // and only the records kept are decoded (by the rule and the line builder).
+        TRecordScan scan(file);
+        Record record(*def.layout, scan.Buffer());
+        while (scan.Next()) {
+            if (!filters.empty() && !filtersHit(filters, scan.Buffer()))
+                continue;
+            if (def.rule) {
+                bool listed;
+                try {
+                    listed = def.rule(record);
+                } catch (const EArchiveError&) {
+                    throw;
+                } catch (const std::exception&) {
+                    listed = false; // a record whose texts cannot be read is skipped
+                }
+                if (!listed)
+                    continue;
             }
+            lines.push_back({def.line(record), scan.Position()});
         }
-        if (listed && def.rule) {
-            try {
-                listed = def.rule(record);
-            } catch (const EArchiveError&) {
-                throw;
-            } catch (const std::exception&) {
-                listed = false; // a record whose texts cannot be read is skipped
-            }
-        }
-        if (listed)
-            lines.push_back({def.line(record), pos});
     }
     file.Close();
     if (def.sorted)
@@ -241,8 +297,16 @@ TPickedRecord FindPickedRecord(const TListDef& def, const QString& path, const Q
         return picked;
     }
     // The file changed since the list was built: the last record whose line still equals it.
-    for (qint64 pos = 0; pos < count; ++pos)
-        takeIfSame(pos);
+    {
+        TRecordScan scan(file);
+        Record scanned(*def.layout, scan.Buffer());
+        while (scan.Next())
+            if (Trim(def.line(scanned)) == wanted) {
+                picked.found = true;
+                picked.position = scan.Position();
+                picked.buffer = QByteArray(scan.Data(), def.layout->Size());
+            }
+    }
     file.Close();
     return picked;
 }

@@ -50,6 +50,13 @@ int TagRow(const QString& tag, const QString& prefix, int rows);
 QString PadCut(const QString& text, int width);
 // A field of the record, trimmed.
 QString FieldText(const Record& record, const QString& field, int row = 1);
+// Appends the field's stored text to line, trimmed, then padded with blanks or cut to width
+// (FixedCol(FieldText(...), width)), or whole when width < 0. Lists build a line for every record
+// they show: this decodes the stored bytes straight into the line, without a string per field.
+void AppendFieldText(QString& line, const Record& record, int index, int width = -1, int row = 1);
+// True when the field's stored text, trimmed, is exactly text (given in Windows-1252: the flag
+// "Sì" is "S\xEC"): the flag lists test every record of the file this way without decoding it.
+bool StoredFieldIs(const Record& record, int index, const QByteArray& text, int row = 1);
 
 // ---- The member table ---------------------------------------------------------------------------
 

@@ -33,18 +33,32 @@ QString MagazzinoFile()
 
 QString ArticoloLine(const Record& r)
 {
-    return PadCut(FieldText(r, QStringLiteral("Descrizione")), 35) + QStringLiteral("  Tipo: ") +
-           PadCut(FieldText(r, QStringLiteral("Tipologia")), 25) + QStringLiteral("  Importo: € ") +
-           PadCut(FieldText(r, QStringLiteral("Prezzo")), 10) + QStringLiteral("  Giacenza: ") +
-           PadCut(FieldText(r, QStringLiteral("Giacenza")), 12) + QStringLiteral("  Note: ") +
-           FieldText(r, QStringLiteral("Note"));
+    // Straight from the stored bytes: the lists build one of these for every item they show.
+    static const RecordLayout& l = SchedaArticoloLayout();
+    static const int descrizione = l.IndexOf(QStringLiteral("Descrizione")),
+                     tipologia = l.IndexOf(QStringLiteral("Tipologia")), prezzo = l.IndexOf(QStringLiteral("Prezzo")),
+                     giacenza = l.IndexOf(QStringLiteral("Giacenza")), note = l.IndexOf(QStringLiteral("Note"));
+    QString line;
+    line.reserve(160);
+    AppendFieldText(line, r, descrizione, 35);
+    line += QLatin1String("  Tipo: ");
+    AppendFieldText(line, r, tipologia, 25);
+    line += QStringLiteral("  Importo: € ");
+    AppendFieldText(line, r, prezzo, 10);
+    line += QLatin1String("  Giacenza: ");
+    AppendFieldText(line, r, giacenza, 12);
+    line += QLatin1String("  Note: ");
+    AppendFieldText(line, r, note);
+    return line;
 }
 
 bool DaRiordinare(const Record& r)
 {
+    static const int giacenza = SchedaArticoloLayout().IndexOf(QStringLiteral("Giacenza")),
+                     sottoscorta = SchedaArticoloLayout().IndexOf(QStringLiteral("Sottoscorta"));
     long double stock = 0, threshold = 0;
-    if (!TryStrToFloat(r.Get(QStringLiteral("Giacenza")), stock) ||
-        !TryStrToFloat(r.Get(QStringLiteral("Sottoscorta")), threshold) || std::isnan(double(stock)) ||
+    if (!TryStrToFloat(r.Get(giacenza), stock) || !TryStrToFloat(r.Get(sottoscorta), threshold) ||
+        std::isnan(double(stock)) ||
         std::isnan(double(threshold)))
         throw std::invalid_argument("stock or threshold is not a number");
     return double(stock) <= double(threshold);

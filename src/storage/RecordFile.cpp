@@ -260,3 +260,98 @@ void TRecordFile::ClearBuffer()
         m_buffer.resize(m_recordSize, '\0');
     std::memset(m_buffer.data(), 0, size_t(m_buffer.size()));
 }
+
+// ---- Whole-file scans -------------------------------------------------------------------------
+
+TRecordScan::TRecordScan(TRecordFile& file, qint64 blockBytes)
+    : m_file(file), m_recordSize(file.RecordSize()), m_view(file.RecordSize(), '\0')
+{
+    lockAndCount();
+    m_perBlock = qMax<qint64>(1, blockBytes / m_recordSize);
+    m_perBlock = qMin(m_perBlock, qMax<qint64>(1, m_count));
+}
+
+TRecordScan::TRecordScan(TRecordFile& file, const std::vector<std::pair<int, int>>& spans)
+    : m_file(file), m_recordSize(file.RecordSize()), m_view(file.RecordSize(), '\0'), m_spans(spans)
+{
+    for (const auto& s : m_spans)
+        if (s.first < 0 || s.second < s.first || s.second > m_recordSize)
+            fail("invalid span", m_file.m_path, 0);
+    if (m_spans.empty())
+        m_spans.push_back({0, m_recordSize});
+    lockAndCount();
+}
+
+void TRecordScan::lockAndCount()
+{
+    m_file.requireOpen();
+    int rc;
+    do
+        rc = ::flock(m_file.m_fd, LOCK_SH);
+    while (rc < 0 && errno == EINTR);
+    if (rc < 0)
+        fail("lock failed", m_file.m_path, errno);
+    m_locked = true;
+    try {
+        m_count = m_file.countNow();
+    } catch (...) {
+        ::flock(m_file.m_fd, LOCK_UN);
+        m_locked = false;
+        throw;
+    }
+}
+
+TRecordScan::~TRecordScan()
+{
+    if (m_locked && m_file.m_fd >= 0)
+        ::flock(m_file.m_fd, LOCK_UN);
+}
+
+void TRecordScan::readBlock()
+{
+    m_blockFirst = m_position;
+    m_blockRecords = qMin(m_perBlock, m_count - m_position);
+    const size_t want = size_t(m_blockRecords) * size_t(m_recordSize);
+    if (m_block.size() < want)
+        m_block.resize(want);
+    if (m_blockFirst > std::numeric_limits<off_t>::max() / m_recordSize - m_blockRecords)
+        fail("invalid position", m_file.m_path, 0);
+    const size_t got = ReadAll(m_file.m_fd, m_block.data(), want, off_t(m_blockFirst) * m_recordSize);
+    if (got < want) {
+        const int err = errno;
+        fail(err ? "read failed" : "read beyond the last record", m_file.m_path, err);
+    }
+}
+
+void TRecordScan::readSpans()
+{
+    if (m_position > std::numeric_limits<off_t>::max() / m_recordSize - 1)
+        fail("invalid position", m_file.m_path, 0);
+    char* record = m_view.data();
+    for (const auto& s : m_spans) {
+        const size_t want = size_t(s.second - s.first);
+        const size_t got = ReadAll(m_file.m_fd, record + s.first, want, off_t(m_position) * m_recordSize + s.first);
+        if (got < want) {
+            const int err = errno;
+            fail(err ? "read failed" : "read beyond the last record", m_file.m_path, err);
+        }
+    }
+}
+
+bool TRecordScan::Next()
+{
+    if (m_position + 1 >= m_count) {
+        m_position = m_count;
+        return false;
+    }
+    ++m_position;
+    if (!m_spans.empty()) {
+        readSpans();
+        return true;
+    }
+    if (m_position >= m_blockFirst + m_blockRecords || m_position < m_blockFirst)
+        readBlock();
+    m_offset = (m_position - m_blockFirst) * m_recordSize;
+    m_view.setRawData(m_block.data() + m_offset, m_recordSize);
+    return true;
+}

@@ -61,4 +61,52 @@ private:
     qint64 m_count = -1; // cached count while scanning
     QString m_path;
     QByteArray m_buffer;
+    friend class TRecordScan;
+};
+
+// Reads every record of an open file, in file order, for lists, searches, grids and exports: one
+// shared lock for the whole scan (no workstation's save lands half-way through it) and the file
+// read in large blocks of whole records rather than one call per record. The count is taken once
+// when the scan starts. A failed read raises EArchiveError.
+//
+//     TRecordScan scan(file);
+//     Record record(layout, scan.Buffer());
+//     while (scan.Next()) { ... record.Get(...) ... scan.Position() ... }
+//
+// Buffer() is a read-only view of the current record inside the block: it changes at every Next
+// and is gone with the scan; copy it (QByteArray(data, size)) to keep a record.
+class TRecordScan {
+public:
+    explicit TRecordScan(TRecordFile& file, qint64 blockBytes = qint64(1) << 20);
+    // Reads only the stretches [from, end) of each record into their places of Buffer() (the rest
+    // stays zero): for scans that need a few fields of large records. Same lock and checks.
+    TRecordScan(TRecordFile& file, const std::vector<std::pair<int, int>>& spans);
+    ~TRecordScan();
+    TRecordScan(const TRecordScan&) = delete;
+    TRecordScan& operator=(const TRecordScan&) = delete;
+
+    qint64 Count() const { return m_count; }
+    // Moves to the next record; false after the last one.
+    bool Next();
+    // 0-based position of the current record.
+    qint64 Position() const { return m_position; }
+    const char* Data() const { return m_view.constData(); }
+    QByteArray& Buffer() { return m_view; }
+
+private:
+    void lockAndCount();
+    void readBlock();
+    void readSpans();
+    TRecordFile& m_file;
+    int m_recordSize;
+    qint64 m_count = 0;
+    qint64 m_position = -1;
+    qint64 m_blockFirst = 0;     // position of the first record in the block
+    qint64 m_blockRecords = 0;   // records the block holds
+    qint64 m_offset = 0;         // of the current record in the block
+    qint64 m_perBlock = 1;
+    std::vector<char> m_block;
+    QByteArray m_view;
+    std::vector<std::pair<int, int>> m_spans;   // span mode when not empty
+    bool m_locked = false;
 };

@@ -32,21 +32,34 @@ QString FornitoriFile()
 
 namespace {
 
-QString supplierLine(const Record& r, const QString& last)
+// Straight from the stored bytes: the lists build one of these for every card they show.
+QString supplierLine(const Record& r, int last)
 {
-    return PadCut(FieldText(r, QStringLiteral("Ditta")), 30) + QStringLiteral("  ") +
-           PadCut(FieldText(r, QStringLiteral("Titolare")), 30) + QStringLiteral("  Tel. ") +
-           PadCut(FieldText(r, QStringLiteral("Recapito")), 20) + QStringLiteral("  ") + FieldText(r, last);
+    static const RecordLayout& l = SchedaFornitoreLayout();
+    static const int ditta = l.IndexOf(QStringLiteral("Ditta")), titolare = l.IndexOf(QStringLiteral("Titolare")),
+                     recapito = l.IndexOf(QStringLiteral("Recapito"));
+    QString line;
+    line.reserve(160);
+    AppendFieldText(line, r, ditta, 30);
+    line += QLatin1String("  ");
+    AppendFieldText(line, r, titolare, 30);
+    line += QLatin1String("  Tel. ");
+    AppendFieldText(line, r, recapito, 20);
+    line += QLatin1String("  ");
+    AppendFieldText(line, r, last);
+    return line;
 }
 
 } // namespace
 
 QString FornitoreLine(const Record& record)
 {
-    return supplierLine(record, QStringLiteral("Note"));
+    static const int note = SchedaFornitoreLayout().IndexOf(QStringLiteral("Note"));
+    return supplierLine(record, note);
 }
 
 QString RicontattaLine(const Record& record)
 {
-    return supplierLine(record, QStringLiteral("Questioni"));
+    static const int questioni = SchedaFornitoreLayout().IndexOf(QStringLiteral("Questioni"));
+    return supplierLine(record, questioni);
 }

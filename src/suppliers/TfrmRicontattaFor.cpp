@@ -14,7 +14,8 @@ TListDef RicontattaForDef()
     s.layout = &SchedaFornitoreLayout();
     s.path = [] { return FornitoriFile(); };
     s.line = RicontattaLine;
-    s.rule = [](const Record& r) { return Trim(r.Get(QStringLiteral("Ricontatta"))) == QStringLiteral("Sì"); };
+    static const int ricontatta = SchedaFornitoreLayout().IndexOf(QStringLiteral("Ricontatta"));
+    s.rule = [](const Record& r) { return StoredFieldIs(r, ricontatta, QByteArrayLiteral("S\xEC")); };
     s.sorted = true;
     s.itemWidth = 1600;
     s.printTitle = QStringLiteral("Riepilogo Fornitori da ricontattare");

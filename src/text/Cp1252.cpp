@@ -84,6 +84,11 @@ QString FromCp1252(const char* data, int length)
     return out;
 }
 
+const char16_t* Cp1252Characters()
+{
+    return tables().toUnicode;
+}
+
 QString FromCp1252(const QByteArray& bytes)
 {
     return FromCp1252(bytes.constData(), int(bytes.size()));
@@ -108,4 +113,40 @@ QString FirstOutsideCp1252(const QString& text)
         return QString(c);
     }
     return QString();
+}
+
+bool SearchKeyCp1252(const QString& text, QByteArray& key)
+{
+    key.clear();
+    if (!FirstOutsideCp1252(text).isEmpty())
+        return false;
+    key = ToCp1252(text);
+    for (char& c : key)
+        c = UpperAZByte(c);
+    return true;
+}
+
+bool ContainsKeyCp1252(const char* data, qsizetype size, const QByteArray& key)
+{
+    const qsizetype m = key.size();
+    if (m == 0)
+        return true;
+    if (size < m)
+        return false;
+    const char* k = key.constData();
+    const char first = k[0];
+    // The first byte in both cases (the same byte when it is no letter).
+    const char firstLower = (first >= 'A' && first <= 'Z') ? char(first + 32) : first;
+    const qsizetype last = size - m;
+    for (qsizetype i = 0; i <= last; ++i) {
+        const char c = data[i];
+        if (c != first && c != firstLower)
+            continue;
+        qsizetype j = 1;
+        while (j < m && UpperAZByte(data[i + j]) == k[j])
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
 }

@@ -8,8 +8,27 @@ QByteArray ToCp1252(const QString& text);
 char ToCp1252Char(QChar c);
 QString FromCp1252(const QByteArray& bytes);
 QString FromCp1252(const char* data, int length);
+// The character of each byte (256 entries), for code that decodes byte by byte.
+const char16_t* Cp1252Characters();
 // True when every character of text has a byte of its own in the code page.
 bool FitsCp1252(const QString& text);
 // The first character of text the code page cannot hold (both halves of a surrogate pair), or an
 // empty string when every character fits.
 QString FirstOutsideCp1252(const QString& text);
+
+// Searching stored text without decoding it. The letter-case rule is the program's own (only a-z
+// and A-Z fold; "à" matches only "à"), and since the code page keeps a-z and A-Z at their ASCII
+// bytes, a match on the stored bytes is the match on the decoded text.
+//
+// The key of a search text: its bytes in the code page with a-z upper-cased. False when the text
+// holds a character the code page cannot hold: no stored text can contain it, so the key must
+// never hit (key is then left empty).
+bool SearchKeyCp1252(const QString& text, QByteArray& key);
+// The byte with a-z upper-cased; every other byte as it is.
+inline char UpperAZByte(char c)
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+}
+// True when key (a search key: a-z already upper-cased) occurs in the size bytes at data, letters
+// a-z compared without case. An empty key occurs everywhere.
+bool ContainsKeyCp1252(const char* data, qsizetype size, const QByteArray& key);

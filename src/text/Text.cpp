@@ -75,6 +75,15 @@ int CompareTextAZ(const QString& a, const QString& b)
     return a.size() < b.size() ? -1 : 1;
 }
 
+std::u16string SortKeyAZ(const QString& s)
+{
+    std::u16string key(size_t(s.size()), u'\0');
+    const char16_t* src = reinterpret_cast<const char16_t*>(s.constData());
+    for (size_t i = 0; i < key.size(); ++i)
+        key[i] = upperAZ(src[i]);
+    return key;
+}
+
 bool SameTextAZ(const QString& a, const QString& b)
 {
     return a.size() == b.size() && CompareTextAZ(a, b) == 0;

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <string>
 
 // Removes characters up to U+0020 (blanks and control characters) at both ends; NBSP stays.
 QString Trim(const QString& s);
@@ -13,6 +14,9 @@ QString LowerAZ(const QString& s);
 // Compares with a-z folded to A-Z, otherwise by character code (<0, 0, >0).
 int CompareTextAZ(const QString& a, const QString& b);
 bool SameTextAZ(const QString& a, const QString& b);
+// The text with a-z folded to A-Z, for sorting many texts: comparing two keys code unit by code
+// unit (std::u16string's <) orders them as CompareTextAZ does, without folding at every comparison.
+std::u16string SortKeyAZ(const QString& s);
 // True when needle occurs in haystack, letters a-z compared without case.
 bool ContainsTextAZ(const QString& haystack, const QString& needle);
 

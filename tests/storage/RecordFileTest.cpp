@@ -12,6 +12,8 @@
 
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -410,3 +412,75 @@ TEST_F(RecordFileTest, TwoProcessesAppendingLoseNoRecord)
 }
 
 } // namespace
+
+// ---- Whole-file scans -------------------------------------------------------------------------
+
+TEST_F(RecordFileTest, AScanReadsEveryWholeRecordInOrderAcrossBlockEnds)
+{
+    // Blocks of three records: files ending before, at and after a block end, and an incomplete tail.
+    struct Case { int records; int tail; };
+    const Case cases[] = {{0, 0}, {0, 3}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}, {7, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.records * 100 + c.tail);
+        QByteArray content;
+        for (int i = 0; i < c.records; ++i)
+            content += recordBytes(char('a' + i));
+        content += QByteArray(c.tail, 'z');
+        setBytes(content);
+        TRecordFile f(kSize);
+        f.OpenOrCreate(file());
+        QByteArray seen;
+        std::vector<qint64> positions;
+        {
+            TRecordScan scan(f, 3 * kSize);
+            EXPECT_EQ(scan.Count(), c.records);
+            while (scan.Next()) {
+                seen += QByteArray(scan.Data(), kSize);
+                EXPECT_EQ(scan.Buffer(), QByteArray(scan.Data(), kSize));
+                positions.push_back(scan.Position());
+            }
+            EXPECT_FALSE(scan.Next());
+        }
+        f.Close();
+        EXPECT_EQ(seen, content.left(c.records * kSize));
+        std::vector<qint64> expected(size_t(c.records));
+        for (int i = 0; i < c.records; ++i)
+            expected[size_t(i)] = i;
+        EXPECT_EQ(positions, expected);
+        EXPECT_EQ(bytes(), content); // a scan writes nothing
+    }
+}
+
+TEST_F(RecordFileTest, AScanHoldsOneSharedLockUntilItEnds)
+{
+    setBytes(recordBytes('a') + recordBytes('b'));
+    TRecordFile f(kSize);
+    f.OpenOrCreate(file());
+    const int other = ::open(QFile::encodeName(file()).constData(), O_RDWR);
+    ASSERT_GE(other, 0);
+    {
+        TRecordScan scan(f, kSize);
+        ASSERT_TRUE(scan.Next());
+        // Another workstation's save (an exclusive lock) waits for the scan; other readers do not.
+        EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+        EXPECT_EQ(::flock(other, LOCK_SH | LOCK_NB), 0);
+        ::flock(other, LOCK_UN);
+        ASSERT_TRUE(scan.Next());
+        EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    }
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    ::flock(other, LOCK_UN);
+    ::close(other);
+    f.Close();
+}
+
+TEST_F(RecordFileTest, AFileCutShortDuringAScanIsAnErrorNotAShortList)
+{
+    setBytes(recordBytes('a') + recordBytes('b') + recordBytes('c'));
+    TRecordFile f(kSize);
+    f.OpenOrCreate(file());
+    TRecordScan scan(f, kSize);
+    ASSERT_TRUE(scan.Next());
+    ASSERT_EQ(::truncate(QFile::encodeName(file()).constData(), kSize), 0);
+    EXPECT_THROW(scan.Next(), EArchiveError);
+}
