@@ -41,11 +41,11 @@ const Typical kTypical[] = {
     {"^txtTessera", "80380001200012345678"},  // health card: 20 digits
     {"^txtCarta$", "4111111111111111111"},     // credit card: up to 19 digits
     {"^txt(Data|Scade|Inizio|Fine)", "28/12/2026"},
-    {"^txtOra", "18:30"},
+    {"^txtOra(?!ri)", "18:30"},
     {"^txt(Telefono|Tel|Cell|Fax)", "+393331234567"},
     {"^txt(Cap|CAP)", "00184"},
     {"^txtAnno", "2026"},
-    {"^txt(Prezzo|Importo|Imp[A-Z]|Totale|Costo|Imponibile|Acconto)", "12.345,67"},
+    {"^txt(Prezzo|Importo|Imp|Tot|Costo|Imponibile|Acconto)", "12.345,67"},
 };
 
 QString VisibleText(const QString& text)
@@ -231,11 +231,6 @@ TEST_F(FitTest, EveryWindowFitsTheScreenAndShowsEveryText)
             int page = 0;
             ForEachPage(f, [&] {
                 ++page;
-                for (const QString& c : CutTexts(f)) {
-                    const QString line = c + QStringLiteral(" (") + QLatin1String(screen.name) + QLatin1Char(')');
-                    if (!cut.contains(line))
-                        cut << line;
-                }
                 if (!shots.isEmpty()) {
                     // The fields that must show whole hold a full value in the picture.
                     for (QLineEdit* e : f->findChildren<QLineEdit*>())
@@ -246,7 +241,14 @@ TEST_F(FitTest, EveryWindowFitsTheScreenAndShowsEveryText)
                                 e->setCursorPosition(0);
                                 break;
                             }
-                    QTest::qWait(400);
+                    QTest::qWait(400); // the window manager places and sizes the window
+                }
+                for (const QString& c : CutTexts(f)) {
+                    const QString line = c + QStringLiteral(" (") + QLatin1String(screen.name) + QLatin1Char(')');
+                    if (!cut.contains(line))
+                        cut << line;
+                }
+                if (!shots.isEmpty()) {
                     QApplication::primaryScreen()->grabWindow(0).save(
                         QDir(shots).filePath(QStringLiteral("%1-%2-%3.png")
                                                  .arg(QLatin1String(screen.name), f->objectName())
