@@ -4,7 +4,14 @@
 
 namespace varnholt::documents {
 
-QString LineNo(int line) { return QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0')); }
+QString LineNo(int line)
+{
+    // Built by hand: the layout names every line's fields when it is first used.
+    if (line < 0 || line > 99)
+        return QString::number(line);
+    const QChar digits[2] = {QChar(u'0' + line / 10), QChar(u'0' + line % 10)};
+    return QString(digits, 2);
+}
 
 QString LineField(const char* column, int line) { return QLatin1String(column) + LineNo(line); }
 

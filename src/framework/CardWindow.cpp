@@ -53,7 +53,7 @@ void TCardWindow::cmdEsciClick() { close(); }
 
 // ---------------------------------------------------------------- frame and toolbar
 
-void TCardWindow::BuildFrame(const QString& title, QSize minimum, const QString& ready)
+void TCardWindow::SetCardWindow(const QString& title)
 {
     SetProgramLocale();
     setWindowTitle(title);
@@ -63,6 +63,11 @@ void TCardWindow::BuildFrame(const QString& title, QSize minimum, const QString&
         setWindowFlags(Qt::Window);
     SetMaximised(true);
     SetGradient(theme::Blue, Qt::white);
+}
+
+void TCardWindow::BuildFrame(const QString& title, QSize minimum, const QString& ready)
+{
+    SetCardWindow(title);
 
     auto* outer = new QGridLayout(this);
     outer->setContentsMargins(theme::WindowMargin, theme::WindowMargin, theme::WindowMargin, theme::WindowMargin);

@@ -133,6 +133,9 @@ protected:
     bool IsBuilt() const { return m_built; }
 
     // ---- frame
+    // Title, kind of window, maximised showing and gradient: what a card whose frame is built on
+    // first use (in BuildCard) sets in its constructor. BuildFrame sets them too.
+    void SetCardWindow(const QString& title);
     // Title, gradient, the white container of at least minimum size with the toolbar on top, the
     // content row in the middle and the status line at the bottom showing ready.
     void BuildFrame(const QString& title, QSize minimum, const QString& ready);

@@ -121,7 +121,11 @@ TPrintSheetWindow::TPrintSheetWindow(const QString& className, TPrintSheetDesign
     SetProgramLocale();
     setWindowTitle(m_design.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetFixedClientSize(364, 287);
+}
 
+void TPrintSheetWindow::BuildContent()
+{
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(22, 16, 22, 16);
     lay->setSpacing(2);
@@ -167,11 +171,11 @@ TPrintSheetWindow::TPrintSheetWindow(const QString& className, TPrintSheetDesign
 
     connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
-    SetFixedClientSize(364, 287);
 }
 
 TReport* TPrintSheetWindow::Report()
 {
+    EnsureBuilt();
     if (!m_built) {
         m_built = true;
         if (m_design.build)

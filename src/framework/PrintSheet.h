@@ -103,6 +103,8 @@ public:
     void btnAnnullaClick() { close(); }
 
 protected:
+    // The texts, the buttons and the report, built on first use.
+    void BuildContent() override;
     void FormShow() override;
 
 private:

@@ -6,7 +6,15 @@
 
 QString RowField(const QString& column, int row)
 {
-    return column + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+    // Built by hand: the layouts name hundreds of rows when they are first used.
+    if (row < 0 || row > 99)
+        return column + QString::number(row);
+    QString name;
+    name.reserve(column.size() + 2);
+    name += column;
+    name += QChar(u'0' + row / 10);
+    name += QChar(u'0' + row % 10);
+    return name;
 }
 
 namespace {

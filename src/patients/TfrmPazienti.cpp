@@ -119,6 +119,12 @@ void setChildText(QWidget* window, const QString& name, const QString& text)
 
 TfrmPazienti::TfrmPazienti(QWidget* owner) : TCardWindow(QStringLiteral("TfrmPazienti"), owner)
 {
+    // The whole card is built on first use (shown, or a control reached by name).
+    SetCardWindow(QStringLiteral(" Varnholt 3.0 - Archivio Pazienti"));
+}
+
+void TfrmPazienti::buildFrame()
+{
     BuildFrame(QStringLiteral(" Varnholt 3.0 - Archivio Pazienti"), theme::CardPanel,
                QStringLiteral("Pronto per archiviare una nuova scheda..."));
     BuildToolbar(
@@ -170,8 +176,9 @@ TfrmPazienti::TfrmPazienti(QWidget* owner) : TCardWindow(QStringLiteral("TfrmPaz
 
 void TfrmPazienti::BuildCard()
 {
-    // Sections 2 to 6 hold some four hundred fields; they are built the first time the card is
-    // used (shown, or loaded by a pick), not at program start-up.
+    // The card is built the first time it is used (shown, or loaded by a pick), not at program
+    // start-up: the frame with section 1, then sections 2 to 6 with some four hundred fields.
+    buildFrame();
     for (QWidget* body : {buildHistory(), buildAnalyses(), buildServices(), buildTherapies(), buildFolder()})
         m_sectionsLayout->addWidget(body);
 }
@@ -632,7 +639,8 @@ void TfrmPazienti::FormShow()
 
 void TfrmPazienti::FormClose()
 {
-    {
+    // A card never shown has no data controller of its own to keep.
+    if (IsBuilt()) {
         TSettings settings;
         settings.Write(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare"), Trim(txtPrivacy->text()));
         if (!settings.Release())

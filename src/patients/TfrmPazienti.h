@@ -51,6 +51,7 @@ protected:
     void FormShow() override;
     void FormClose() override;
     void BuildCard() override;
+    void buildFrame();
     std::unique_ptr<TCardScheme> CreateScheme() override;
     void CardBuilt() override;
 

@@ -118,11 +118,17 @@ QString captionOf(const char* field)
 
 TfrmServizi::TfrmServizi(QWidget* owner) : TCardWindow(QStringLiteral("TfrmServizi"), owner)
 {
+    // The frame and the fields are built on first use; the attachment dialog writes into these
+    // whether or not the card was shown yet.
+    SetCardWindow(QStringLiteral(" Varnholt 3.0 - Tariffario Prodotti e Servizi"));
+    AddAttachmentLabels(this);
+}
+
+void TfrmServizi::buildFrame()
+{
     BuildFrame(QStringLiteral(" Varnholt 3.0 - Tariffario Prodotti e Servizi"), QSize(995, 560),
                QStringLiteral("Pronto per salvare una nuova scheda..."));
     BuildToolbar(BindTools(this, kToolbar), "cmdIndietro");
-    // The attachment dialog writes into these whether or not the card was shown yet.
-    AddAttachmentLabels(this);
 }
 
 TfrmServizi::~TfrmServizi()
@@ -135,7 +141,8 @@ QLineEdit* TfrmServizi::edit(const char* field) const { return m_fields.value(QL
 
 void TfrmServizi::BuildCard()
 {
-    // The fields are made the first time the card is used, not at program start-up.
+    // The frame and the fields are made the first time the card is used, not at program start-up.
+    buildFrame();
     BuildGroupPanel([this](QWidget* body, QGridLayout* grid) {
         grid->addWidget(buildSection(body, QStringLiteral("grpServizio"), QString(), 0, 4), 0, 0);
         grid->addWidget(buildSection(body, QStringLiteral("grpPersonale"), QString(), 5, 6), 1, 0);

@@ -31,6 +31,8 @@ void RecordLayout::build()
 {
     m_offsets.clear();
     m_index.clear();
+    m_offsets.reserve(m_fields.size());
+    m_index.reserve(qsizetype(m_fields.size()));
     int offset = 0;
     for (size_t i = 0; i < m_fields.size(); ++i) {
         const FieldDef& f = m_fields[i];

@@ -95,6 +95,14 @@ const SideButton kSideButtons[] = {
 
 TfrmFornitori::TfrmFornitori(QWidget* owner) : TCardWindow(QStringLiteral("TfrmFornitori"), owner)
 {
+    // The frame and the fields are built on first use; the attachment dialog writes into these
+    // whether or not the card was shown yet.
+    SetCardWindow(QStringLiteral(" Varnholt 3.0 - Anagrafica Fornitori"));
+    AddAttachmentLabels(this);
+}
+
+void TfrmFornitori::buildFrame()
+{
     BuildFrame(QStringLiteral(" Varnholt 3.0 - Anagrafica Fornitori"), QSize(995, 640),
                QStringLiteral("Pronto per archiviare una nuova scheda..."));
     BuildToolbar(BindTools(this, kNavigation), "cmdIndietro");
@@ -119,8 +127,6 @@ TfrmFornitori::TfrmFornitori(QWidget* owner) : TCardWindow(QStringLiteral("TfrmF
     lay->addStretch(1);
     ClearHints(column);
     Middle()->addWidget(column);
-    // The attachment dialog writes into these whether or not the card was shown yet.
-    AddAttachmentLabels(this);
 }
 
 TfrmFornitori::~TfrmFornitori()
@@ -131,7 +137,8 @@ TfrmFornitori::~TfrmFornitori()
 
 void TfrmFornitori::BuildCard()
 {
-    // The fields are made the first time the card is used, not at program start-up.
+    // The frame and the fields are made the first time the card is used, not at program start-up.
+    buildFrame();
     BuildGroupPanel([this](QWidget* body, QGridLayout* grid) {
         grid->addWidget(buildSection(body, QStringLiteral("grpAnagrafica"), QStringLiteral("Ditta e indirizzo"), 0, 7), 0, 0);
         grid->addWidget(buildSection(body, QStringLiteral("grpRecapiti"), QStringLiteral("Telefoni ed e-mail"), 8, 12), 1, 0);

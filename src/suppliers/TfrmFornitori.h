@@ -31,6 +31,7 @@ public:
 
 protected:
     void BuildCard() override;
+    void buildFrame();
     std::unique_ptr<TCardScheme> CreateScheme() override;
     void FormShow() override;
     void FormClose() override;

@@ -141,6 +141,10 @@ TEST_F(StartupTest, WindowsBuildTheirControlsOnFirstUseNotAtStartUp)
         {"frmGuida", "txtGuida"},            {"frmLogo", "imgLogo"},
         {"frmAllegaCartella", "txtFile01"},  {"frmNumerazione", "txtInizio"},
         {"frmMenuPreventivi", "txtAnnoPreventivi"}, {"frmMenuFatture", "btnApriFatture"},
+        {"frmPrivacy", "btnRTF"},            {"frmDatiVeicolo", "btnApplica"},
+        {"frmStampaTerapia", "btnStampa"},   {"frmStampaPrev", "btnStampa"},
+        {"frmPazienti", "txtCognome"},       {"frmServizi", "panToolbar"},
+        {"frmFornitori", "panComandi"},
     };
     for (const auto& c : lazy) {
         QWidget* w = nullptr;
