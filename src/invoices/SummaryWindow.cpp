@@ -17,12 +17,12 @@
 #include "storage/Messages.h"
 #include "storage/RecordFile.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 namespace varnholt::invoices {
 
 namespace {
 
-const QColor kHeading(0x1F, 0x4E, 0x8C);
 
 QLabel* label(const QString& text, QWidget* parent, const QString& name = QString())
 {
@@ -65,7 +65,7 @@ void TSummaryWindow::EnsureBuilt()
     if (m_built)
         return;
     m_built = true;
-    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    SetGradient(theme::Blue, Qt::white);
     auto* stack = new QGridLayout(this);
     stack->setContentsMargins(16, 16, 16, 16);
     frxReport = new TReport(this);
@@ -111,7 +111,7 @@ QWidget* TSummaryWindow::MakeSelectionPanel()
     cboSelezione->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lblAnno = label(QString(), pan, QStringLiteral("lblAnno"));
     lblAnno->setFont(QFont(QStringLiteral("Verdana"), 28, QFont::Bold));
-    SetTextColour(lblAnno, kHeading);
+    SetTextColour(lblAnno, theme::DarkBlue);
     row->addWidget(cboSelezione);
     row->addSpacing(16);
     row->addWidget(lblAnno);
@@ -144,7 +144,7 @@ QWidget* TSummaryWindow::MakeResultPanel()
     tip->setFont(QFont(QStringLiteral("Verdana"), 12));
     titTipologia = label(m_def.designTitle, pan, QStringLiteral("titTipologia"));
     titTipologia->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
-    SetTextColour(titTipologia, kHeading);
+    SetTextColour(titTipologia, theme::DarkBlue);
     head->addWidget(tip);
     head->addWidget(titTipologia, 1);
     lay->addLayout(head);

@@ -21,6 +21,7 @@
 #include "storage/RecordFile.h"
 #include "text/Numbers.h"
 #include "text/Text.h"
+#include "framework/Theme.h"
 
 using namespace varnholt::invoices;
 
@@ -30,7 +31,6 @@ namespace {
 
 const char* const kMemNames[12] = {"memGennaio", "memFebbraio", "memMarzo",     "memAprile",  "memMaggio",   "memGiugno",
                                    "memLuglio",  "memAgosto",   "memSettembre", "memOttobre", "memNovembre", "memDicembre"};
-const QColor kHeading(0x1F, 0x4E, 0x8C);
 
 QPushButton* button(const QString& name, const QString& text, QWidget* parent)
 {
@@ -78,7 +78,7 @@ void TfrmStatistiche::EnsureBuilt()
     if (m_built)
         return;
     m_built = true;
-    SetGradient(QColor(0x2F, 0x6D, 0xB5), Qt::white);
+    SetGradient(theme::Blue, Qt::white);
     auto* stack = new QGridLayout(this);
     stack->setContentsMargins(16, 16, 16, 16);
 
@@ -131,7 +131,7 @@ void TfrmStatistiche::EnsureBuilt()
         lblTitolo = new QLabel(panContainer);
         lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
         lblTitolo->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
-        SetTextColour(lblTitolo, kHeading);
+        SetTextColour(lblTitolo, theme::DarkBlue);
         lay->addWidget(lblTitolo);
         for (const QString& line :
              {QStringLiteral("Il presente grafico statistico mostra gli incassi al lordo dell'IVA relativi a ciascun "
