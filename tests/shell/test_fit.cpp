@@ -44,7 +44,7 @@ const Typical kTypical[] = {
     {"^txtOra(?!ri)", "18:30"},
     {"^txt(Telefono|Tel|Cell|Fax)", "+393331234567"},
     {"^txt(Cap|CAP)", "00184"},
-    {"^txtAnno", "2026"},
+    {"^txtAnno(Preventivi|Fatture|Referti|Prescrizioni)?$", "2026"},
     {"^txt(Prezzo|Importo|Imp|Tot|Costo|Imponibile|Acconto)", "12.345,67"},
 };
 
