@@ -291,13 +291,9 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
     }
     if (stretches.empty())
         wholeRecord = true;
-    // Stretches pay only on large records they mostly skip; otherwise large blocks of whole
-    // records are read (one call for many records).
-    qint64 stretchBytes = 0;
-    for (const auto& s : stretches)
-        stretchBytes += s.second - s.first;
+    // Stretches pay only on large records; smaller ones are read whole, many in one call.
     constexpr int kLargeRecord = 16384;
-    if (layout.Size() < kLargeRecord || stretchBytes * 4 > layout.Size())
+    if (layout.Size() < kLargeRecord)
         wholeRecord = true;
 
     TRecordFile file(layout.Size());

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "framework/Controls.h"
 #include "framework/WindowAccess.h"
@@ -189,11 +190,25 @@ bool filtersHit(const std::vector<ActiveFilter>& filters, const QByteArray& reco
 void SortListLines(std::vector<TListLine>& lines)
 {
     // The a-z folding is done once per line, not at every comparison: comparing the folded texts
-    // code unit by code unit is CompareTextAZ.
+    // code unit by code unit is CompareTextAZ. The keys share one buffer.
     const size_t n = lines.size();
-    std::vector<std::u16string> keys(n);
+    size_t total = 0;
+    for (const TListLine& l : lines)
+        total += size_t(l.text.size());
+    std::u16string folded;
+    folded.reserve(total);
+    std::vector<std::pair<size_t, size_t>> spans(n);   // of each key in folded
+    for (size_t i = 0; i < n; ++i) {
+        const QString& t = lines[i].text;
+        spans[i] = {folded.size(), size_t(t.size())};
+        for (QChar c : t) {
+            const char16_t u = c.unicode();
+            folded.push_back((u >= u'a' && u <= u'z') ? char16_t(u - 32) : u);
+        }
+    }
+    std::vector<std::u16string_view> keys(n);
     for (size_t i = 0; i < n; ++i)
-        keys[i] = SortKeyAZ(lines[i].text);
+        keys[i] = std::u16string_view(folded).substr(spans[i].first, spans[i].second);
     std::vector<size_t> order(n);
     for (size_t i = 0; i < n; ++i)
         order[i] = i;

@@ -77,7 +77,9 @@ private:
 // and is gone with the scan; copy it (QByteArray(data, size)) to keep a record.
 class TRecordScan {
 public:
-    explicit TRecordScan(TRecordFile& file, qint64 blockBytes = qint64(1) << 20);
+    // Blocks of about blockBytes (at least one record): small enough that a record is still in the
+    // processor's cache when the caller reads it.
+    explicit TRecordScan(TRecordFile& file, qint64 blockBytes = qint64(128) << 10);
     // Reads only the stretches [from, end) of each record into their places of Buffer() (the rest
     // stays zero): for scans that need a few fields of large records. Same lock and checks.
     TRecordScan(TRecordFile& file, const std::vector<std::pair<int, int>>& spans);
