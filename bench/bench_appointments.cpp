@@ -26,6 +26,8 @@
 
 #include "BenchSupport.h"
 
+using namespace varnholt;
+
 namespace {
 using namespace bench;
 

@@ -24,6 +24,8 @@
 #include "platform/Dialogs.h"
 #include "storage/ProgramFolder.h"
 
+using namespace varnholt;
+
 using namespace varnholt::documents;
 
 namespace {

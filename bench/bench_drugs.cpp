@@ -29,6 +29,8 @@
 
 #include "BenchSupport.h"
 
+using namespace varnholt;
+
 namespace {
 using namespace bench;
 

@@ -21,9 +21,12 @@
 #include "framework/ListWindow.h"
 #include "storage/ProgramFolder.h"
 
+using namespace varnholt;
+
 using namespace varnholt::documents;
 
 #include "BenchSupport.h"
+
 
 namespace {
 using namespace bench;

@@ -24,6 +24,8 @@
 
 #include "BenchSupport.h"
 
+using namespace varnholt;
+
 namespace {
 using namespace bench;
 

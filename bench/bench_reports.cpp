@@ -23,6 +23,8 @@
 
 #include "BenchSupport.h"
 
+using namespace varnholt;
+
 namespace {
 using namespace bench;
 

@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace varnholt;
+
 namespace {
 
 constexpr int kRecords = 20000;

@@ -15,6 +15,8 @@
 #include "shell/TfrmPassword.h"
 #include "storage/ProgramFolder.h"
 
+using namespace varnholt;
+
 static int child(int argc, char** argv, bool full)
 {
     QApplication app(argc, argv);

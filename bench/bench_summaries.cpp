@@ -17,6 +17,8 @@
 
 #include "BenchSupport.h"
 
+using namespace varnholt;
+
 using namespace varnholt::documents;
 using namespace varnholt::invoices;
 

@@ -7,6 +7,8 @@
 #include "shell/Help.h"
 #include "storage/ProgramFolder.h"
 
+using namespace varnholt;
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {

@@ -8,6 +8,8 @@
 #include "shell/PasswordStore.h"
 #include "storage/IniFile.h"
 
+using namespace varnholt;
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

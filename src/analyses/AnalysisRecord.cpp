@@ -2,6 +2,8 @@
 
 #include "storage/ProgramFolder.h"
 
+using namespace varnholt;
+
 const RecordLayout& SchedaAnalisiLayout()
 {
     static const RecordLayout layout(FieldKind::ShortString, {

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-const RecordLayout& SchedaAnalisiLayout();
+const varnholt::RecordLayout& SchedaAnalisiLayout();
 
 // ProgramFolder() + "Analisi.qrv"
 QString AnalisiFile();

@@ -3,6 +3,8 @@
 #include "analyses/AnalysisRecord.h"
 #include "analyses/TfrmTrovaAnalisi.h"
 
+using namespace varnholt;
+
 TfrmMutuabili* frmMutuabili = nullptr;
 
 TListDef MutuabiliListDef()

@@ -3,6 +3,8 @@
 #include "analyses/AnalysisRecord.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TfrmTrovaAnalisi* frmTrovaAnalisi = nullptr;
 
 namespace {

@@ -7,9 +7,9 @@
 // The lookup's member table, also used without the window.
 TListDef AnalisiLookupDef();
 // The result line of an analysis record (also the line of the list of covered analyses).
-QString AnalisiLine(const Record& record);
+QString AnalisiLine(const varnholt::Record& record);
 // Writes an analysis record into the start-up window that tag names; any other tag writes nothing.
-void PickAnalisi(const Record& record, qint64 position, const QString& tag);
+void PickAnalisi(const varnholt::Record& record, qint64 position, const QString& tag);
 
 class TfrmTrovaAnalisi : public TListWindow {
     Q_OBJECT

@@ -9,6 +9,8 @@
 #include "text/Cp1252.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 TExportColumn col(const char* name, const char* title, int gridWidth, const char* field, bool editable,

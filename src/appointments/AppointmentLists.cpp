@@ -5,6 +5,8 @@
 #include "text/Cp1252.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 QString OpenYearFile()
 {
     return Trim(ControlText(StartupWindow(QStringLiteral("frmScadenzario")), QStringLiteral("lblFile")));

@@ -6,6 +6,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 namespace {
 
 constexpr int kRows = 24;

@@ -5,16 +5,16 @@
 #include <QString>
 #include <QStringList>
 
-class TReport;
+namespace varnholt { class TReport; }
 
 // A4 portrait: the picture "imgScheda", "txtTitolo", "titCampo01".."titCampo24" (teal labels),
 // "txtCampo01".."txtCampo24" and the footer "txtCalce".
-void BuildSchedaAppuntamentoReport(TReport& report);
+void BuildSchedaAppuntamentoReport(varnholt::TReport& report);
 
 // The labels of rows 1 .. 20 (rows 21 .. 24 print a blank label and value).
 const QStringList& SchedaAppuntamentoLabels();
 // Fills the title, the rows (values trimmed; a missing value prints blank) and the footer.
-void FillSchedaAppuntamentoReport(TReport& report, const QStringList& values, const QDateTime& now);
+void FillSchedaAppuntamentoReport(varnholt::TReport& report, const QStringList& values, const QDateTime& now);
 
 // The reminder's subject and body for the card's day, month text, year, hour and minutes
 // (each trimmed).

@@ -8,6 +8,8 @@
 #include "storage/RecordFile.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 const RecordLayout& SchedaAppuntamentoLayout()
 {
     static const RecordLayout layout(FieldKind::ShortString, {

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-const RecordLayout& SchedaAppuntamentoLayout();
+const varnholt::RecordLayout& SchedaAppuntamentoLayout();
 constexpr int kSchedaAppuntamentoSize = 1418;
 
 // ProgramFolder() + year + ".sca"
@@ -26,7 +26,7 @@ int MonthNumber(const QString& text);
 // Imminence: Data minus Avviso days <= today <= Data, whole calendar days, both bounds included.
 // False when Data is not a real "dd/mm/yyyy" day or Avviso is not a whole number (readable then
 // tells the caller the record could not be judged).
-bool IsImminent(const Record& record, const QDate& today, bool* readable = nullptr);
+bool IsImminent(const varnholt::Record& record, const QDate& today, bool* readable = nullptr);
 bool IsImminent(const QString& data, const QString& avviso, const QDate& today, bool* readable = nullptr);
 
 // The result of the imminent-appointment scan of a year file.
@@ -40,11 +40,11 @@ TImminentScan ScanImminent(const QString& path, const QDate& today);
 
 // The grids' sort key: month number (characters 4-5 of Data), Giorno, OreApp, MinutiApp, trimmed
 // and joined ("03150930" for 15 March at 09:30).
-QString AppuntamentoSortKey(const Record& record);
+QString AppuntamentoSortKey(const varnholt::Record& record);
 
 // True when the stored field, trimmed, equals the Windows-1252 bytes of a text (letters a-z without
 // regard to case when ignoreCase); compared on the stored bytes, without decoding the record.
-bool TrimmedFieldIs(const Record& record, int index, const QByteArray& text, bool ignoreCase = false);
+bool TrimmedFieldIs(const varnholt::Record& record, int index, const QByteArray& text, bool ignoreCase = false);
 
 // The result line of the lists and the search.
-QString AppuntamentoLine(const Record& record);
+QString AppuntamentoLine(const varnholt::Record& record);

@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 
+using namespace varnholt;
+
 TfrmExpGiornaliere* frmExpGiornaliere = nullptr;
 
 TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpGiornaliere"), GiornaliereDef(Today()), owner) {}

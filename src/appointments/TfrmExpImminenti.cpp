@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 
+using namespace varnholt;
+
 TfrmExpImminenti* frmExpImminenti = nullptr;
 
 TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpImminenti"), ImminentiDef(Today()), owner) {}

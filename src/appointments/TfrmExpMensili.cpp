@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 
+using namespace varnholt;
+
 TfrmExpMensili* frmExpMensili = nullptr;
 
 TfrmExpMensili::TfrmExpMensili(QWidget* owner) : TExportWindow(QStringLiteral("TfrmExpMensili"), MensiliDef(Today()), owner) {}

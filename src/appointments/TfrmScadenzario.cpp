@@ -44,6 +44,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 TfrmScadenzario* frmScadenzario = nullptr;
 
 namespace {

@@ -16,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class TCardScheme;
 class TImage;
-class TReport;
+namespace varnholt { class TReport; }
 
 class TfrmScadenzario : public TCardWindow {
     Q_OBJECT
@@ -61,7 +61,7 @@ private:
     QString text(const QString& field) const;
     QWidget* field(const QString& name) const { return m_fields.value(name); }
 
-    std::unique_ptr<TReport> m_report;
+    std::unique_ptr<varnholt::TReport> m_report;
     QWidget* panAvvio = nullptr;
     QLabel* lblFile = nullptr;
     QLineEdit* txtAnno = nullptr;

@@ -8,6 +8,8 @@
 #include "checks/TfrmPartitaIva.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 template <class T> void OpenCheck(QWidget* owner, const QString& text)

@@ -2,6 +2,8 @@
 
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 // Values of the published check-character rule, indexed from '0' (0x30) to 'Z' (0x5A). The seven

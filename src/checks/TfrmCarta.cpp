@@ -6,6 +6,8 @@
 #include "platform/Dialogs.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TfrmCarta* frmCarta = nullptr;
 
 TfrmCarta::TfrmCarta(QWidget* owner)

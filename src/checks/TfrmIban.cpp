@@ -6,6 +6,8 @@
 #include "platform/Dialogs.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TfrmIban* frmIban = nullptr;
 
 TfrmIban::TfrmIban(QWidget* owner)

@@ -6,6 +6,8 @@
 #include "platform/Dialogs.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TfrmPartitaIva* frmPartitaIva = nullptr;
 
 TfrmPartitaIva::TfrmPartitaIva(QWidget* owner)

@@ -3,6 +3,8 @@
 #include "text/Numbers.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace varnholt::documents {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "text/Cp1252.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace varnholt::documents {
 
 namespace {

@@ -37,10 +37,10 @@ QString DocumentYearFile(const DocumentListKind& kind);
 // The list line of a document: piece 1 ("Prev. n. 1 del 03/05/2016") cut to 25, two blanks, the
 // customer in 35, "  C.F. " and the tax code in 16, "  Rif. " and the references in 35,
 // "  Tot. € " and the total as stored; every field trimmed first. The total starts at character 137.
-QString DocumentLine(const Record& record, const QString& prefix);
+QString DocumentLine(const varnholt::Record& record, const QString& prefix);
 
 // Loads record (0-based position) into the document window named window with the document load.
-void LoadIntoDocumentWindow(const QString& window, const Record& record, qint64 position);
+void LoadIntoDocumentWindow(const QString& window, const varnholt::Record& record, qint64 position);
 
 // The member tables. The search reads path() when it runs; by default the kind's year file.
 TListDef DocumentSearchDef(const DocumentListKind& kind);

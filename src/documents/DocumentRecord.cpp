@@ -2,6 +2,8 @@
 
 #include <vector>
 
+using namespace varnholt;
+
 namespace varnholt::documents {
 
 QString LineNo(int line)

@@ -20,6 +20,6 @@ QString LineField(const char* column, int line);
 // Two-digit line number: "07".
 QString LineNo(int line);
 
-const RecordLayout& SchedaDocumentoLayout();
+const varnholt::RecordLayout& SchedaDocumentoLayout();
 
 } // namespace varnholt::documents

@@ -17,6 +17,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 namespace varnholt::documents {
 
 namespace {

@@ -13,7 +13,7 @@
 
 class QLabel;
 class QPushButton;
-class TReport;
+namespace varnholt { class TReport; }
 
 namespace varnholt::documents {
 
@@ -35,9 +35,9 @@ QString TaxedSentence();
 QString PdfDoneQuestion();
 
 // The template. pdfCopy: the number box has no fill colour.
-void BuildDocumentReport(TReport& report, const DocumentReportKind& kind, bool pdfCopy);
+void BuildDocumentReport(varnholt::TReport& report, const DocumentReportKind& kind, bool pdfCopy);
 // Fills every object of the template from the document window's controls (trimmed texts).
-void FillDocumentReport(TReport& report, QWidget* window, const DocumentReportKind& kind, const QImage& logo);
+void FillDocumentReport(varnholt::TReport& report, QWidget* window, const DocumentReportKind& kind, const QImage& logo);
 
 enum class DocumentAction { Print, Preview, Pdf };
 
@@ -57,7 +57,7 @@ public:
     TDocumentReportWindow(const QString& className, const Design& design, const DocumentReportKind& kind,
                           QWidget* owner);
 
-    TReport* Report();
+    varnholt::TReport* Report();
     const QImage& Logo() const { return m_logo; }
 
     void btnStampaClick();
@@ -75,7 +75,7 @@ private:
     QLabel* imgTemp;
     QPushButton* btnStampa;
     QPushButton* btnAnnulla;
-    TReport* repDocumento = nullptr;
+    varnholt::TReport* repDocumento = nullptr;
 };
 
 // The designs of the three windows for a kind ("preventivo" / "fattura" wording of the print window).

@@ -34,6 +34,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 namespace varnholt::documents {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "framework/ListWindow.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TfrmDatiVeicolo* frmDatiVeicolo = nullptr;
 
 namespace {

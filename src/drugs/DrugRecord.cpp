@@ -2,6 +2,8 @@
 
 #include "storage/ProgramFolder.h"
 
+using namespace varnholt;
+
 const RecordLayout& SchedaFarmacoLayout()
 {
     static const RecordLayout layout(FieldKind::ShortString, {

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-const RecordLayout& SchedaFarmacoLayout();
+const varnholt::RecordLayout& SchedaFarmacoLayout();
 
 // ProgramFolder() + "Farmaci.qrv"
 QString FarmaciFile();

@@ -3,6 +3,8 @@
 #include "drugs/DrugRecord.h"
 #include "drugs/TfrmTrovaFarmaci.h"
 
+using namespace varnholt;
+
 TfrmDaOrdinare* frmDaOrdinare = nullptr;
 
 TListDef DaOrdinareListDef()

@@ -3,6 +3,8 @@
 #include "drugs/DrugRecord.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TfrmTrovaFarmaci* frmTrovaFarmaci = nullptr;
 
 namespace {

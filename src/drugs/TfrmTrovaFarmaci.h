@@ -6,9 +6,9 @@
 // The lookup's member table, also used without the window.
 TListDef FarmaciLookupDef();
 // The result line of a drug record (also the line of the list of drugs to reorder).
-QString FarmacoLine(const Record& record);
+QString FarmacoLine(const varnholt::Record& record);
 // Writes a drug record into the start-up window that tag names; any other tag writes nothing.
-void PickFarmaco(const Record& record, qint64 position, const QString& tag);
+void PickFarmaco(const varnholt::Record& record, qint64 position, const QString& tag);
 
 class TfrmTrovaFarmaci : public TListWindow {
     Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include "text/Cp1252.h"
 
+namespace varnholt {
+
 namespace {
 
 QString UnicodeEscape(QChar c)
@@ -81,3 +83,5 @@ bool TRtfWriter::Close()
     m_ok = m_file.Commit();
     return m_ok;
 }
+
+} // namespace varnholt

@@ -5,6 +5,8 @@
 
 #include "storage/WholeFile.h"
 
+namespace varnholt {
+
 // A value typed by the user, made safe for an RTF document: '\', '{' and '}' become "\\", "\{"
 // and "\}"; a character outside Windows-1252 becomes "\uN?" (N the signed 16-bit UTF-16 unit,
 // one per unit of a surrogate pair). Everything else stays as typed, so accented letters of the
@@ -34,3 +36,5 @@ private:
     bool m_ok = false;
     bool m_created = false;
 };
+
+} // namespace varnholt

@@ -15,6 +15,8 @@
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
 
+namespace varnholt {
+
 namespace {
 
 [[noreturn]] void fail(const char* what, const QString& path, int err)
@@ -325,3 +327,5 @@ TExportOutcome RunSpreadsheetExport(const TSpreadsheetExport& job)
     TMisc::Open(QStringLiteral("\"") + path + QStringLiteral("\""));
     return TExportOutcome::Opened;
 }
+
+} // namespace varnholt

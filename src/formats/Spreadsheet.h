@@ -12,6 +12,8 @@
 
 class QWidget;
 
+namespace varnholt {
+
 // Raised by every failed create, write or close of a spreadsheet file.
 class ESpreadsheetError : public std::runtime_error {
 public:
@@ -106,3 +108,5 @@ struct TSpreadsheetExport {
 // The export steps: ask, write the file into the program folder, report a failure in a plain box,
 // or ask whether to open the file and open it through TMisc::Open.
 TExportOutcome RunSpreadsheetExport(const TSpreadsheetExport& job);
+
+} // namespace varnholt

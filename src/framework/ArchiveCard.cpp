@@ -20,6 +20,8 @@
 #include "text/Numbers.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TArchiveCard::TArchiveCard(TArchiveCardDef def, QWidget* owner)
     : TCardWindow(def.className, owner), m_def(std::move(def))
 {

@@ -32,7 +32,7 @@ struct TArchiveCardTool {
 struct TArchiveCardDef {
     QString className;                 // "TfrmFarmaci"
     QString caption;
-    const RecordLayout* layout = nullptr;
+    const varnholt::RecordLayout* layout = nullptr;
     std::function<QString()> path;
     // Framed groups, in order; the record order of the fields is the Enter ring.
     std::vector<std::vector<TArchiveCardField>> groups;

@@ -17,6 +17,8 @@
 #include "storage/RecordFile.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 // The number in the position label; a text that is not a number is an access failure.

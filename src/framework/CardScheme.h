@@ -32,7 +32,7 @@
 
 class QLabel;
 class QWidget;
-class TRecordFile;
+namespace varnholt { class TRecordFile; }
 
 struct CardBinding {
     QString field;           // record field name
@@ -51,21 +51,21 @@ struct CardTexts {
                          QStringLiteral("\n\r\n\r") +
                          QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");
     // Box type of the archive-access message, per operation.
-    MsgType firstFailure = MsgType::Error;
-    MsgType previousFailure = MsgType::Error;
-    MsgType nextFailure = MsgType::Error;
-    MsgType lastFailure = MsgType::Error;
-    MsgType saveFailure = MsgType::Error;
-    MsgType duplicateFailure = MsgType::Error;
-    MsgType countFailure = MsgType::Error;
-    MsgType loadFailure = MsgType::Error; // LoadRecordAt (picks)
+    varnholt::MsgType firstFailure = varnholt::MsgType::Error;
+    varnholt::MsgType previousFailure = varnholt::MsgType::Error;
+    varnholt::MsgType nextFailure = varnholt::MsgType::Error;
+    varnholt::MsgType lastFailure = varnholt::MsgType::Error;
+    varnholt::MsgType saveFailure = varnholt::MsgType::Error;
+    varnholt::MsgType duplicateFailure = varnholt::MsgType::Error;
+    varnholt::MsgType countFailure = varnholt::MsgType::Error;
+    varnholt::MsgType loadFailure = varnholt::MsgType::Error; // LoadRecordAt (picks)
 };
 
 // One check of the save, run in order before the file is touched.
 struct CardCheck {
     std::function<bool()> passes;
     QString message;
-    MsgType type = MsgType::Warning;
+    varnholt::MsgType type = varnholt::MsgType::Warning;
     QWidget* focus = nullptr;          // gets the focus after the message
     std::function<void()> onFail;      // extra steps after the message (sections shown, ...), before the focus
 };
@@ -73,7 +73,7 @@ struct CardCheck {
 class TCardScheme {
 public:
     // path is evaluated at every operation (an archive path, or the trimmed lblFile of a register).
-    TCardScheme(const RecordLayout& layout, std::function<QString()> path, QLabel* position);
+    TCardScheme(const varnholt::RecordLayout& layout, std::function<QString()> path, QLabel* position);
 
     // ---- bindings
     void Bind(const QString& field, QWidget* control, bool trimOnLoad = true, bool trimOnStore = true);
@@ -101,7 +101,7 @@ public:
     void AddCheck(const CardCheck& check);
     // The trimmed text of field must not be empty.
     void AddRequired(QWidget* field, const QString& message, std::function<void()> onFail = {},
-                     MsgType type = MsgType::Warning);
+                     varnholt::MsgType type = varnholt::MsgType::Warning);
 
     CardTexts& Texts() { return m_texts; }
 
@@ -144,17 +144,17 @@ public:
 private:
     enum class Op { First, Previous, Next, Last, Save, Duplicate, Count, Load };
     void failure(Op op);
-    MsgType failureType(Op op) const;
-    bool loadAt(TRecordFile& f, qint64 position);
+    varnholt::MsgType failureType(Op op) const;
+    bool loadAt(varnholt::TRecordFile& f, qint64 position);
     // Opens the archive (created when missing), runs work on it and closes it; a file error shows
     // the archive-access message of op and gives false. work may close the file itself first, to
     // show a message once it is closed.
-    bool onArchive(Op op, const std::function<void(TRecordFile&)>& work);
+    bool onArchive(Op op, const std::function<void(varnholt::TRecordFile&)>& work);
     // Closes the file, then tells that the archive holds no card.
-    void tellEmpty(TRecordFile& f);
+    void tellEmpty(varnholt::TRecordFile& f);
     bool isAttachment(QWidget* control) const;
 
-    const RecordLayout& m_layout;
+    const varnholt::RecordLayout& m_layout;
     std::function<QString()> m_path;
     QLabel* m_position;
     std::vector<CardBinding> m_bindings;

@@ -3,6 +3,8 @@
 #include "framework/Theme.h"
 #include "platform/Report.h"
 
+using namespace varnholt;
+
 namespace {
 
 constexpr double kRowTop = 13;

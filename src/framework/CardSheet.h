@@ -8,7 +8,7 @@
 
 #include "framework/PrintSheet.h"
 
-class TReport;
+namespace varnholt { class TReport; }
 
 struct TCardSheetRow {
     QString object;    // value object, named like the card control ("txtFarmaco")
@@ -24,9 +24,9 @@ struct TCardSheetDef {
 
 // A4 portrait, margins 10 mm: titArcataSup, per row "tit" + the value object's name without its
 // prefix (the caption) and the value object, then txtCalce ("Data e ora stampa").
-void BuildCardSheetReport(TReport& report, const TCardSheetDef& def);
+void BuildCardSheetReport(varnholt::TReport& report, const TCardSheetDef& def);
 // Portrait orientation, each value from the card (trimmed), the footer with today's date and time.
-void FillCardSheetReport(TReport& report, const TCardSheetDef& def, QWidget* card);
+void FillCardSheetReport(varnholt::TReport& report, const TCardSheetDef& def, QWidget* card);
 // The value a row prints from card.
 QString CardSheetValue(QWidget* card, const TCardSheetRow& row);
 

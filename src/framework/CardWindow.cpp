@@ -13,6 +13,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 TCardWindow::TCardWindow(const QString& className, QWidget* owner) : TForm(className, owner) {}
 
 TCardWindow::~TCardWindow() = default;

@@ -15,6 +15,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 TImage::TImage(const QString& name, QWidget* parent) : QLabel(parent)
 {
     setObjectName(name);

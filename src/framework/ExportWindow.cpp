@@ -25,6 +25,8 @@
 #include "storage/RecordFile.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TExportColumn ExportColumn(const QString& name, const QString& title, int gridWidth, const QStringList& fields,
                            bool editable, int fileWidth, const QString& fileTitle)
 {

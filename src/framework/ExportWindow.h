@@ -30,7 +30,7 @@ struct TExportColumn {
     // ... joined by this text instead of the blank (the bytes are copied, nothing is decoded) ...
     QString joiner = QStringLiteral(" ");
     // ... or, when set, this text.
-    std::function<QString(const Record&)> source;
+    std::function<QString(const varnholt::Record&)> source;
     bool editable = false;
     QString fileTitle;    // empty: not exported
     int fileWidth = 0;
@@ -47,15 +47,15 @@ struct TExportDef {
     QString fileName;     // "Pazienti.xls", in the program folder
     QString sheetName;
     QString helpTitle;
-    const RecordLayout* layout = nullptr;
+    const varnholt::RecordLayout* layout = nullptr;
     std::function<QString()> path;           // the file read, asked when the grid is filled
     std::vector<TExportColumn> columns;      // after the row number column "N."
     // Selection: null takes every record. Returning false skips the record; a record whose texts
     // cannot be read is skipped the same way.
-    std::function<bool(const Record&)> select;
+    std::function<bool(const varnholt::Record&)> select;
     // Rows ordered by the text of this column (letters a-z without case); empty: file order.
     QString sortColumn;
-    QString question = ExportQuestion();
+    QString question = varnholt::ExportQuestion();
 };
 
 // The grid's rows. Column 0 is "colNum"; the others follow def.columns. Cells read from the file
@@ -81,7 +81,7 @@ public:
     // Replaces the rows (each list: column 0 first).
     void SetRows(const std::vector<QStringList>& rows);
     // Writes the rows as data rows of the spreadsheet, the given grid columns in order.
-    void WriteRows(TSpreadsheetWriter& writer, const std::vector<int>& columns) const;
+    void WriteRows(varnholt::TSpreadsheetWriter& writer, const std::vector<int>& columns) const;
     // Orders the rows by the text of one column, letters a-z without case; equal texts keep their order.
     void SortRows(int column);
 
@@ -112,7 +112,7 @@ private:
 // rows ordered by def.sortColumn. Raises EArchiveError on a file error (the grid is then empty).
 void FillExportGrid(const TExportDef& def, TExportGrid& grid);
 // The columns written to the file (those with a file title), in order.
-std::vector<TSpreadsheetColumn> ExportFileColumns(const TExportDef& def);
+std::vector<varnholt::TSpreadsheetColumn> ExportFileColumns(const TExportDef& def);
 // Writes the grid into the spreadsheet file at path. Raises ESpreadsheetError.
 void WriteExportFile(const TExportDef& def, const TExportGrid& grid, const QString& path);
 

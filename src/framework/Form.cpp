@@ -9,6 +9,8 @@
 
 #include "platform/Dialogs.h"
 
+using namespace varnholt;
+
 TForm::TForm(const QString& className, QWidget* owner)
     : QDialog(owner), m_className(className)
 {

@@ -31,6 +31,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 // ---- Start-up windows and their named controls ---------------------------------------------------
 
 bool SetControlText(QWidget* window, const QString& control, const QString& text)

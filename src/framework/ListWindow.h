@@ -21,7 +21,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TReport;
+namespace varnholt { class TReport; }
 
 // ---- Start-up windows and their named controls ---------------------------------------------------
 
@@ -38,7 +38,7 @@ bool SetControlChecked(QWidget* window, const QString& control, bool checked);
 // Hands the record (read at its 0-based position) to the start-up window of that name when it
 // takes picks (varnholt::ICardPick): the card shows exactly that record and its number. False when
 // there is no such window or it takes no picks.
-bool PickIntoCard(const QString& window, const Record& record, qint64 position);
+bool PickIntoCard(const QString& window, const varnholt::Record& record, qint64 position);
 // The row a numbered tag names: TagRow("presc03", "presc", 7) == 3; 0 when it names no row
 // (the digits must be exactly two, from 01 to rows).
 int TagRow(const QString& tag, const QString& prefix, int rows);
@@ -49,14 +49,14 @@ int TagRow(const QString& tag, const QString& prefix, int rows);
 // callers join trimmed fields first).
 QString PadCut(const QString& text, int width);
 // A field of the record, trimmed.
-QString FieldText(const Record& record, const QString& field, int row = 1);
+QString FieldText(const varnholt::Record& record, const QString& field, int row = 1);
 // Appends the field's stored text to line, trimmed, then padded with blanks or cut to width
 // (FixedCol(FieldText(...), width)), or whole when width < 0. Lists build a line for every record
 // they show: this decodes the stored bytes straight into the line, without a string per field.
-void AppendFieldText(QString& line, const Record& record, int index, int width = -1, int row = 1);
+void AppendFieldText(QString& line, const varnholt::Record& record, int index, int width = -1, int row = 1);
 // True when the field's stored text, trimmed, is exactly text (given in Windows-1252: the flag
 // "Sì" is "S\xEC"): the flag lists test every record of the file this way without decoding it.
-bool StoredFieldIs(const Record& record, int index, const QByteArray& text, int row = 1);
+bool StoredFieldIs(const varnholt::Record& record, int index, const QByteArray& text, int row = 1);
 
 // ---- The member table ---------------------------------------------------------------------------
 
@@ -80,19 +80,19 @@ TListFilter FieldFilter(const char* field, const char* caption);
 struct TListDef {
     TListKind kind = TListKind::Search;
     QString caption;                          // window caption
-    const RecordLayout* layout = nullptr;
+    const varnholt::RecordLayout* layout = nullptr;
     std::function<QString()> path;            // the file, asked at every search, fill and pick
     std::vector<TListFilter> filters;         // search windows
-    std::function<QString(const Record&)> line;
+    std::function<QString(const varnholt::Record&)> line;
     // Flag lists (and extra selection): false skips a record, and so does a record the rule cannot
     // read (it throws).
-    std::function<bool(const Record&)> rule;
+    std::function<bool(const varnholt::Record&)> rule;
     bool sorted = false;                      // lines in CompareTextAZ order, else file order
     int itemWidth = 1600;
     QString countText;                        // "Il presente riepilogo contiene "; empty: no count label
     QString printTitle;
     // Writes the picked record into the window the tag names; null: the list has no pick.
-    std::function<void(const Record& record, qint64 position, const QString& tag)> pick;
+    std::function<void(const varnholt::Record& record, qint64 position, const QString& tag)> pick;
     // Instruction lines of the filter panel; the defaults of the search windows when empty.
     QStringList filterInstructions;
     // Search windows over a year file of the user's choosing: a year panel (panAnno) comes before
@@ -149,12 +149,12 @@ TPickedRecord FindPickedRecord(const TListDef& def, const QString& path, const Q
 
 // The list report: A4 landscape, title band (txtTitolo), master band (MasterData, txtRiepilogo),
 // footer (txtPagina "Stampa eseguita in data [DATE]").
-void BuildListReport(TReport& report);
-std::unique_ptr<TReport> MakeListReport();
+void BuildListReport(varnholt::TReport& report);
+std::unique_ptr<varnholt::TReport> MakeListReport();
 // Puts the title and the lines into a list report (heights as the design sets them).
-void FillListReport(TReport& report, const QString& title, const QStringList& lines);
+void FillListReport(varnholt::TReport& report, const QString& title, const QStringList& lines);
 // Fills the report with title and lines, prepares it and prints it.
-void PrintListReport(QWidget* owner, TReport& report, const QString& title, const QStringList& lines);
+void PrintListReport(QWidget* owner, varnholt::TReport& report, const QString& title, const QStringList& lines);
 // The same on a report of its own.
 void PrintListReport(QWidget* owner, const QString& title, const QStringList& lines);
 
@@ -175,7 +175,7 @@ protected:
 // bars. Item data Qt::UserRole holds the record position.
 void FillListBox(QListWidget* list, const std::vector<TListLine>& lines, int itemWidth);
 // Find-next on a list control: the empty-list box (emptyBox type), then FindNextLine.
-void ListFindNext(QListWidget* list, const QString& findText, QString& lastKey, MsgType emptyBox = MsgType::Plain);
+void ListFindNext(QListWidget* list, const QString& findText, QString& lastKey, varnholt::MsgType emptyBox = varnholt::MsgType::Plain);
 QStringList ListLines(const QListWidget* list);
 
 class TListWindow : public TForm {
@@ -208,7 +208,7 @@ public:
     QLabel* lblConta = nullptr;        // search windows only
     QLabel* lblAttendere = nullptr;    // search windows only
     QLabel* lblTrovate = nullptr;      // members with a count text
-    TReport* frxReport = nullptr;      // the list report the window holds
+    varnholt::TReport* frxReport = nullptr;      // the list report the window holds
     std::vector<QLineEdit*> filterEdits;
     // Year panel only (TListDef::yearPanel).
     QWidget* panAnno = nullptr;

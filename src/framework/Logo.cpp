@@ -10,6 +10,8 @@
 #include "storage/WholeFile.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 QImage BuiltInLogo()
 {
     static const QImage picture = [] {

@@ -12,6 +12,8 @@
 #include "storage/RecordFile.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 const std::vector<TNumberingKind>& NumberingKinds()
 {
     static const std::vector<TNumberingKind> kinds = {

@@ -15,6 +15,8 @@
 #include "platform/Report.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 // ---- report pieces ------------------------------------------------------------------------------
 
 QString SheetNum2(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }

@@ -23,10 +23,10 @@
 
 class QLabel;
 class QPushButton;
-class TReport;
-class TReportContainer;
-class TReportPage;
-class TReportText;
+namespace varnholt { class TReport; }
+namespace varnholt { class TReportContainer; }
+namespace varnholt { class TReportPage; }
+namespace varnholt { class TReportText; }
 
 // ---- report pieces ------------------------------------------------------------------------------
 
@@ -35,17 +35,17 @@ QString SheetNum2(int k);
 // "Stampa eseguita in data <today> alle ore <now>"
 QString SheetPrintedAt();
 // The one page of a sheet: A4 portrait with 10 mm margins, named name.
-TReportPage* SheetPage(TReport& report, const QString& name);
+varnholt::TReportPage* SheetPage(varnholt::TReport& report, const QString& name);
 // A single-line text box in Arial, vertically centred, cut at its edges, gapX mm from its sides
 // (0.5 mm: the report's own inner margin).
-TReportText* SheetLine(TReportContainer* c, const QString& name, double x, double y, double w, double h,
+varnholt::TReportText* SheetLine(varnholt::TReportContainer* c, const QString& name, double x, double y, double w, double h,
                        double size, const QString& text = QString(), double gapX = 0.5);
 // A line filled with fill, its text in ink and centred.
-TReportText* SheetBar(TReportContainer* c, const QString& name, double x, double y, double w, double h,
+varnholt::TReportText* SheetBar(varnholt::TReportContainer* c, const QString& name, double x, double y, double w, double h,
                       double size, const QColor& fill, const QColor& ink, const QString& text = QString(),
                       double gapX = 0.5);
 // Sets the text of the report's text box of that name, when there is one.
-void SheetSet(TReport& report, const QString& name, const QString& text);
+void SheetSet(varnholt::TReport& report, const QString& name, const QString& text);
 // The trimmed text of the control of that name in window (edit, memo, combo, label); a check box
 // gives "Sì" or "No"; empty when the window or the control is missing. Only the window's own
 // controls count: a dialog it owns may hold controls of the same name.
@@ -67,9 +67,9 @@ struct TRowCardLayout {
     double bottomLeft, bottomRight;
     double footerLeft;
 };
-void BuildRowCardReport(TReport& report, const TRowCardLayout& layout);
+void BuildRowCardReport(varnholt::TReport& report, const TRowCardLayout& layout);
 // Portrait orientation, the title, the 24 captions and values, the time of printing.
-void FillRowCardReport(TReport& report, const QString& title, const QStringList& captions,
+void FillRowCardReport(varnholt::TReport& report, const QString& title, const QStringList& captions,
                        const QStringList& values);
 
 // ---- the window ---------------------------------------------------------------------------------
@@ -82,8 +82,8 @@ struct TPrintSheetDesign {
     QString actionText;       // text of btnStampa
     bool preview = false;     // btnStampa previews instead of printing
     bool logo = false;        // the hidden pictures imgLogo (practice logo) and imgTemp (built-in logo)
-    std::function<void(TReport&)> build;
-    std::function<void(TReport&, QWidget* source, const QImage& logo)> fill;
+    std::function<void(varnholt::TReport&)> build;
+    std::function<void(varnholt::TReport&, QWidget* source, const QImage& logo)> fill;
     std::function<QWidget*(QWidget* owner)> source;   // the window whose controls fill the sheet
 };
 
@@ -96,7 +96,7 @@ public:
 
     const TPrintSheetDesign& Design() const { return m_design; }
     // The report with its template.
-    TReport* Report();
+    varnholt::TReport* Report();
     const QImage& Logo() const { return m_logo; }
 
     void btnStampaClick();
@@ -114,6 +114,6 @@ private:
     QLabel* imgTemp = nullptr;
     QPushButton* btnStampa = nullptr;
     QPushButton* btnAnnulla = nullptr;
-    TReport* repDocumento = nullptr;
+    varnholt::TReport* repDocumento = nullptr;
     bool m_built = false;
 };

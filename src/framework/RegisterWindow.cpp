@@ -8,6 +8,8 @@
 #include "framework/Provinces.h"
 #include "framework/WindowAccess.h"
 
+using namespace varnholt;
+
 void AddEditRows(QFormLayout* form, QWidget* parent, std::initializer_list<EditRow> rows)
 {
     for (const EditRow& r : rows) {

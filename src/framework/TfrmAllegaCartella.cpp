@@ -18,6 +18,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 TfrmAllegaCartella* frmAllegaCartella = nullptr;
 
 namespace {

@@ -13,6 +13,8 @@
 #include "storage/ProgramFolder.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 TfrmGuida* frmGuida = nullptr;
 
 void CentreOnScreen(QWidget* window)

@@ -12,6 +12,8 @@
 #include "platform/Dialogs.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 TfrmLogo* frmLogo = nullptr;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "framework/Form.h"
 #include "storage/RecordLayout.h"
 
+namespace varnholt {
+
 namespace {
 
 struct Registered {
@@ -69,7 +71,6 @@ void ShowMainMenu()
         menu->Show();
 }
 
-namespace varnholt {
 
 QString TextOf(const QWidget* control)
 {

@@ -8,6 +8,8 @@
 class QWidget;
 class TForm;
 
+namespace varnholt {
+
 // ---- start-up windows
 
 // Makes a new window of one class, owned by owner (nullptr: no owner).
@@ -30,8 +32,6 @@ TForm* NewWindowLike(const QString& startupName, QWidget* owner);
 // Shows the main menu again (every working window does so when it closes); nothing when the
 // start-up windows have not been created.
 void ShowMainMenu();
-
-namespace varnholt {
 
 // ---- the text of a control, one rule for the whole program
 

@@ -16,6 +16,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 namespace {
 
 // The year edit's keys: Enter moves to "Apri" (nothing is opened), Backspace, Delete, Left and

@@ -10,6 +10,8 @@
 #include "text/Numbers.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 using namespace varnholt::documents;
 
 namespace varnholt::invoices {

@@ -19,6 +19,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 namespace varnholt::invoices {
 
 namespace {

@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class TImage;
 class TListBox;
-class TReport;
+namespace varnholt { class TReport; }
 
 namespace varnholt::invoices {
 
@@ -61,7 +61,7 @@ public:
     QLabel* panInfo = nullptr;
     QPushButton* btnStampa = nullptr;
     QPushButton* btnEsci = nullptr;
-    TReport* frxReport = nullptr;
+    varnholt::TReport* frxReport = nullptr;
 
 protected:
     void FormShow() override;

@@ -7,6 +7,8 @@
 #include "documents/DocumentLists.h"
 #include "documents/DocumentWindow.h"
 
+using namespace varnholt;
+
 using namespace varnholt::documents;
 
 TfrmImportaPreventivi* frmImportaPreventivi = nullptr;

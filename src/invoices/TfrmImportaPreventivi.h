@@ -9,7 +9,7 @@ TListDef ImportaPreventiviDef();
 // Copies an estimate into the invoice window (start-up instance "frmFatture") with the document
 // load, keeping the invoice's txtNumFatt, txtData, chkSaldata and lblPosizione; only with the tag
 // "fatture".
-void ImportEstimate(const Record& estimate, const QString& tag);
+void ImportEstimate(const varnholt::Record& estimate, const QString& tag);
 
 class TfrmImportaPreventivi : public TListWindow {
     Q_OBJECT

@@ -23,6 +23,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 using namespace varnholt::invoices;
 
 TfrmStatistiche* frmStatistiche = nullptr;

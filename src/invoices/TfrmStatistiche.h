@@ -10,7 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TChart;
+namespace varnholt { class TChart; }
 class TImage;
 
 class TfrmStatistiche : public TForm {
@@ -36,7 +36,7 @@ public:
     std::array<QLabel*, 12> memMesi{};   // memGennaio .. memDicembre
     QWidget* panContainer = nullptr;
     QLabel* lblTitolo = nullptr;
-    TChart* ChartStats = nullptr;
+    varnholt::TChart* ChartStats = nullptr;
     QPushButton* btnTorta = nullptr;
     QPushButton* btnBarre = nullptr;
     QPushButton* btnStampa = nullptr;

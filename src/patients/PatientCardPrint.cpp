@@ -4,6 +4,8 @@
 #include "framework/Theme.h"
 #include "platform/Report.h"
 
+using namespace varnholt;
+
 namespace {
 
 // The one page of a patient document, the built-in logo at (x, y, w, h) until the document is filled.

@@ -10,13 +10,13 @@
 #include "framework/PrintSheet.h"
 
 class QWidget;
-class TReport;
+namespace varnholt { class TReport; }
 
 // Fills the card report from the controls of card (the patient card window) and prints it,
 // or shows it in the preview when preview is true.
 void PrintPatientCard(QWidget* card, bool preview);
 // The report "repScheda" the card window holds (made on first use); nullptr without a card.
-TReport* CardReport(QWidget* card);
+varnholt::TReport* CardReport(QWidget* card);
 
 // The patient card on screen: owner when it is the card, otherwise the start-up instance
 // "frmPazienti"; nullptr when there is none.
@@ -27,14 +27,14 @@ QString CardValue(QWidget* card, const QString& name);
 
 // The card report "Scheda informativa": one A4 portrait page, the logo of the template, the
 // title, 24 caption/value rows (titCampo01.., txtCampo01..) and the footer txtCalce.
-void BuildCardReport(TReport& report);
-void FillCardReport(TReport& report, QWidget* card);
+void BuildCardReport(varnholt::TReport& report);
+void FillCardReport(varnholt::TReport& report, QWidget* card);
 
 enum class TPatientSheet { Therapy, Analysis };
 // The sheet templates: logo, patient block, the sheet's body and the footer.
-void BuildSheetReport(TReport& report, TPatientSheet sheet);
+void BuildSheetReport(varnholt::TReport& report, TPatientSheet sheet);
 // Portrait orientation, the logo picture and every value of the sheet from the card.
-void FillSheetReport(TReport& report, TPatientSheet sheet, QWidget* card, const QImage& logo);
+void FillSheetReport(varnholt::TReport& report, TPatientSheet sheet, QWidget* card, const QImage& logo);
 
 // The print-sheet window of one sheet, without its texts: the practice logo, the sheet's report
 // and the patient card that fills it.

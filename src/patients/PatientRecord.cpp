@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace varnholt;
+
 QString RowField(const QString& column, int row)
 {
     // Built by hand: the layouts name hundreds of rows when they are first used.

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-const RecordLayout& SchedaPazienteLayout();
+const varnholt::RecordLayout& SchedaPazienteLayout();
 
 // ProgramFolder() + "Pazienti.qrv"
 QString PazientiFile();

@@ -9,6 +9,8 @@
 #include "formats/Spreadsheet.h"
 #include "patients/PatientRecord.h"
 
+using namespace varnholt;
+
 TfrmExpPrestazioni* frmExpPrestazioni = nullptr;
 
 TfrmExpPrestazioni::TfrmExpPrestazioni(QWidget* owner) : TForm(QStringLiteral("TfrmExpPrestazioni"), owner)

@@ -35,6 +35,8 @@
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TfrmPazienti* frmPazienti = nullptr;
 
 namespace {

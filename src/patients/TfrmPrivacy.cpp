@@ -23,6 +23,8 @@
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TfrmPrivacy* frmPrivacy = nullptr;
 
 namespace {

@@ -4,6 +4,8 @@
 #include "patients/PatientRecord.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TfrmTrovaPazienti* frmTrovaPazienti = nullptr;
 
 namespace {

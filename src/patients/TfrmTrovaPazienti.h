@@ -6,10 +6,10 @@
 // The lookup's member table (file, filters, line, texts, pick), also used without the window.
 TListDef PazientiLookupDef();
 // The result line of a patient record.
-QString PazienteLine(const Record& record);
+QString PazienteLine(const varnholt::Record& record);
 // Writes a patient record into the start-up window that tag names ("pazienti", "scadenzario",
 // "referti", "prescrizioni", "preventivi", "fatture"); any other tag writes nothing.
-void PickPaziente(const Record& record, qint64 position, const QString& tag);
+void PickPaziente(const varnholt::Record& record, qint64 position, const QString& tag);
 
 class TfrmTrovaPazienti : public TListWindow {
     Q_OBJECT

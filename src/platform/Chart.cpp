@@ -21,6 +21,8 @@
 
 #include "platform/Report.h"
 
+namespace varnholt {
+
 namespace {
 
 // A whole number as the value marks print it.
@@ -373,3 +375,5 @@ bool TChart::Print(QWidget* owner, int copies, const QString& jobName)
     report.Prepare();
     return report.Print(owner, copies);
 }
+
+} // namespace varnholt

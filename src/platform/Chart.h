@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace varnholt {
+
 enum class TChartSeriesType { Bar, Pie };
 
 struct TChartPoint {
@@ -61,3 +63,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+} // namespace varnholt

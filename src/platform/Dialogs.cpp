@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace varnholt {
+
 namespace {
 
 class QtDialogSeam : public DialogSeam {
@@ -93,3 +95,5 @@ QString MessageDisplayText(const QString& text)
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
 }
+
+} // namespace varnholt

@@ -8,6 +8,8 @@
 class QDialog;
 class QWidget;
 
+namespace varnholt {
+
 enum class MsgType { Warning, Error, Information, Confirmation, Plain };
 
 // Answers, as the program reads them.
@@ -40,3 +42,5 @@ public:
 // The real seam (Qt boxes and dialogs). Installing nullptr restores it.
 DialogSeam* CurrentDialogSeam();
 void SetDialogSeam(DialogSeam* seam);
+
+} // namespace varnholt

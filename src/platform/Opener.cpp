@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QUrlQuery>
 
+namespace varnholt {
+
 namespace {
 class DesktopOpener : public OpenerSeam {
 public:
@@ -69,3 +71,5 @@ void OpenMail(const QString& address, const QString& subject, const QString& bod
 }
 
 } // namespace TMisc
+
+} // namespace varnholt

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace varnholt {
+
 class OpenerSeam {
 public:
     virtual ~OpenerSeam() = default;
@@ -23,3 +25,5 @@ void OpenMail(const QString& address, const QString& subject = QString(), const 
 QUrl TargetUrl(const QString& target);
 QUrl MailUrl(const QString& address, const QString& subject, const QString& body);
 } // namespace TMisc
+
+} // namespace varnholt

@@ -16,6 +16,8 @@
 #include "text/Text.h"
 #include "storage/WholeFile.h"
 
+namespace varnholt {
+
 void ShapePreviewDialog(QPrintPreviewDialog* dlg)
 {
     dlg->setWindowState(dlg->windowState() | Qt::WindowMaximized);
@@ -799,3 +801,5 @@ void RecordingReportSeam::pdfExported(const TReport& report, const QString& path
 {
     jobs.push_back({Op::Pdf, path, ok, std::shared_ptr<TReport>(report.Clone())});
 }
+
+} // namespace varnholt

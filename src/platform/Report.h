@@ -21,10 +21,11 @@
 #include <vector>
 
 class QPrintPreviewDialog;
-
 class QPainter;
 class QPagedPaintDevice;
 class QWidget;
+
+namespace varnholt {
 
 // One layout unit of the report designer: 1/96 inch.
 constexpr double kReportUnitMm = 25.4 / 96.0;
@@ -346,3 +347,5 @@ public:
     const Job* last() const { return jobs.empty() ? nullptr : &jobs.back(); }
     void clear() { jobs.clear(); }
 };
+
+} // namespace varnholt

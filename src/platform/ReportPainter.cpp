@@ -7,6 +7,8 @@
 
 #include "text/Text.h"
 
+namespace varnholt {
+
 namespace {
 
 // Line breaks are measured once, at a fine fixed resolution, so that every device gets the
@@ -339,3 +341,5 @@ void PaintPage(const TPreparedPage& page, QPainter& p, double dpiX, double dpiY)
 }
 
 } // namespace ReportPainter
+
+} // namespace varnholt

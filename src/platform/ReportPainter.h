@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+namespace varnholt {
+
 namespace ReportPainter {
 
 // The Qt font of a report font, bold when the run is.
@@ -21,3 +23,5 @@ TTextLayout LayoutText(const TReportText& text, const QVector<TTextLine>& lines,
 void PaintPage(const TPreparedPage& page, QPainter& painter, double dpiX, double dpiY);
 
 } // namespace ReportPainter
+
+} // namespace varnholt

@@ -8,6 +8,8 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+namespace varnholt {
+
 namespace {
 
 class MultimediaSound : public SoundSeam {
@@ -59,3 +61,5 @@ namespace TSound {
 void PlayOnce(const QString& path) { CurrentSoundSeam()->play(path); }
 void Stop() { CurrentSoundSeam()->stop(); }
 } // namespace TSound
+
+} // namespace varnholt

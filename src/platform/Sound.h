@@ -3,6 +3,8 @@
 // without an audio device, is silent: never an error, never a message.
 #include <QString>
 
+namespace varnholt {
+
 class SoundSeam {
 public:
     virtual ~SoundSeam() = default;
@@ -20,3 +22,5 @@ namespace TSound {
 void PlayOnce(const QString& path);
 void Stop();
 } // namespace TSound
+
+} // namespace varnholt

@@ -5,6 +5,8 @@
 #include "platform/Report.h"
 #include "prescriptions/PrescriptionRecord.h"
 
+using namespace varnholt;
+
 namespace {
 
 // A single-line text box, 1 mm from its sides.

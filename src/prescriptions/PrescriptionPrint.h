@@ -7,15 +7,15 @@
 #include "framework/PrintSheet.h"
 
 class QWidget;
-class TReport;
+namespace varnholt { class TReport; }
 
 // The template "Prescrizione Medica": logo, practice heading, number box, patient block, type
 // block, seven rows, doctor and footer; every memo the fill writes is named after the window
 // control it shows.
-void BuildPrescriptionReport(TReport& report);
+void BuildPrescriptionReport(varnholt::TReport& report);
 // Portrait orientation, the logo picture and every memo from the controls of window (each value
 // trimmed, behind its fixed prefix); the footer tells the day and time of printing.
-void FillPrescriptionReport(TReport& report, QWidget* window, const QImage& logo);
+void FillPrescriptionReport(varnholt::TReport& report, QWidget* window, const QImage& logo);
 
 // The print-sheet window of the prescription, without its texts: the practice logo, the
 // prescription report and the prescription window that fills it.

@@ -5,6 +5,8 @@
 #include "framework/ListWindow.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 QString PrescRowField(const QString& column, int row)
 {
     // Built by hand: the layouts name hundreds of rows when they are first used.

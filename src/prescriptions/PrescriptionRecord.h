@@ -7,7 +7,7 @@
 
 #include <QString>
 
-const RecordLayout& SchedaPrescrizioneLayout();
+const varnholt::RecordLayout& SchedaPrescrizioneLayout();
 
 constexpr int PrescrizioniRows = 7;
 constexpr int PrescrizioniAttachments = 3;

@@ -31,6 +31,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 TfrmPrescrizioni* frmPrescrizioni = nullptr;
 
 namespace {

@@ -4,6 +4,8 @@
 #include "prescriptions/TfrmPrescrizioni.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TfrmTrovaPrescrizioni* frmTrovaPrescrizioni = nullptr;
 
 namespace {

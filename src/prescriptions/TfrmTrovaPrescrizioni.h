@@ -6,11 +6,11 @@
 // The search's member table (file, filters, line, texts, pick), also used without the window.
 TListDef PrescrizioniSearchDef();
 // The result line of a prescription record.
-QString PrescrizioneLine(const Record& record);
+QString PrescrizioneLine(const varnholt::Record& record);
 // With the tag "prescrizioni", loads the record into the prescription window that owner is or lies
 // in (else the start-up instance) as its navigation does (every field, position label set); any
 // other tag writes nothing.
-void PickPrescrizione(const Record& record, qint64 position, const QString& tag, QWidget* owner = nullptr);
+void PickPrescrizione(const varnholt::Record& record, qint64 position, const QString& tag, QWidget* owner = nullptr);
 
 class TfrmTrovaPrescrizioni : public TListWindow {
     Q_OBJECT

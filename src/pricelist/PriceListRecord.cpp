@@ -8,6 +8,8 @@
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 const RecordLayout& SchedaArticoloLayout()
 {
     static const RecordLayout layout(FieldKind::ShortString, {

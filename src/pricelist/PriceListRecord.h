@@ -5,7 +5,7 @@
 
 #include "storage/RecordLayout.h"
 
-const RecordLayout& SchedaArticoloLayout();
+const varnholt::RecordLayout& SchedaArticoloLayout();
 
 // ProgramFolder() + "Magazzino.qrv"
 QString MagazzinoFile();
@@ -13,8 +13,8 @@ QString MagazzinoFile();
 // The result line of the price-list lookup and of the items to reorder: description padded to 35,
 // "  Tipo: ", type padded to 25, "  Importo: € ", price padded to 10, "  Giacenza: ", stock padded
 // to 12, "  Note: " and the notes (the notes start at character 124).
-QString ArticoloLine(const Record& record);
+QString ArticoloLine(const varnholt::Record& record);
 
 // An item is to reorder when its stock is at or below its threshold. A stock or threshold that is
 // not a number raises std::invalid_argument (the list skips the record).
-bool DaRiordinare(const Record& record);
+bool DaRiordinare(const varnholt::Record& record);

@@ -5,6 +5,8 @@
 #include "text/Numbers.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 // A blank text reads as 0; anything else must be a finite number.

@@ -15,6 +15,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 TfrmGiacenza* frmGiacenza = nullptr;
 
 namespace {

@@ -27,6 +27,8 @@
 #include "text/Numbers.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TfrmServizi* frmServizi = nullptr;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "pricelist/PriceListRecord.h"
 #include "pricelist/TfrmTrovaServizi.h"
 
+using namespace varnholt;
+
 TfrmSottoscorta* frmSottoscorta = nullptr;
 
 TListDef SottoscortaDef()

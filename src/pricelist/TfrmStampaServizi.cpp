@@ -11,6 +11,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 TfrmStampaServizi* frmStampaServizi = nullptr;
 
 namespace {

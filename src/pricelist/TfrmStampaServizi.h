@@ -4,18 +4,18 @@
 
 class QPushButton;
 class QWidget;
-class TReport;
+namespace varnholt { class TReport; }
 
 // The report "Scheda Prodotto o Servizio": title, 15 caption/value rows and the footer txtCalce.
-void BuildPriceListReport(TReport& report);
+void BuildPriceListReport(varnholt::TReport& report);
 // Portrait orientation, the 15 values from the card's controls (trimmed) and the footer.
-void FillPriceListReport(TReport& report, QWidget* card);
+void FillPriceListReport(varnholt::TReport& report, QWidget* card);
 
 class TfrmStampaServizi : public TForm {
     Q_OBJECT
 public:
     explicit TfrmStampaServizi(QWidget* owner = nullptr);
-    TReport* Report() const { return repDocumento; }
+    varnholt::TReport* Report() const { return repDocumento; }
 
     void btnStampaClick();
     void btnAnnullaClick() { close(); }
@@ -23,7 +23,7 @@ public:
 private:
     QPushButton* btnStampa = nullptr;
     QPushButton* btnAnnulla = nullptr;
-    TReport* repDocumento = nullptr;
+    varnholt::TReport* repDocumento = nullptr;
 };
 
 extern TfrmStampaServizi* frmStampaServizi;

@@ -2,6 +2,8 @@
 
 #include "pricelist/PriceListRecord.h"
 
+using namespace varnholt;
+
 TfrmTrovaServizi* frmTrovaServizi = nullptr;
 
 void LoadPriceListCard(const Record& record, qint64 position)

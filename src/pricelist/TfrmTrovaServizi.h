@@ -6,9 +6,9 @@
 
 TListDef ServiziLookupDef();
 // Writes an item into the window and line the tag names; any other tag writes nothing.
-void PickArticolo(const Record& record, qint64 position, const QString& tag);
+void PickArticolo(const varnholt::Record& record, qint64 position, const QString& tag);
 // The whole record into the price-list card frmServizi, as its own record load does.
-void LoadPriceListCard(const Record& record, qint64 position);
+void LoadPriceListCard(const varnholt::Record& record, qint64 position);
 // The document window and line of an article tag: "pre_art_07" gives frmPreventivi and "07";
 // false for any other text.
 bool ArticleLineTarget(const QString& tag, QString& window, QString& line);

@@ -9,6 +9,8 @@
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 const QString kRule = QStringLiteral("\\par \\pard\\nowidctlpar\\fs28 ") + QString(62, QLatin1Char('_')) +

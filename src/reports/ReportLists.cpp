@@ -4,6 +4,8 @@
 #include "reports/TfrmReferti.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 QString RefertiYearFile()
 {
     return Trim(ControlText(frmReferti, QStringLiteral("lblFile")));

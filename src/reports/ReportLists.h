@@ -11,7 +11,7 @@
 QString RefertiYearFile();
 
 // "Ref. n. <NumFatt/15>  Data: <Data/10>  Tipo: <Tipologia/30>  Paz. <Paziente/30>  C.F. <CodFisc/16>  € <Importo>"
-QString RefertoLine(const Record& r);
+QString RefertoLine(const varnholt::Record& r);
 
 // The search (tag "referti" picks into the report window).
 TListDef TrovaRefertiDef();

@@ -1,5 +1,7 @@
 #include "reports/ReportRecord.h"
 
+using namespace varnholt;
+
 const RecordLayout& SchedaRefertoLayout()
 {
     static const RecordLayout layout(FieldKind::NulString, {

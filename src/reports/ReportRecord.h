@@ -5,7 +5,7 @@
 // read. Every field is named after its window control without the "txt"/"chk"/"lbl" prefix.
 #include "storage/RecordLayout.h"
 
-const RecordLayout& SchedaRefertoLayout();
+const varnholt::RecordLayout& SchedaRefertoLayout();
 
 constexpr int kSchedaRefertoSize = 27299;
 // Room of each of the six long texts (symptoms .. diagnosis).

@@ -16,6 +16,8 @@
 #include "shell/Installation.h"
 #include "storage/WholeFile.h"
 
+using namespace varnholt;
+
 // The texts themselves live in HelpTextsMain.cpp and HelpTextsWindows.cpp.
 QStringList MainHelpParagraphs(const QString& initialPassword);
 QList<QPair<QString, QStringList>> WindowHelpTopics();

@@ -6,6 +6,8 @@
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 // The program's resources live in a static library: they are registered on first use.
 static void initResources() { Q_INIT_RESOURCE(varnholt); }
 

@@ -91,6 +91,8 @@
 #include "prescriptions/TfrmStampaPresc.h"
 #include "framework/Form.h"
 
+using namespace varnholt;
+
 namespace {
 
 // A new window of the class, owned by owner.

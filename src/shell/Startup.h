@@ -12,7 +12,7 @@ struct StartupWindowEntry {
     const char* objectName;  // "frmPazienti"
     TForm* (*create)();
     TForm* (*global)();
-    TWindowMaker makeLike;
+    varnholt::TWindowMaker makeLike;
 };
 // The window table: the 83 start-up windows in creation order.
 const StartupWindowEntry* StartupWindowTable(int* count);

@@ -24,6 +24,8 @@
 #include "suppliers/TfrmFornitori.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 TfrmAvvio* frmAvvio = nullptr;
 
 namespace {

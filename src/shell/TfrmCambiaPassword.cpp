@@ -12,6 +12,8 @@
 #include "platform/Dialogs.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TfrmCambiaPassword* frmCambiaPassword = nullptr;
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(QStringLiteral("TfrmCambiaPassword"), owner)

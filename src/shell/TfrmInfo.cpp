@@ -14,6 +14,8 @@
 #include "text/Text.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 TfrmInfo* frmInfo = nullptr;
 
 namespace {

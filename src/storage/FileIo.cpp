@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace varnholt {
+
 std::string FileErrorText(const char* what, const QString& path, int err)
 {
     std::string msg = what;
@@ -75,3 +77,5 @@ size_t ReadAll(int fd, char* data, size_t size, off_t at)
 {
     return moveAll(size, [&](size_t done) { return ::pread(fd, data + done, size - done, at + off_t(done)); });
 }
+
+} // namespace varnholt

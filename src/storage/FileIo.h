@@ -6,6 +6,8 @@
 #include <string>
 #include <sys/types.h>
 
+namespace varnholt {
+
 // The text of a failed file operation: "what: path", then ": " and the system's reason when err is
 // not 0.
 std::string FileErrorText(const char* what, const QString& path, int err);
@@ -24,3 +26,5 @@ size_t WriteAll(int fd, const char* data, size_t size, off_t at = -1);
 // Reads size bytes at offset at. Returns how many were read: fewer than size on failure, errno
 // then holding the reason (0: the file ended first).
 size_t ReadAll(int fd, char* data, size_t size, off_t at);
+
+} // namespace varnholt

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+namespace varnholt {
+
 namespace {
 
 const char kBom[] = "\xEF\xBB\xBF";
@@ -187,3 +189,5 @@ bool TSettings::Release()
     m_released = true;
     return m_ini.UpdateFile();
 }
+
+} // namespace varnholt

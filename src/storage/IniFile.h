@@ -8,6 +8,8 @@
 #include <QString>
 #include <vector>
 
+namespace varnholt {
+
 class TIniFile {
 public:
     TIniFile() = default;
@@ -55,3 +57,5 @@ private:
     TIniFile m_ini;
     bool m_released = false;
 };
+
+} // namespace varnholt

@@ -1,5 +1,7 @@
 #include "storage/Messages.h"
 
+namespace varnholt {
+
 QString ArchiveAccessMessage()
 {
     return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") +
@@ -18,3 +20,5 @@ QString ExportFailureMessage()
 {
     return QStringLiteral("Attenzione: il sistema non permette di esportare i dati.");
 }
+
+} // namespace varnholt

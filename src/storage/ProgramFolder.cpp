@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace varnholt {
+
 namespace {
 
 QString& overrideFolder()
@@ -27,3 +29,5 @@ void SetProgramFolder(const QString& folder)
         f += QLatin1Char('/');
     overrideFolder() = f;
 }
+
+} // namespace varnholt

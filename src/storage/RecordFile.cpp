@@ -12,6 +12,8 @@
 
 #include "storage/FileIo.h"
 
+namespace varnholt {
+
 namespace {
 
 [[noreturn]] void fail(const char* what, const QString& path, int err)
@@ -355,3 +357,5 @@ bool TRecordScan::Next()
     m_view.setRawData(m_block.data() + m_offset, m_recordSize);
     return true;
 }
+
+} // namespace varnholt

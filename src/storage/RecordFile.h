@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace varnholt {
+
 // Raised by every failed record-file operation; callers show the archive-access message.
 class EArchiveError : public std::runtime_error {
 public:
@@ -112,3 +114,5 @@ private:
     std::vector<std::pair<int, int>> m_spans;   // span mode when not empty
     bool m_locked = false;
 };
+
+} // namespace varnholt

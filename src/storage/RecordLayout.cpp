@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace varnholt {
+
 namespace {
 
 [[noreturn]] void layoutError(const QString& what)
@@ -167,3 +169,5 @@ void Record::Set(const QString& name, const QString& value, int row)
         layoutError(QStringLiteral("unknown field: ") + name);
     Set(index, value, row);
 }
+
+} // namespace varnholt

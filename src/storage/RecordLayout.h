@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace varnholt {
+
 enum class FieldKind {
     ShortString, // one length byte, then room bytes
     NulString    // room bytes then a NUL: room + 1 bytes, text ends at the first NUL
@@ -115,3 +117,5 @@ private:
     const RecordLayout& m_layout;
     QByteArray& m_buffer;
 };
+
+} // namespace varnholt

@@ -10,6 +10,8 @@
 
 #include "storage/FileIo.h"
 
+namespace varnholt {
+
 TWholeFile::TWholeFile(const QString& path) : m_path(path) {}
 
 TWholeFile::~TWholeFile()
@@ -165,3 +167,5 @@ bool TWholeFileDevice::Commit()
         close();
     return m_file.Commit();
 }
+
+} // namespace varnholt

@@ -8,6 +8,8 @@
 #include <QIODevice>
 #include <QString>
 
+namespace varnholt {
+
 class TWholeFile {
 public:
     explicit TWholeFile(const QString& path);
@@ -62,3 +64,5 @@ protected:
 private:
     TWholeFile m_file;
 };
+
+} // namespace varnholt

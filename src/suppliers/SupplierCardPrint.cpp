@@ -9,6 +9,8 @@
 #include "storage/ProgramFolder.h"
 #include "framework/Theme.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct Row {

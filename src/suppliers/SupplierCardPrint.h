@@ -4,15 +4,15 @@
 #include <QString>
 
 class QWidget;
-class TReport;
+namespace varnholt { class TReport; }
 
 // The report "Scheda informativa": one A4 portrait page with the fixed picture, the title,
 // 24 caption/value rows (titCampo01.., txtCampo01..), two separating lines and the footer txtCalce.
-void BuildSupplierReport(TReport& report);
+void BuildSupplierReport(varnholt::TReport& report);
 // Portrait orientation, title, the 24 rows from the card's controls (trimmed) and the footer.
-void FillSupplierReport(TReport& report, QWidget* card);
+void FillSupplierReport(varnholt::TReport& report, QWidget* card);
 // The report the card window holds (made on first use).
-TReport* SupplierReport(QWidget* card);
+varnholt::TReport* SupplierReport(QWidget* card);
 
 enum class TCardOutput { Print, Preview, Pdf };
 // Fills the card's report and prints it, previews it, or writes ProgramFolder() + "Fornitore.pdf"

@@ -3,6 +3,8 @@
 #include "framework/ListWindow.h"
 #include "storage/ProgramFolder.h"
 
+using namespace varnholt;
+
 const RecordLayout& SchedaFornitoreLayout()
 {
     static const RecordLayout layout(FieldKind::ShortString, {

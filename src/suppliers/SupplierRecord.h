@@ -5,13 +5,13 @@
 
 #include "storage/RecordLayout.h"
 
-const RecordLayout& SchedaFornitoreLayout();
+const varnholt::RecordLayout& SchedaFornitoreLayout();
 
 // ProgramFolder() + "Fornitori.qrv"
 QString FornitoriFile();
 
 // The result line of the supplier lookup: company and owner padded to 30, "  Tel. ", the
 // preferred contact padded to 20, two blanks and the notes.
-QString FornitoreLine(const Record& record);
+QString FornitoreLine(const varnholt::Record& record);
 // The line of the call-back list: the same with the pending issues in place of the notes.
-QString RicontattaLine(const Record& record);
+QString RicontattaLine(const varnholt::Record& record);

@@ -26,6 +26,8 @@
 #include "suppliers/TfrmTrovaFornitori.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 TfrmFornitori* frmFornitori = nullptr;
 
 namespace {

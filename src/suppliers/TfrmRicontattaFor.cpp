@@ -4,6 +4,8 @@
 #include "suppliers/SupplierRecord.h"
 #include "suppliers/TfrmTrovaFornitori.h"
 
+using namespace varnholt;
+
 TfrmRicontattaFor* frmRicontattaFor = nullptr;
 
 TListDef RicontattaForDef()

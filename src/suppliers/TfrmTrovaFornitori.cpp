@@ -2,6 +2,8 @@
 
 #include "suppliers/SupplierRecord.h"
 
+using namespace varnholt;
+
 TfrmTrovaFornitori* frmTrovaFornitori = nullptr;
 
 void LoadSupplierCard(const Record& record, qint64 position)

@@ -7,9 +7,9 @@
 // The lookup's member table, also used without the window.
 TListDef FornitoriLookupDef();
 // Writes a supplier record into the start-up window the tag names; any other tag writes nothing.
-void PickFornitore(const Record& record, qint64 position, const QString& tag);
+void PickFornitore(const varnholt::Record& record, qint64 position, const QString& tag);
 // The whole record into the supplier card frmFornitori, as its own record load does.
-void LoadSupplierCard(const Record& record, qint64 position);
+void LoadSupplierCard(const varnholt::Record& record, qint64 position);
 
 class TfrmTrovaFornitori : public TListWindow {
     Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+namespace varnholt {
+
 namespace {
 
 // Bytes 0x80..0x9F. The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
@@ -150,3 +152,5 @@ bool ContainsKeyCp1252(const char* data, qsizetype size, const QByteArray& key)
     }
     return false;
 }
+
+} // namespace varnholt

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace varnholt {
+
 // A character the code page cannot hold becomes '?'.
 QByteArray ToCp1252(const QString& text);
 char ToCp1252Char(QChar c);
@@ -32,3 +34,5 @@ inline char UpperAZByte(char c)
 // True when key (a search key: a-z already upper-cased) occurs in the size bytes at data, letters
 // a-z compared without case. An empty key occurs everywhere.
 bool ContainsKeyCp1252(const char* data, qsizetype size, const QByteArray& key);
+
+} // namespace varnholt

@@ -7,6 +7,8 @@
 #include <locale.h>
 #include <string>
 
+namespace varnholt {
+
 namespace {
 
 locale_t cLocale()
@@ -271,3 +273,5 @@ QString FormattaImporto(const QString& text, AmountRule rule)
     const QString printed = FloatToStr(Rounder(double(v), 4));
     return rule == AmountRule::Short ? printed : CompletaImporto(printed);
 }
+
+} // namespace varnholt

@@ -4,6 +4,8 @@
 #include <QString>
 #include <limits>
 
+namespace varnholt {
+
 static_assert(std::numeric_limits<long double>::digits == 64,
               "amount arithmetic needs 80-bit extended long double");
 
@@ -28,3 +30,5 @@ enum class AmountRule {
 QString FormattaImporto(const QString& text, AmountRule rule = AmountRule::Archive);
 // The completion half: ",00" to a text without a comma, "0" after a comma and one digit.
 QString CompletaImporto(const QString& text);
+
+} // namespace varnholt

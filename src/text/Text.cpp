@@ -1,5 +1,7 @@
 #include "text/Text.h"
 
+namespace varnholt {
+
 namespace {
 
 inline char16_t upperAZ(char16_t c)
@@ -170,3 +172,5 @@ QString FixedCol(const QString& text, int width)
 {
     return LeftStr(Trim(text) + QString(qMax(width, 0), QLatin1Char(' ')), width);
 }
+
+} // namespace varnholt

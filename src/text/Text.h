@@ -6,6 +6,8 @@
 #include <QTime>
 #include <string>
 
+namespace varnholt {
+
 // Removes characters up to U+0020 (blanks and control characters) at both ends; NBSP stays.
 QString Trim(const QString& s);
 // Only a-z / A-Z change case; accented letters keep theirs.
@@ -36,3 +38,5 @@ QString TimeToStr(const QTime& t);   // hh:mm:ss (long time format)
 
 // A result-list column: the trimmed text padded with blanks and cut to width.
 QString FixedCol(const QString& text, int width);
+
+} // namespace varnholt

@@ -14,6 +14,8 @@
 #include "analyses/AnalysisRecord.h"
 #include "analyses/TfrmAnalisi.h"
 
+using namespace varnholt;
+
 namespace {
 
 const QStringList kRing = {"txtLaboratorio", "txtDirettore", "txtCitta", "txtVia", "txtTel", "txtEmail",

@@ -19,6 +19,8 @@
 #include "platform/Clock.h"
 #include "text/Cp1252.h"
 
+using namespace varnholt;
+
 namespace {
 
 const char* const kRows[][2] = {

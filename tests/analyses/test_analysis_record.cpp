@@ -3,6 +3,8 @@
 
 #include "analyses/AnalysisRecord.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct Pin { const char* field; int offset; int room; };

@@ -5,6 +5,8 @@
 #include "analyses/AnalysisRecord.h"
 #include "analyses/TfrmAnalisi.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct AnalysisCard {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+using namespace varnholt;
+
 QByteArray Appointment(const Fields& fields) { return RecordBytes(SchedaAppuntamentoLayout(), {fields}); }
 
 QByteArray Booked(const QString& day, const QString& month, const QString& year, const QString& hour,
@@ -99,6 +101,7 @@ void BookTest::fillRequired(const QString& day, const QString& month, const QStr
 
 #include <QListWidget>
 #include <QTest>
+
 
 void DblClickLine(QListWidget* l, int row)
 {

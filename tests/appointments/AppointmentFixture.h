@@ -24,7 +24,7 @@ QByteArray Join(const std::vector<QByteArray>& records);
 // The field of record number (1-based) of a year file's bytes.
 QString FieldOf(const QByteArray& file, int number, const QString& field);
 
-class FakeSound : public SoundSeam {
+class FakeSound : public varnholt::SoundSeam {
 public:
     QStringList played;
     int stops = 0;

@@ -18,6 +18,8 @@
 #include "patients/PatientRecord.h"
 #include "storage/Messages.h"
 
+using namespace varnholt;
+
 namespace {
 
 const QString kAppended = QStringLiteral("La scheda corrente è stata salvata in archivio.");

@@ -6,6 +6,8 @@
 #include "appointments/TfrmScadenzario.h"
 #include "framework/CardScheme.h"
 
+using namespace varnholt;
+
 namespace {
 
 void fillIfEmpty(TfrmScadenzario& w, const char* control, const char* value)

@@ -14,6 +14,8 @@
 #include "appointments/TfrmScadenzario.h"
 #include "platform/Clock.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct Grid {

@@ -13,6 +13,8 @@
 #include "storage/Messages.h"
 #include "storage/RecordFile.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct Case {

@@ -14,6 +14,8 @@
 #include "appointments/TfrmScadenzario.h"
 #include "appointments/TfrmTrovaScadenzario.h"
 
+using namespace varnholt;
+
 namespace {
 
 class ListsTest : public BookTest {

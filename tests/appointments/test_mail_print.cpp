@@ -9,6 +9,8 @@
 #include "appointments/AppointmentPrint.h"
 #include "appointments/TfrmScadenzario.h"
 
+using namespace varnholt;
+
 namespace {
 
 const QString kBody = QStringLiteral(

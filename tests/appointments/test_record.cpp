@@ -1,6 +1,8 @@
 // The appointment record: every offset of the year file, the sort key and the list line.
 #include "AppointmentFixture.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct Pin {

@@ -12,6 +12,8 @@
 #include "checks/TfrmPartitaIva.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 const QString kCfLength = QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.");

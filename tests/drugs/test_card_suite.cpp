@@ -3,6 +3,8 @@
 #include "drugs/DrugRecord.h"
 #include "drugs/TfrmFarmaci.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct DrugCard {

@@ -14,6 +14,8 @@
 #include "drugs/DrugRecord.h"
 #include "drugs/TfrmFarmaci.h"
 
+using namespace varnholt;
+
 namespace {
 
 const QStringList kRing = {"txtFarmaco", "txtProduttore", "txtPrincipio", "txtComposizione", "txtCategoria",

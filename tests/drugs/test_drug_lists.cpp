@@ -17,6 +17,8 @@
 #include "drugs/TfrmFarmaci.h"
 #include "drugs/TfrmTrovaFarmaci.h"
 
+using namespace varnholt;
+
 namespace {
 
 const FieldValues kAspirina = {{"Farmaco", "Aspirina"}, {"Forma", "compresse"}, {"NotaAifa", "66"},

@@ -3,6 +3,8 @@
 
 #include "documents/DocumentRecord.h"
 
+using namespace varnholt;
+
 using namespace varnholt::documents;
 
 namespace {

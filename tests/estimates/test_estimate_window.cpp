@@ -20,6 +20,8 @@
 #include "storage/Messages.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 using namespace varnholt::documents;
 
 namespace {

@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include "formats/Rtf.h"
 
+using namespace varnholt;
+
 namespace {
 
 TEST(RtfValue, ProtectsControlCharactersAndCharactersOutsideTheCodePage)

@@ -6,6 +6,8 @@
 #include "TestSupport.h"
 #include "formats/Spreadsheet.h"
 
+using namespace varnholt;
+
 namespace {
 
 const QByteArray kHeadBeforeName =

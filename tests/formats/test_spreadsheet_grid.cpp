@@ -9,6 +9,8 @@
 #include "framework/ExportWindow.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 const RecordLayout& nulLayout()

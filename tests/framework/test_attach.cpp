@@ -7,6 +7,8 @@
 #include "TestSupport.h"
 #include "framework/TfrmAllegaCartella.h"
 
+using namespace varnholt;
+
 namespace {
 
 // A stand-in for a card window: a top-level window with the six hidden attachment labels.

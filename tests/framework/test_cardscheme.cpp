@@ -16,6 +16,8 @@
 #include "storage/Messages.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 const RecordLayout& shortLayout()

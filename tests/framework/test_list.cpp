@@ -18,6 +18,8 @@
 #include "storage/RecordFile.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 const RecordLayout& testLayout()

@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include "framework/ListWindow.h"
 
+using namespace varnholt;
+
 namespace {
 
 TEST(ListPicks, TheRowANumberedTagNames)

@@ -13,6 +13,8 @@
 #include "storage/IniFile.h"
 #include "storage/Messages.h"
 
+using namespace varnholt;
+
 namespace {
 
 constexpr int kRecord = 7; // any record size: the rule only counts records

@@ -7,6 +7,8 @@
 #include "framework/Form.h"
 #include "framework/WindowAccess.h"
 
+using namespace varnholt;
+
 namespace {
 
 class TfrmProvaAccesso : public TForm {

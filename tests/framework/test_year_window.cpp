@@ -10,6 +10,8 @@
 #include "framework/Form.h"
 #include "framework/YearWindow.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct YearCase {

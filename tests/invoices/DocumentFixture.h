@@ -27,7 +27,7 @@ inline QByteArray DocRecord(const DocValues& values)
 {
     using namespace varnholt::documents;
     QByteArray b(kRecordSize, '\0');
-    Record r(SchedaDocumentoLayout(), b);
+    varnholt::Record r(SchedaDocumentoLayout(), b);
     r.Set(QStringLiteral("Saldata"), QStringLiteral("No"));
     for (int line = 1; line <= kLines; ++line)
         r.Set(LineField("Es", line), QStringLiteral("No"));
@@ -40,7 +40,7 @@ inline QString DocField(const QByteArray& file, int number, const QString& field
 {
     using namespace varnholt::documents;
     QByteArray rec = file.mid((number - 1) * kRecordSize, kRecordSize);
-    Record r(SchedaDocumentoLayout(), rec);
+    varnholt::Record r(SchedaDocumentoLayout(), rec);
     return r.Get(field);
 }
 
@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         VarnholtTest::SetUp();
-        SetFixedNow(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+        varnholt::SetFixedNow(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
         EnsureWindows();
     }
     void TearDown() override
@@ -57,7 +57,7 @@ protected:
         for (QWidget* w : {static_cast<QWidget*>(frmFatture), static_cast<QWidget*>(frmPreventivi)})
             if (w && w->isVisible())
                 w->hide();
-        SetFixedNow(QDateTime());
+        varnholt::SetFixedNow(QDateTime());
         VarnholtTest::TearDown();
     }
     // Opens the window of the kind on the year file name (as its year window does) and shows it.

@@ -14,6 +14,8 @@
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 using namespace varnholt::documents;

@@ -11,6 +11,8 @@
 #include "framework/Logo.h"
 #include "platform/Report.h"
 
+using namespace varnholt;
+
 using namespace varnholt::documents;
 
 namespace {

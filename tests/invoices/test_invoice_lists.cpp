@@ -10,6 +10,8 @@
 #include "framework/ExportWindow.h"
 #include "invoices/TfrmImportaPreventivi.h"
 
+using namespace varnholt;
+
 using namespace varnholt::documents;
 
 namespace {

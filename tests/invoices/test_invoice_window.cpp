@@ -7,6 +7,8 @@
 
 #include "storage/IniFile.h"
 
+using namespace varnholt;
+
 using namespace varnholt::documents;
 
 namespace {

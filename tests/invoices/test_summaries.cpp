@@ -18,6 +18,8 @@
 #include "platform/Chart.h"
 #include "storage/Messages.h"
 
+using namespace varnholt;
+
 using namespace varnholt::documents;
 using namespace varnholt::invoices;
 

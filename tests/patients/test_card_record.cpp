@@ -3,6 +3,8 @@
 
 #include "patients/PatientRecord.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct Pin { const char* field; int offset; int room; };

@@ -4,6 +4,8 @@
 #include "patients/PatientRecord.h"
 #include "patients/TfrmPazienti.h"
 
+using namespace varnholt;
+
 struct PatientCard {
     using Window = TfrmPazienti;
     static const RecordLayout& Layout() { return SchedaPazienteLayout(); }

@@ -27,6 +27,8 @@
 
 #include <sys/stat.h>
 
+using namespace varnholt;
+
 void EnsureWindows(); // tests/support: creates the start-up windows once per process
 
 namespace {

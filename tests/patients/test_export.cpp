@@ -22,6 +22,8 @@
 #include "patients/TfrmExpPrestazioni.h"
 #include "text/Cp1252.h"
 
+using namespace varnholt;
+
 namespace {
 
 using Fields = std::map<QString, QString>;

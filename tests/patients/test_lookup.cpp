@@ -18,6 +18,8 @@
 #include "platform/Report.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 using Fields = std::map<QString, QString>;

@@ -16,6 +16,8 @@
 #include "platform/Clock.h"
 #include "platform/Report.h"
 
+using namespace varnholt;
+
 namespace {
 
 QString N2(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }

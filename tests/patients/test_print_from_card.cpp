@@ -8,6 +8,8 @@
 #include "patients/TfrmPazienti.h"
 #include "platform/Report.h"
 
+using namespace varnholt;
+
 namespace {
 
 class PrintFromCardTest : public VarnholtTest {

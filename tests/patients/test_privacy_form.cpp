@@ -11,6 +11,8 @@
 #include "patients/TfrmPrivacy.h"
 #include "text/Cp1252.h"
 
+using namespace varnholt;
+
 namespace {
 
 const QByteArray kOpening =

@@ -12,6 +12,8 @@
 #include "TestSupport.h"
 #include "platform/Report.h"
 
+using namespace varnholt;
+
 namespace {
 
 class ReportTest : public VarnholtTest {

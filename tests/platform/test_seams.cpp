@@ -3,6 +3,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Opener.h"
 
+using namespace varnholt;
+
 class OpenerTest : public VarnholtTest {};
 
 TEST_F(OpenerTest, QuotedPathsBecomeLocalFilesAndWebAddressesStayAsTheyAre)

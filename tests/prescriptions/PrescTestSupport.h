@@ -27,7 +27,7 @@ inline QByteArray PrescFile(const std::vector<PrescFields>& records)
 inline QString PrescField(const QByteArray& file, int number, const QString& field)
 {
     QByteArray rec = file.mid((number - 1) * PrescrizioneRecordSize, PrescrizioneRecordSize);
-    Record r(SchedaPrescrizioneLayout(), rec);
+    varnholt::Record r(SchedaPrescrizioneLayout(), rec);
     return r.Get(field);
 }
 

@@ -7,6 +7,8 @@
 #include "prescriptions/PrescriptionRecord.h"
 #include "prescriptions/TfrmPrescrizioni.h"
 
+using namespace varnholt;
+
 struct PrescriptionCard {
     using Window = TfrmPrescrizioni;
     static const RecordLayout& Layout() { return SchedaPrescrizioneLayout(); }

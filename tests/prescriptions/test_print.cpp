@@ -12,6 +12,8 @@
 #include "platform/Report.h"
 #include "prescriptions/PrescriptionPrint.h"
 
+using namespace varnholt;
+
 namespace {
 
 class PrescPrintTest : public PrescWindowTest {

@@ -3,6 +3,8 @@
 
 #include "prescriptions/PrescriptionRecord.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct Pin { const char* field; int offset; int room; };

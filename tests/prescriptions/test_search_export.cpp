@@ -14,6 +14,8 @@
 #include "prescriptions/TfrmTrovaPrescrizioni.h"
 #include "text/Cp1252.h"
 
+using namespace varnholt;
+
 namespace {
 
 const PrescFields kMarini = {{"NumFatt", "10/2026"}, {"Data", "05/03/2026"}, {"Tipologia", "Farmaci"},

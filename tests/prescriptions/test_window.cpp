@@ -13,6 +13,8 @@
 #include "storage/IniFile.h"
 #include "storage/Messages.h"
 
+using namespace varnholt;
+
 namespace {
 
 const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
@@ -426,6 +428,7 @@ TEST_F(PrescWindowTest, HoverHintsTellWhatEachButtonDoes)
 } // namespace
 
 #include "patients/PatientRecord.h"
+
 
 namespace {
 

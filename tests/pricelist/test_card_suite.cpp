@@ -8,6 +8,8 @@
 #include "pricelist/TfrmServizi.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct PriceListCard {

@@ -18,6 +18,8 @@
 #include "suppliers/SupplierRecord.h"
 #include "suppliers/TfrmTrovaFornitori.h"
 
+using namespace varnholt;
+
 namespace {
 
 constexpr int kSize = 3136;

@@ -6,6 +6,8 @@
 #include "pricelist/PriceListRecord.h"
 #include "pricelist/Stock.h"
 
+using namespace varnholt;
+
 namespace {
 
 QByteArray item(std::initializer_list<std::pair<const char*, QString>> values)

@@ -8,6 +8,8 @@
 #include "storage/IniFile.h"
 #include "storage/Messages.h"
 
+using namespace varnholt;
+
 namespace {
 
 const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");

@@ -11,6 +11,8 @@
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 void fillIfEmpty(TfrmReferti& w, const char* control, const char* value)

@@ -7,6 +7,8 @@
 #include "ReportFixture.h"
 #include "reports/ReportDocument.h"
 
+using namespace varnholt;
+
 namespace {
 
 const QByteArray kRule = "\\par \\pard\\nowidctlpar\\fs28 " + QByteArray(62, '_') + "\\fs24";

@@ -10,6 +10,8 @@
 #include "storage/Messages.h"
 #include "text/Cp1252.h"
 
+using namespace varnholt;
+
 namespace {
 
 const Values kRossi = {{"NumFatt", "12345678901234567"}, {"Data", "03/05/2024"}, {"Tipologia", "Ecografia addominale"},

@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include "reports/ReportRecord.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct Pinned {

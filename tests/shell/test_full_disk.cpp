@@ -24,6 +24,8 @@
 #include "storage/Messages.h"
 #include "storage/WholeFile.h"
 
+using namespace varnholt;
+
 namespace {
 
 // Bytes a file may reach in the child: less than any of the new files, more than nothing.

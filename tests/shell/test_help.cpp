@@ -17,6 +17,8 @@
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct EntryPoint {

@@ -9,6 +9,8 @@
 #include "shell/TfrmInfo.h"
 #include "shell/TfrmSplash.h"
 
+using namespace varnholt;
+
 namespace {
 const QString kSubject = QStringLiteral("Software Varnholt 3.0");
 const QString kBody = QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:");

@@ -10,6 +10,8 @@
 #include "shell/TfrmPassword.h"
 #include "storage/IniFile.h"
 
+using namespace varnholt;
+
 class LoginTest : public VarnholtTest {
 protected:
     void SetUp() override

@@ -28,6 +28,8 @@
 #include "shell/TfrmPassword.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 class StartupTest : public VarnholtTest {};
 
 TEST_F(StartupTest, CreatesEightyThreeWindowsInOrderNoneVisibleNoFileTouched)

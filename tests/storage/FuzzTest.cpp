@@ -7,6 +7,8 @@
 
 #include <random>
 
+using namespace varnholt;
+
 namespace {
 
 TEST(Fuzz, FieldDecodersStayWithinTheirField)

@@ -10,6 +10,8 @@
 
 #include <sys/stat.h>
 
+using namespace varnholt;
+
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");

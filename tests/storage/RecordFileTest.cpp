@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace varnholt;
+
 namespace {
 
 constexpr int kSize = 8;

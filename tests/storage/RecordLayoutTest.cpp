@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+using namespace varnholt;
+
 namespace {
 
 QByteArray hex(const char* h) { return QByteArray::fromHex(h); }

@@ -3,6 +3,8 @@
 #include "suppliers/SupplierRecord.h"
 #include "suppliers/TfrmFornitori.h"
 
+using namespace varnholt;
+
 namespace {
 
 struct SupplierCard {

@@ -17,6 +17,8 @@
 #include "suppliers/SupplierRecord.h"
 #include "suppliers/TfrmFornitori.h"
 
+using namespace varnholt;
+
 namespace {
 
 constexpr int kSize = 3643;

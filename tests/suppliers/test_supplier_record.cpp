@@ -3,6 +3,8 @@
 
 #include "suppliers/SupplierRecord.h"
 
+using namespace varnholt;
+
 namespace {
 
 TEST(SupplierRecord, EveryFieldAtItsOffset)

@@ -77,10 +77,10 @@ template <class Card> struct StoredOf<Card, std::void_t<decltype(Card::Stored(QS
     static QString Text(const QString& typed) { return Card::Stored(typed); }
 };
 template <class Card, class = void> struct FailureBoxOf {
-    static MsgType Type(const QString&) { return MsgType::Error; }
+    static varnholt::MsgType Type(const QString&) { return varnholt::MsgType::Error; }
 };
 template <class Card> struct FailureBoxOf<Card, std::void_t<decltype(Card::FailureBox(QString()))>> {
-    static MsgType Type(const QString& button) { return Card::FailureBox(button); }
+    static varnholt::MsgType Type(const QString& button) { return Card::FailureBox(button); }
 };
 template <class Card, class = void> struct RequiredOf {
     static CardValues Fields() { return {{Card::KeyField(), Card::RequiredMessage()}}; }
@@ -216,7 +216,7 @@ TYPED_TEST_P(CardSuite, NavigationFollowsTheSchemeOnEmptyOneAndThreeRecordArchiv
         if (c.message) {
             ASSERT_EQ(this->dialogs.messages.size(), 1u);
             EXPECT_EQ(this->dialogs.lastText(), kEmpty);
-            EXPECT_EQ(this->dialogs.lastType(), MsgType::Information);
+            EXPECT_EQ(this->dialogs.lastType(), varnholt::MsgType::Information);
         } else {
             EXPECT_TRUE(this->dialogs.messages.empty());
         }
@@ -238,7 +238,7 @@ TYPED_TEST_P(CardSuite, SavingANewCardAppendsAZeroFilledRecordAndASecondSaveRewr
     this->click(QStringLiteral("cmdSalva"));
 
     EXPECT_EQ(this->dialogs.lastText(), AppendedOf<TypeParam>::Text());
-    EXPECT_EQ(this->dialogs.lastType(), MsgType::Information);
+    EXPECT_EQ(this->dialogs.lastType(), varnholt::MsgType::Information);
     EXPECT_EQ(this->pos(), QStringLiteral("1"));
     const QByteArray expected =
         this->newCardRecord({{keyField, StoredOf<TypeParam>::Text(QStringLiteral("  Rossi "))}});
@@ -296,7 +296,7 @@ TYPED_TEST_P(CardSuite, ARequiredFieldOfBlanksIsRefusedBeforeTheArchiveIsTouched
         Click(Ctl<QWidget>(this->card.get(), QStringLiteral("cmdSalva")));
         ASSERT_EQ(this->dialogs.messages.size(), 1u);
         EXPECT_EQ(this->dialogs.lastText(), message);
-        EXPECT_EQ(this->dialogs.lastType(), MsgType::Warning);
+        EXPECT_EQ(this->dialogs.lastType(), varnholt::MsgType::Warning);
         EXPECT_FALSE(QFile::exists(this->path(TypeParam::ArchiveFile())));
         EXPECT_EQ(this->card->focusWidget(), this->control(field));
         EXPECT_EQ(this->pos(), QString());
@@ -316,7 +316,7 @@ TYPED_TEST_P(CardSuite, AnArchiveThatCannotBeOpenedGivesTheAccessErrorAndTheCard
         this->dialogs.clear();
         this->click(QLatin1String(button));
         ASSERT_EQ(this->dialogs.messages.size(), 1u);
-        EXPECT_EQ(this->dialogs.lastText(), ArchiveAccessMessage());
+        EXPECT_EQ(this->dialogs.lastText(), varnholt::ArchiveAccessMessage());
         EXPECT_EQ(this->dialogs.lastType(), card_suite::FailureBoxOf<TypeParam>::Type(QLatin1String(button)));
         EXPECT_EQ(this->keyText(), QStringLiteral("ROSSI"));
         EXPECT_EQ(this->pos(), QStringLiteral("2"));
@@ -338,7 +338,7 @@ TYPED_TEST_P(CardSuite, AReadOnlyArchiveCanBeBrowsedButASaveReportsTheAccessErro
         self->setKey(QStringLiteral("Typed"));
         self->click(QStringLiteral("cmdSalva"));
         CHECK_THAT(self->dialogs.messages.size() == 1);
-        CHECK_THAT(self->dialogs.lastText() == ArchiveAccessMessage());
+        CHECK_THAT(self->dialogs.lastText() == varnholt::ArchiveAccessMessage());
         CHECK_THAT(self->dialogs.lastType() == card_suite::FailureBoxOf<TypeParam>::Type(QStringLiteral("cmdSalva")));
         CHECK_THAT(self->keyText() == QStringLiteral("Typed"));
         CHECK_THAT(self->pos() == QStringLiteral("1"));
@@ -347,7 +347,7 @@ TYPED_TEST_P(CardSuite, AReadOnlyArchiveCanBeBrowsedButASaveReportsTheAccessErro
         self->setKey(QStringLiteral("BETA"));
         self->click(QStringLiteral("cmdSalva"));
         CHECK_THAT(self->dialogs.messages.size() == 2);
-        CHECK_THAT(self->dialogs.lastText() == ArchiveAccessMessage());
+        CHECK_THAT(self->dialogs.lastText() == varnholt::ArchiveAccessMessage());
         CHECK_THAT(self->pos().isEmpty());
         return true;
     }));
@@ -362,14 +362,14 @@ TYPED_TEST_P(CardSuite, DuplicateOfAnUnsavedCardWarnsAndAFailedDuplicateLeavesTh
     this->setKey(QStringLiteral("ROSSI"));
     this->click(QStringLiteral("cmdDuplica"));
     EXPECT_EQ(this->dialogs.lastText(), kDupUnsaved);
-    EXPECT_EQ(this->dialogs.lastType(), MsgType::Warning);
+    EXPECT_EQ(this->dialogs.lastType(), varnholt::MsgType::Warning);
     EXPECT_FALSE(QFile::exists(this->path(TypeParam::ArchiveFile())));
 
     ASSERT_TRUE(QDir(this->folder()).mkdir(TypeParam::ArchiveFile()));
     this->setPos(QStringLiteral("3"));
     this->dialogs.clear();
     this->click(QStringLiteral("cmdDuplica"));
-    EXPECT_EQ(this->dialogs.lastText(), ArchiveAccessMessage());
+    EXPECT_EQ(this->dialogs.lastText(), varnholt::ArchiveAccessMessage());
     EXPECT_EQ(this->dialogs.lastType(), FailureBoxOf<TypeParam>::Type(QStringLiteral("cmdDuplica")));
     EXPECT_EQ(this->pos(), QStringLiteral("3"));
     EXPECT_EQ(this->keyText(), QStringLiteral("ROSSI"));
@@ -384,7 +384,7 @@ TYPED_TEST_P(CardSuite, ADuplicateOfASavedCardIsAppendedAsACopy)
     this->click(QStringLiteral("cmdUltimo"));
     ASSERT_EQ(this->pos(), QStringLiteral("2"));
     this->click(QStringLiteral("cmdDuplica"));
-    EXPECT_EQ(this->dialogs.lastType(), MsgType::Information);
+    EXPECT_EQ(this->dialogs.lastType(), varnholt::MsgType::Information);
     EXPECT_EQ(this->pos(), QString());
     EXPECT_EQ(this->keyText(), QStringLiteral("BETA"));
     this->click(QStringLiteral("cmdSalva"));
@@ -396,7 +396,7 @@ TYPED_TEST_P(CardSuite, ADuplicateOfASavedCardIsAppendedAsACopy)
 
 TYPED_TEST_P(CardSuite, EveryFieldHasItsControlAndEveryEditorTheRoomOfItsField)
 {
-    const RecordLayout& l = TypeParam::Layout();
+    const varnholt::RecordLayout& l = TypeParam::Layout();
     for (int i = 0; i < l.FieldCount(); ++i) {
         const QString f = l.Field(i).name;
         QWidget* w = this->card->Scheme().ControlOf(f);
@@ -411,7 +411,7 @@ TYPED_TEST_P(CardSuite, EveryFieldHasItsControlAndEveryEditorTheRoomOfItsField)
 // value, not the end the cursor would otherwise be left at.
 TYPED_TEST_P(CardSuite, ALoadedCardShowsTheBeginningOfEveryValue)
 {
-    const RecordLayout& l = TypeParam::Layout();
+    const varnholt::RecordLayout& l = TypeParam::Layout();
     CardValues full;
     for (int i = 0; i < l.FieldCount(); ++i)
         full.push_back({l.Field(i).name, QStringLiteral("1%1").arg(QString(l.Field(i).room - 1, QLatin1Char('7')))});

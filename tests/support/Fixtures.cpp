@@ -9,6 +9,8 @@
 
 #include "TestSupport.h"
 
+using namespace varnholt;
+
 QByteArray RecordBytes(const RecordLayout& layout, const std::vector<FieldValues>& records)
 {
     QByteArray all;

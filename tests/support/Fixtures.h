@@ -18,15 +18,15 @@ class QListWidget;
 using FieldValues = std::map<QString, QString>;
 
 // Records of layout, one per entry, zero-filled, each field set by name.
-QByteArray RecordBytes(const RecordLayout& layout, const std::vector<FieldValues>& records);
+QByteArray RecordBytes(const varnholt::RecordLayout& layout, const std::vector<FieldValues>& records);
 
 // Field values in the order they are set.
 using FieldList = std::vector<std::pair<QString, QString>>;
 // One record of layout as another workstation would have written it: zero-filled, each field set
 // in order.
-QByteArray RecordOf(const RecordLayout& layout, const FieldList& values);
+QByteArray RecordOf(const varnholt::RecordLayout& layout, const FieldList& values);
 // The text of field in record number (1-based) of an archive of layout's records.
-QString FieldOf(const RecordLayout& layout, const QByteArray& archive, int number, const QString& field);
+QString FieldOf(const varnholt::RecordLayout& layout, const QByteArray& archive, int number, const QString& field);
 
 // Gives w the objectName name; other top-level windows of that name are renamed "<name>_earlier",
 // so lookups by name find w.

@@ -14,6 +14,8 @@
 #include "platform/Clock.h"
 #include "storage/ProgramFolder.h"
 
+using namespace varnholt;
+
 int FakeDialogs::messageDlg(const QString& text, MsgType type)
 {
     messages.push_back({type, text});

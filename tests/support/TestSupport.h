@@ -18,9 +18,9 @@
 #include "platform/Report.h"
 
 // Every message box, input query and file dialog is recorded; answers come from a script.
-class FakeDialogs : public DialogSeam {
+class FakeDialogs : public varnholt::DialogSeam {
 public:
-    struct Message { MsgType type; QString text; };
+    struct Message { varnholt::MsgType type; QString text; };
     std::vector<Message> messages;
     std::deque<int> answers;              // for MessageDlg; default: mrYes for confirmations, mrOk otherwise
     std::deque<QString> inputAnswers;     // for InputQuery; empty queue -> cancelled
@@ -30,18 +30,18 @@ public:
     std::deque<std::function<int(QDialog*)>> modalHandlers;
     QStringList modalClasses;             // class names of every modal window shown
 
-    int messageDlg(const QString& text, MsgType type) override;
+    int messageDlg(const QString& text, varnholt::MsgType type) override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
     QString openFile(QWidget* owner, const QString& title, const QString& filter) override;
     QString saveFile(QWidget* owner, const QString& title, const QString& filter) override;
     int showModal(QDialog* dlg) override;
 
     QString lastText() const { return messages.empty() ? QString() : messages.back().text; }
-    MsgType lastType() const { return messages.empty() ? MsgType::Plain : messages.back().type; }
+    varnholt::MsgType lastType() const { return messages.empty() ? varnholt::MsgType::Plain : messages.back().type; }
     void clear() { messages.clear(); modalClasses.clear(); }
 };
 
-class FakeOpener : public OpenerSeam {
+class FakeOpener : public varnholt::OpenerSeam {
 public:
     std::vector<QUrl> opened;
     void openUrl(const QUrl& url) override { opened.push_back(url); }
@@ -59,7 +59,7 @@ protected:
 
     FakeDialogs dialogs;
     FakeOpener opener;
-    RecordingReportSeam reports;
+    varnholt::RecordingReportSeam reports;
 private:
     QString m_folder;
 };

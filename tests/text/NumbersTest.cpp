@@ -10,6 +10,8 @@
 #include <locale.h>
 #include <string>
 
+using namespace varnholt;
+
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }

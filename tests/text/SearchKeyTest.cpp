@@ -6,6 +6,8 @@
 #include "text/Cp1252.h"
 #include "text/Text.h"
 
+using namespace varnholt;
+
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }

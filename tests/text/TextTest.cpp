@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+using namespace varnholt;
+
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
