@@ -5,9 +5,13 @@
 #include <QFile>
 #include <QString>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
+
+#include "storage/RecordLayout.h"
 
 namespace bench {
 
@@ -37,6 +41,39 @@ inline void plainWrite(const QString& path, qint64 size, bool sync = false)
     if (sync)
         ::fsync(fd);
     ::close(fd);
+}
+
+// A text as long as the field's room less a varying tail, made of the given words: every field of a
+// benchmark file as full as in real use.
+inline QString fillText(const QString& words, int room, int seed, int cut)
+{
+    QString s;
+    s.reserve(room);
+    for (int i = 0; s.size() < room; ++i)
+        s += words.at((seed + i * 7) % words.size());
+    return s.left(room - (seed % cut));
+}
+
+// Writes count records of the layout to path, each cleared and then filled by fill(record, i);
+// a file that cannot be written ends the benchmark.
+template <class Fill>
+void writeRecords(const QString& path, const varnholt::RecordLayout& layout, int count, Fill&& fill)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    QByteArray buf(layout.Size(), '\0');
+    varnholt::Record r(layout, buf);
+    for (int i = 0; i < count; ++i) {
+        r.Clear();
+        fill(r, i);
+        if (f.write(buf) != buf.size()) {
+            std::fprintf(stderr, "short write\n");
+            std::exit(1);
+        }
+    }
 }
 
 template <class F> double bestOf(int runs, F&& f)

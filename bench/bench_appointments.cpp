@@ -37,26 +37,13 @@ const char* const kServices[] = {"Visita di controllo", "Pulizia", "Otturazione"
 
 QString filler(int room, int seed)
 {
-    QString s;
-    s.reserve(room);
-    const QString words = QStringLiteral("controllo visita esame terapia richiamo analisi ");
-    for (int i = 0; s.size() < room; ++i)
-        s += words.at((seed + i * 7) % words.size());
-    return s.left(room - (seed % 23));
+    return fillText(QStringLiteral("controllo visita esame terapia richiamo analisi "), room, seed, 23);
 }
 
 void writeYear(const QString& path, int count, const QDate& today)
 {
     const RecordLayout& layout = SchedaAppuntamentoLayout();
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-    QByteArray buf(layout.Size(), '\0');
-    Record r(layout, buf);
-    for (int i = 0; i < count; ++i) {
-        r.Clear();
+    writeRecords(path, layout, count, [&](Record& r, int i) {
         for (const char* name : {"Recapito", "Veicolo", "Marca", "Modello", "Colore", "Alimentazione", "Targa",
                                  "Dettagli", "Officina", "Note"})
             r.Set(QLatin1String(name), filler(layout.Room(QLatin1String(name)), i));
@@ -79,11 +66,7 @@ void writeYear(const QString& path, int count, const QDate& today)
         r.Set(QStringLiteral("Contatto"), QStringLiteral("Dott. Neri"));
         r.Set(QStringLiteral("DaConfermare"), FlagText(i % 3 == 0));
         r.Set(QStringLiteral("Effettuata"), FlagText(i % 2 == 0));
-        if (f.write(buf) != buf.size()) {
-            std::fprintf(stderr, "short write\n");
-            std::exit(1);
-        }
-    }
+    });
 }
 
 } // namespace

@@ -39,36 +39,19 @@ const char* const kNames[] = {"Aspirina", "Tachipirina", "Moment", "Brufen", "Au
 
 QString filler(int room, int seed)
 {
-    const QString words = QStringLiteral("compresse sciroppo flacone conservare lontano dal calore città ");
-    QString s;
-    s.reserve(room);
-    for (int i = 0; s.size() < room; ++i)
-        s += words.at((seed + i * 7) % words.size());
-    return s.left(room - (seed % 23));
+    return fillText(QStringLiteral("compresse sciroppo flacone conservare lontano dal calore città "), room, seed, 23);
 }
 
 void writeArchive(const QString& path, const RecordLayout& layout, int count, const QString& nameField,
                   const QString& flagField, const QString& amountField)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-    QByteArray buf(layout.Size(), '\0');
-    Record r(layout, buf);
-    for (int i = 0; i < count; ++i) {
-        r.Clear();
+    writeRecords(path, layout, count, [&](Record& r, int i) {
         for (int k = 0; k < layout.FieldCount(); ++k)
             r.Set(k, filler(layout.Field(k).room, i + k));
         r.Set(nameField, QString::fromUtf8(kNames[i % 12]) + QLatin1Char(' ') + QString::number(i));
         r.Set(flagField, i % 3 == 0 ? QStringLiteral("Sì") : QStringLiteral("No"));
         r.Set(amountField, QStringLiteral("%1,50").arg(i % 1000));
-        if (f.write(buf) != buf.size()) {
-            std::fprintf(stderr, "short write\n");
-            std::exit(1);
-        }
-    }
+    });
 }
 
 struct Archive {

@@ -40,15 +40,7 @@ const char* const kItems[] = {"Visita specialistica", "Ecografia addome completo
 void writeYearFile(const QString& path, int count)
 {
     const RecordLayout& layout = SchedaDocumentoLayout();
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-    QByteArray buf(layout.Size(), '\0');
-    Record r(layout, buf);
-    for (int i = 0; i < count; ++i) {
-        r.Clear();
+    writeRecords(path, layout, count, [&](Record& r, int i) {
         r.Set(QStringLiteral("NumFatt"), QString::number(i + 1));
         r.Set(QStringLiteral("Data"), QStringLiteral("%1/%2/2026").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10, QLatin1Char('0')));
         r.Set(QStringLiteral("Ditta"), QStringLiteral("Studio Medico Associato Varnholt"));
@@ -80,12 +72,7 @@ void writeYearFile(const QString& path, int count)
         r.Set(QStringLiteral("PercIva"), QStringLiteral("22"));
         r.Set(QStringLiteral("TotFattura"), QStringLiteral("%1,00").arg(80 * lines));
         r.Set(QStringLiteral("Saldata"), i % 4 ? QStringLiteral("Sì") : QStringLiteral("No"));
-        if (f.write(buf) != buf.size()) {
-            std::fprintf(stderr, "short write\n");
-            std::exit(1);
-        }
-    }
-    f.close();
+    });
 }
 
 } // namespace

@@ -37,26 +37,13 @@ const char* const kNames[] = {"Mario", "Anna", "Giuseppe", "Maria", "Luca", "Fra
 
 QString filler(int room, int seed)
 {
-    QString s;
-    s.reserve(room);
-    const QString words = QStringLiteral("terapia controllo visita esame pulizia otturazione ");
-    for (int i = 0; s.size() < room; ++i)
-        s += words.at((seed + i * 7) % words.size());
-    return s.left(room - (seed % 17));
+    return fillText(QStringLiteral("terapia controllo visita esame pulizia otturazione "), room, seed, 17);
 }
 
 void writeArchive(const QString& path, int count)
 {
     const RecordLayout& layout = SchedaPazienteLayout();
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-    QByteArray buf(layout.Size(), '\0');
-    Record r(layout, buf);
-    for (int i = 0; i < count; ++i) {
-        r.Clear();
+    writeRecords(path, layout, count, [&](Record& r, int i) {
         // Long texts everywhere, so the record is as full as a well-kept card.
         for (int k = 0; k < layout.FieldCount(); ++k)
             r.Set(k, filler(layout.Field(k).room, i + k));
@@ -66,12 +53,7 @@ void writeArchive(const QString& path, int count)
         r.Set(QStringLiteral("Recapito"), QStringLiteral("333 %1").arg(i, 7, 10, QLatin1Char('0')));
         r.Set(QStringLiteral("ProvNasc"), QStringLiteral("RM"));
         r.Set(QStringLiteral("ProvRes"), QStringLiteral("MI"));
-        if (f.write(buf) != buf.size()) {
-            std::fprintf(stderr, "short write\n");
-            std::exit(1);
-        }
-    }
-    f.close();
+    });
 }
 
 // A memory figure of this process from /proc/self/status, in kB (Linux): "VmHWM" is the peak

@@ -37,26 +37,13 @@ const char* const kItems[] = {"Amoxicillina 1 g compresse", "Emocromo completo c
 
 QString filler(int room, int seed)
 {
-    QString s;
-    s.reserve(room);
-    const QString words = QStringLiteral("prescrizione controllo visita esame terapia ciclo ");
-    for (int i = 0; s.size() < room; ++i)
-        s += words.at((seed + i * 7) % words.size());
-    return s.left(room - (seed % 17));
+    return fillText(QStringLiteral("prescrizione controllo visita esame terapia ciclo "), room, seed, 17);
 }
 
 void writeYearFile(const QString& path, int count)
 {
     const RecordLayout& layout = SchedaPrescrizioneLayout();
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-    QByteArray buf(layout.Size(), '\0');
-    Record r(layout, buf);
-    for (int i = 0; i < count; ++i) {
-        r.Clear();
+    writeRecords(path, layout, count, [&](Record& r, int i) {
         for (int k = 0; k < layout.FieldCount(); ++k)
             r.Set(k, filler(layout.Field(k).room, i + k));
         r.Set(QStringLiteral("NumFatt"), QStringLiteral("%1/2026").arg(i + 1));
@@ -66,12 +53,7 @@ void writeYearFile(const QString& path, int count)
         r.Set(QStringLiteral("Recapito"), QStringLiteral("333 %1").arg(i, 7, 10, QLatin1Char('0')));
         for (int row = 1; row <= PrescrizioniRows; ++row)
             r.Set(PrescRowField(QStringLiteral("Presc"), row), QString::fromUtf8(kItems[(i + row) % 6]));
-        if (f.write(buf) != buf.size()) {
-            std::fprintf(stderr, "short write\n");
-            std::exit(1);
-        }
-    }
-    f.close();
+    });
 }
 
 } // namespace

@@ -30,26 +30,13 @@ using namespace bench;
 
 QString filler(int room, int seed)
 {
-    QString s;
-    s.reserve(room);
-    const QString words = QStringLiteral("ecografia addome controllo visita esame referto terapia ");
-    for (int i = 0; s.size() < room; ++i)
-        s += words.at((seed + i * 7) % words.size());
-    return s.left(room - (seed % 17));
+    return fillText(QStringLiteral("ecografia addome controllo visita esame referto terapia "), room, seed, 17);
 }
 
 void writeYear(const QString& path, int count)
 {
     const RecordLayout& layout = SchedaRefertoLayout();
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-    QByteArray buf(layout.Size(), '\0');
-    Record r(layout, buf);
-    for (int i = 0; i < count; ++i) {
-        r.Clear();
+    writeRecords(path, layout, count, [&](Record& r, int i) {
         // Every text as full as a well-written report.
         for (int k = 0; k < layout.FieldCount(); ++k)
             r.Set(k, filler(layout.Field(k).room, i + k));
@@ -59,12 +46,7 @@ void writeYear(const QString& path, int count)
         r.Set(QStringLiteral("CodFisc"), QStringLiteral("RSSMRA70A01H%1U").arg(i % 1000, 3, 10, QLatin1Char('0')));
         r.Set(QStringLiteral("Importo"), QStringLiteral("120,00"));
         r.Set(QStringLiteral("Emergenza"), FlagText(i % 10 == 0));
-        if (f.write(buf) != buf.size()) {
-            std::fprintf(stderr, "short write\n");
-            std::exit(1);
-        }
-    }
-    f.close();
+    });
 }
 
 } // namespace

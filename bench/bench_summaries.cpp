@@ -32,15 +32,7 @@ const char* const kCustomers[] = {"Rossi Mario", "Bianchi Anna", "Esposito Giuse
 void writeYearFile(const QString& path, int count)
 {
     const RecordLayout& layout = SchedaDocumentoLayout();
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-    QByteArray buf(layout.Size(), '\0');
-    Record r(layout, buf);
-    for (int i = 0; i < count; ++i) {
-        r.Clear();
+    writeRecords(path, layout, count, [&](Record& r, int i) {
         r.Set(QStringLiteral("NumFatt"), QString::number(i + 1));
         r.Set(QStringLiteral("Data"), QStringLiteral("%1/%2/2026")
                                           .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
@@ -63,12 +55,7 @@ void writeYearFile(const QString& path, int count)
         r.Set(QStringLiteral("TotEsente"), QStringLiteral("0,00"));
         r.Set(QStringLiteral("TotFattura"), QStringLiteral("%1,60").arg(97 * lines));
         r.Set(QStringLiteral("Saldata"), QStringLiteral("No"));
-        if (f.write(buf) != buf.size()) {
-            std::fprintf(stderr, "short write\n");
-            std::exit(1);
-        }
-    }
-    f.close();
+    });
 }
 
 } // namespace

@@ -36,30 +36,17 @@ using namespace bench;
 
 QString filler(int room, int seed)
 {
-    const QString words = QStringLiteral("garze cerotti consegna lunedì sconto listino ordine fattura ");
-    QString s;
-    s.reserve(room);
-    for (int i = 0; s.size() < room; ++i)
-        s += words.at((seed + i * 7) % words.size());
-    return s.left(room - (seed % 13));
+    return fillText(QStringLiteral("garze cerotti consegna lunedì sconto listino ordine fattura "), room, seed, 13);
 }
 
 template <class Fill>
 void writeArchive(const QString& path, const RecordLayout& layout, int count, Fill fill)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::exit(1);
-    QByteArray buf(layout.Size(), '\0');
-    Record r(layout, buf);
-    for (int i = 0; i < count; ++i) {
-        r.Clear();
+    writeRecords(path, layout, count, [&](Record& r, int i) {
         for (int k = 0; k < layout.FieldCount(); ++k)
             r.Set(k, filler(layout.Field(k).room, i + k));
         fill(r, i);
-        if (f.write(buf) != buf.size())
-            std::exit(1);
-    }
+    });
 }
 
 void list(const char* name, const TListDef& def, const QString& file, const QStringList& filters, double readMs)
