@@ -36,9 +36,9 @@ void PickAnalisi(const Record& r, qint64 position, const QString& tag)
 {
     if (tag == QLatin1String("analisi")) {
         PickIntoCard(QStringLiteral("frmAnalisi"), r, position);
-    } else if (const int row = TagRow(tag, QStringLiteral("presc"), 7)) {
-        SetControlText(StartupWindow(QStringLiteral("frmPrescrizioni")),
-                       QStringLiteral("txtPresc%1").arg(row, 2, 10, QLatin1Char('0')), field(r, "Esame"));
+    } else {
+        PickIntoTaggedRow(tag, QStringLiteral("presc"), 7, QStringLiteral("frmPrescrizioni"), QStringLiteral("txtPresc"),
+                          field(r, "Esame"));
     }
 }
 

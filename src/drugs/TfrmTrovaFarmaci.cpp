@@ -38,9 +38,9 @@ void PickFarmaco(const Record& r, qint64 position, const QString& tag)
 {
     if (tag == QLatin1String("farmaci")) {
         PickIntoCard(QStringLiteral("frmFarmaci"), r, position);
-    } else if (const int row = TagRow(tag, QStringLiteral("presc"), 7)) {
-        SetControlText(StartupWindow(QStringLiteral("frmPrescrizioni")),
-                       QStringLiteral("txtPresc%1").arg(row, 2, 10, QLatin1Char('0')), field(r, "Farmaco"));
+    } else {
+        PickIntoTaggedRow(tag, QStringLiteral("presc"), 7, QStringLiteral("frmPrescrizioni"), QStringLiteral("txtPresc"),
+                          field(r, "Farmaco"));
     }
 }
 

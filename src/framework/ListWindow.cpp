@@ -79,6 +79,14 @@ int TagRow(const QString& tag, const QString& prefix, int rows)
     return row >= 1 && row <= rows ? row : 0;
 }
 
+bool PickIntoTaggedRow(const QString& tag, const QString& tagPrefix, int rows, const QString& window,
+                       const QString& controlPrefix, const QString& text)
+{
+    const int row = TagRow(tag, tagPrefix, rows);
+    return row != 0 && SetControlText(StartupWindow(window),
+                                      controlPrefix + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')), text);
+}
+
 QString PadCut(const QString& text, int width)
 {
     if (width <= 0)

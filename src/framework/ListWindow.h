@@ -42,6 +42,11 @@ bool PickIntoCard(const QString& window, const varnholt::Record& record, qint64 
 // The row a numbered tag names: TagRow("presc03", "presc", 7) == 3; 0 when it names no row
 // (the digits must be exactly two, from 01 to rows).
 int TagRow(const QString& tag, const QString& prefix, int rows);
+// A pick into one row of a card: when tag names row NN (TagRow(tag, tagPrefix, rows)), writes text
+// into the control controlPrefix + NN of the start-up window of that name. False when the tag names
+// no row or the control is missing.
+bool PickIntoTaggedRow(const QString& tag, const QString& tagPrefix, int rows, const QString& window,
+                       const QString& controlPrefix, const QString& text);
 
 // ---- Line columns -----------------------------------------------------------------------------
 
