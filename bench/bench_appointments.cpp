@@ -1,7 +1,7 @@
 // The appointment book against a year file of 50,000 appointments (about 71 MB of "<yyyy>.sca").
 // Prints the time of the imminent-appointment scan, of each list and search and of each grid over
-// a plain read of the file record by record. Times are the best of five runs with the file in the
-// page cache.
+// a plain read of the file record by record, then the export of the whole year as BenchExport.h
+// says. Times are the best of five runs with the file in the page cache.
 //
 // Usage: bench_appointments [records]   (default 50000)
 #include <QCoreApplication>
@@ -24,7 +24,7 @@
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
 
-#include "BenchSupport.h"
+#include "BenchExport.h"
 
 using namespace varnholt;
 
@@ -127,5 +127,6 @@ int main(int argc, char** argv)
     TExportDef whole = ScadenzarioExportDef();
     whole.path = [year] { return year; };
     grid("grid: whole year", whole);
+    printExport("export of the whole year", measureExport(whole, year, SchedaAppuntamentoLayout().Size(), dir.path(), runs));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Drug and analysis archives: lookups, flag lists and exports against 50,000 cards each.
-// Prints each time over a plain sequential read of its file (exports: over the read plus writing a
-// file of the export's size). Times are the best of five runs with the archive in the page cache.
+// Prints each time over a plain sequential read of its file; the exports as BenchExport.h says
+// (grid over the read, file over a flushed write of its size). Times are the best of five runs
+// with the archive in the page cache.
 //
 // Usage: bench_drugs [records]   (default 50000)
 #include <QCoreApplication>
@@ -27,7 +28,7 @@
 #include "framework/ListWindow.h"
 #include "storage/ProgramFolder.h"
 
-#include "BenchSupport.h"
+#include "BenchExport.h"
 
 using namespace varnholt;
 
@@ -81,29 +82,7 @@ void run(const Archive& a, const QString& dir, int runs)
     list("lookup, one filter", a.lookup, one);
     list("flag list", a.flagList, QStringList());
 
-    const QString xls = dir + QLatin1Char('/') + a.exportDef.fileName;
-    const double exportMs = bestOf(runs, [&] {
-        TExportGrid grid(a.exportDef);
-        FillExportGrid(a.exportDef, grid);
-        WriteExportFile(a.exportDef, grid, xls);
-    });
-    TExportGrid grid(a.exportDef);
-    const double fillMs = bestOf(runs, [&] { FillExportGrid(a.exportDef, grid); });
-    const double writeMs = bestOf(runs, [&] { WriteExportFile(a.exportDef, grid, xls); });
-    const qint64 xlsSize = QFile(xls).size();
-    const QString plain = dir + QStringLiteral("/plain.bin");
-    const double readWriteMs = bestOf(runs, [&] {
-        plainRead(a.path, a.layout.Size());
-        plainWrite(plain, xlsSize);
-    });
-    const double readWriteSyncMs = bestOf(runs, [&] {
-        plainRead(a.path, a.layout.Size());
-        plainWrite(plain, xlsSize, true);
-    });
-    std::printf("  %-34s %8.1f ms  %6.1f MB    ratio %.2f over read + write %.1f ms (limit 1.30)\n",
-                "export (grid and file)", exportMs, xlsSize / 1e6, exportMs / readWriteMs, readWriteMs);
-    std::printf("  %-34s grid %.1f ms, file %.1f ms; ratio %.2f over read + write flushed to disk %.1f ms\n", "",
-                fillMs, writeMs, exportMs / readWriteSyncMs, readWriteSyncMs);
+    printExport("  export", measureExport(a.exportDef, a.path, a.layout.Size(), dir, runs));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // Invoice search, list of invoices subject to VAT and export against a year file of 20,000
-// invoices (about 98 MB). Prints each over a plain sequential read of the year file, and the
-// export also over a read plus a plain write of a file of the export's size. Times are the best
-// of five runs with the file in the page cache.
+// invoices (about 98 MB). Prints each list over a plain sequential read of the year file, and
+// the export as BenchExport.h says. Times are the best of five runs with the file in the page cache.
 //
 // Usage: bench_invoices [records]   (default 20000)
 #include <QCoreApplication>
@@ -25,7 +24,7 @@ using namespace varnholt;
 
 using namespace varnholt::documents;
 
-#include "BenchSupport.h"
+#include "BenchExport.h"
 
 
 namespace {
@@ -106,19 +105,6 @@ int main(int argc, char** argv)
 
     TExportDef exportDef = DocumentExportDef(InvoiceListKind());
     exportDef.path = [file] { return file; };
-    const QString xls = dir.path() + QStringLiteral("/Fatture.xls");
-    const double exportMs = bestOf(runs, [&] {
-        TExportGrid grid(exportDef);
-        FillExportGrid(exportDef, grid);
-        WriteExportFile(exportDef, grid, xls);
-    });
-    const qint64 xlsSize = QFile(xls).size();
-    const QString plain = dir.path() + QStringLiteral("/plain.bin");
-    const double readWriteMs = bestOf(runs, [&] {
-        plainRead(file, kRecordSize);
-        plainWrite(plain, xlsSize);
-    });
-
     std::printf("plain sequential read:                 %8.1f ms\n", readMs);
     std::printf("search, no filter (%zu listed):     %8.1f ms   ratio %.2f to the read (limit 1.30)\n", listedAll,
                 searchAllMs, searchAllMs / readMs);
@@ -126,8 +112,6 @@ int main(int argc, char** argv)
                 searchTwoMs, searchTwoMs / readMs);
     std::printf("subject to VAT (%zu listed):         %8.1f ms   ratio %.2f to the read (limit 1.30)\n", listedVat,
                 vatMs, vatMs / readMs);
-    std::printf("export (%.1f MB file):                 %8.1f ms   ratio %.2f to the read (limit 1.30), "
-                "%.2f to read + plain write\n",
-                xlsSize / 1e6, exportMs, exportMs / readMs, exportMs / readWriteMs);
+    printExport("export of the year", measureExport(exportDef, file, kRecordSize, dir.path(), runs));
     return 0;
 }

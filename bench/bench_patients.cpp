@@ -1,7 +1,7 @@
 // Patient lookup and patient export against 10,000 cards (about 460 MB of "Pazienti.qrv").
 // Prints the lookup time over a plain sequential read of the file, the peak memory the lookup adds,
-// and the export time over reading the archive plus writing a file of the export's size. Times are
-// the best of five runs with the archive in the page cache.
+// and the export as BenchExport.h says. Times are the best of five runs with the archive in the
+// page cache.
 //
 // Usage: bench_patients [records]   (default 10000)
 #include <QCoreApplication>
@@ -22,7 +22,7 @@
 #include "patients/TfrmTrovaPazienti.h"
 #include "storage/ProgramFolder.h"
 
-#include "BenchSupport.h"
+#include "BenchExport.h"
 
 using namespace varnholt;
 
@@ -119,38 +119,24 @@ int main(int argc, char** argv)
 
     // Export of the whole archive: grid filled from the file, then the spreadsheet file.
     const TExportDef exportDef = PazientiExportDef();
-    const QString xls = dir.path() + QStringLiteral("/Pazienti.xls");
-    qint64 xlsSize = 0;
-    double firstExportMs = -1;
-    const double exportMs = bestOf(runs, [&] {
+    // The first export after the archive was written (nothing of the export warmed up yet).
+    double firstExportMs = 0;
+    {
         QElapsedTimer t;
         t.start();
         TExportGrid grid(exportDef);
         FillExportGrid(exportDef, grid);
-        WriteExportFile(exportDef, grid, xls);
-        if (firstExportMs < 0)
-            firstExportMs = double(t.nsecsElapsed()) / 1e6;
-    });
-    double fillMs = 0, writeMs = 0;
-    {
-        TExportGrid grid(exportDef);
-        fillMs = bestOf(runs, [&] { FillExportGrid(exportDef, grid); });
-        writeMs = bestOf(runs, [&] { WriteExportFile(exportDef, grid, xls); });
+        WriteExportFile(exportDef, grid, dir.path() + QLatin1Char('/') + exportDef.fileName);
+        firstExportMs = double(t.nsecsElapsed()) / 1e6;
     }
-    xlsSize = QFile(xls).size();
-    const QString plain = dir.path() + QStringLiteral("/plain.bin");
-    const double readWriteMs = bestOf(runs, [&] {
-        plainRead(archive, SchedaPazienteLayout().Size());
-        plainWrite(plain, xlsSize);
-    });
+    const ExportTimes exportTimes = measureExport(exportDef, archive, SchedaPazienteLayout().Size(), dir.path(), runs);
 
     std::printf("plain sequential read: %8.1f ms\n", readMs);
     std::printf("lookup (1 filter, %zu of %d listed): %8.1f ms   ratio %.2f (limit 1.30)\n", listed, count, lookupMs,
                 lookupMs / readMs);
     std::printf("lookup peak memory growth: %ld kB (result lines about %lld kB)\n", peakGrowth,
                 static_cast<long long>(lineBytes / 1024));
-    std::printf("export (%.1f MB written): %8.1f ms (grid %.1f, file %.1f; first run %.1f); "
-                "read + plain write: %8.1f ms   ratio %.2f (limit 1.30)\n",
-                xlsSize / 1e6, exportMs, fillMs, writeMs, firstExportMs, readWriteMs, exportMs / readWriteMs);
+    std::printf("export, first run: %8.1f ms\n", firstExportMs);
+    printExport("export of the archive", exportTimes);
     return 0;
 }

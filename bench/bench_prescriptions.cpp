@@ -1,7 +1,6 @@
 // Prescription search and export against a year file of 50,000 prescriptions (about 295 MB).
-// Prints the search and the export (grid filled from the file, then the spreadsheet file) over a
-// plain sequential read of the year file, and the export over a read plus a plain write of a file
-// of the export's size. Times are the best of five runs with the file in the page cache.
+// Prints the searches over a plain sequential read of the year file, and the export (grid filled
+// from the file, then the spreadsheet file) as BenchExport.h says. Times are the best of five runs with the file in the page cache.
 //
 // Usage: bench_prescriptions [records]   (default 50000)
 #include <QCoreApplication>
@@ -22,7 +21,7 @@
 #include "prescriptions/TfrmTrovaPrescrizioni.h"
 #include "storage/ProgramFolder.h"
 
-#include "BenchSupport.h"
+#include "BenchExport.h"
 
 using namespace varnholt;
 
@@ -88,32 +87,11 @@ int main(int argc, char** argv)
     // Export of the whole year.
     TExportDef exportDef = PrescrizioniExportDef();
     exportDef.path = [file] { return file; };
-    const QString xls = dir.path() + QStringLiteral("/Archivio_Prescrizioni.xls");
-    const double exportMs = bestOf(runs, [&] {
-        TExportGrid grid(exportDef);
-        FillExportGrid(exportDef, grid);
-        WriteExportFile(exportDef, grid, xls);
-    });
-    double fillMs = 0;
-    {
-        TExportGrid grid(exportDef);
-        fillMs = bestOf(runs, [&] { FillExportGrid(exportDef, grid); });
-    }
-    const qint64 xlsSize = QFile(xls).size();
-    const QString plain = dir.path() + QStringLiteral("/plain.bin");
-    const double readWriteMs = bestOf(runs, [&] {
-        plainRead(file, SchedaPrescrizioneLayout().Size());
-        plainWrite(plain, xlsSize);
-    });
-
     std::printf("plain sequential read:                 %8.1f ms\n", readMs);
     std::printf("search, 1 filter (%zu listed):       %8.1f ms   ratio %.2f to the read (limit 1.30)\n", listedOne,
                 searchOneMs, searchOneMs / readMs);
     std::printf("search, 2 filters (%zu listed):      %8.1f ms   ratio %.2f to the read (limit 1.30)\n", listedTwo,
                 searchTwoMs, searchTwoMs / readMs);
-    std::printf("export grid fill:                      %8.1f ms   ratio %.2f to the read\n", fillMs, fillMs / readMs);
-    std::printf("export (fill + %.1f MB file):          %8.1f ms   ratio %.2f to the read (limit 1.30), "
-                "%.2f to read + plain write of %.1f MB\n",
-                xlsSize / 1e6, exportMs, exportMs / readMs, exportMs / readWriteMs, xlsSize / 1e6);
+    printExport("export of the year", measureExport(exportDef, file, SchedaPrescrizioneLayout().Size(), dir.path(), runs));
     return 0;
 }

@@ -1,7 +1,6 @@
 // Report search, emergency list and export against a year of 20,000 reports (about 550 MB of
-// "<yyyy>.ref"). Prints each one's time over a plain sequential read of the file (the export:
-// over reading the file plus writing a file of the export's size). Times are the best of five
-// runs with the file in the page cache.
+// "<yyyy>.ref"). Prints each list's time over a plain sequential read of the file, and the
+// export as BenchExport.h says. Times are the best of five runs with the file in the page cache.
 //
 // Usage: bench_reports [records]   (default 20000)
 #include <QCoreApplication>
@@ -21,7 +20,7 @@
 #include "reports/ReportRecord.h"
 #include "storage/ProgramFolder.h"
 
-#include "BenchSupport.h"
+#include "BenchExport.h"
 
 using namespace varnholt;
 
@@ -82,25 +81,11 @@ int main(int argc, char** argv)
 
     TExportDef exportDef = ExpRefertiDef();
     exportDef.path = [&] { return year; };
-    const QString xls = dir.path() + QStringLiteral("/Referti.xls");
-    const double exportMs = bestOf(runs, [&] {
-        TExportGrid grid(exportDef);
-        FillExportGrid(exportDef, grid);
-        WriteExportFile(exportDef, grid, xls);
-    });
-    const qint64 xlsSize = QFile(xls).size();
-    const QString plain = dir.path() + QStringLiteral("/plain.bin");
-    const double readWriteMs = bestOf(runs, [&] {
-        plainRead(year, kSchedaRefertoSize);
-        plainWrite(plain, xlsSize);
-    });
-
     std::printf("plain sequential read: %8.1f ms\n", readMs);
     std::printf("search (patient filter, %zu of %d listed): %8.1f ms   ratio %.2f (limit 1.30)\n", found, count,
                 searchMs, searchMs / readMs);
     std::printf("emergency list (%zu listed): %8.1f ms   ratio %.2f (limit 1.30)\n", urgent, emergencyMs,
                 emergencyMs / readMs);
-    std::printf("export (%.1f MB written): %8.1f ms   ratio %.2f over read + write %.1f ms (limit 1.30)\n",
-                xlsSize / 1e6, exportMs, exportMs / readWriteMs, readWriteMs);
+    printExport("export of the year", measureExport(exportDef, year, kSchedaRefertoSize, dir.path(), runs));
     return 0;
 }

@@ -1,6 +1,6 @@
 // Supplier and price-list lists against 50,000 cards each: the two lookups, the suppliers to call
 // back, the items to reorder and the two exports. Prints each one's time over a plain sequential
-// read of its file (exports: over reading the file plus writing a file of the export's size).
+// read of its file; the exports as BenchExport.h says (grid over the read, file over a flushed write).
 // Times are the best of five runs with the files in the page cache.
 //
 // Usage: bench_suppliers [records]   (default 50000)
@@ -27,7 +27,7 @@
 #include "suppliers/TfrmRicontattaFor.h"
 #include "suppliers/TfrmTrovaFornitori.h"
 
-#include "BenchSupport.h"
+#include "BenchExport.h"
 
 using namespace varnholt;
 
@@ -54,23 +54,6 @@ void list(const char* name, const TListDef& def, const QString& file, const QStr
     size_t listed = 0;
     const double ms = bestOf(5, [&] { listed = ScanList(def, file, filters).size(); });
     std::printf("%-34s %8.1f ms  (%zu listed)  ratio %.2f (limit 1.30)\n", name, ms, listed, ms / readMs);
-}
-
-void exportRatio(const char* name, const TExportDef& def, const QString& file, const QString& folder, int recordSize)
-{
-    const QString xls = folder + def.fileName;
-    const double ms = bestOf(5, [&] {
-        TExportGrid grid(def);
-        FillExportGrid(def, grid);
-        WriteExportFile(def, grid, xls);
-    });
-    const qint64 size = QFile(xls).size();
-    const double base = bestOf(5, [&] {
-        plainRead(file, recordSize);
-        plainWrite(folder + QStringLiteral("plain.bin"), size);
-    });
-    std::printf("%-34s %8.1f ms  (%.1f MB written)  ratio %.2f over read+write (limit 1.30)\n", name, ms, size / 1e6,
-                ms / base);
 }
 
 } // namespace
@@ -121,7 +104,7 @@ int main(int argc, char** argv)
     list("price-list lookup (description)", items, MagazzinoFile(), itemFilters, readItems);
     list("items to reorder", SottoscortaDef(), MagazzinoFile(), QStringList(), readItems);
 
-    exportRatio("supplier export", FornitoriExportDef(), FornitoriFile(), folder, SchedaFornitoreLayout().Size());
-    exportRatio("price-list export", ServiziExportDef(), MagazzinoFile(), folder, SchedaArticoloLayout().Size());
+    printExport("supplier export", measureExport(FornitoriExportDef(), FornitoriFile(), SchedaFornitoreLayout().Size(), folder, 5));
+    printExport("price-list export", measureExport(ServiziExportDef(), MagazzinoFile(), SchedaArticoloLayout().Size(), folder, 5));
     return 0;
 }
