@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "framework/Controls.h"
+#include "framework/LineSort.h"
 #include "framework/WindowAccess.h"
 #include "framework/YearWindow.h"
 #include "platform/Clock.h"
@@ -199,33 +200,13 @@ bool filtersHit(const std::vector<ActiveFilter>& filters, const QByteArray& reco
 
 void SortListLines(std::vector<TListLine>& lines)
 {
-    // The a-z folding is done once per line, not at every comparison: comparing the folded texts
-    // code unit by code unit is CompareTextAZ. The keys share one buffer.
-    const size_t n = lines.size();
-    size_t total = 0;
-    for (const TListLine& l : lines)
-        total += size_t(l.text.size());
-    std::u16string folded;
-    folded.reserve(total);
-    std::vector<std::pair<size_t, size_t>> spans(n);   // of each key in folded
-    for (size_t i = 0; i < n; ++i) {
-        const QString& t = lines[i].text;
-        spans[i] = {folded.size(), size_t(t.size())};
-        for (QChar c : t) {
-            const char16_t u = c.unicode();
-            folded.push_back((u >= u'a' && u <= u'z') ? char16_t(u - 32) : u);
-        }
-    }
-    std::vector<std::u16string_view> keys(n);
-    for (size_t i = 0; i < n; ++i)
-        keys[i] = std::u16string_view(folded).substr(spans[i].first, spans[i].second);
-    std::vector<size_t> order(n);
-    for (size_t i = 0; i < n; ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+    std::vector<const QString*> texts(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        texts[i] = &lines[i].text;
+    const std::vector<uint32_t> order = SortedOrderAZ(texts);
     std::vector<TListLine> sorted;
-    sorted.reserve(n);
-    for (size_t i : order)
+    sorted.reserve(lines.size());
+    for (uint32_t i : order)
         sorted.push_back(std::move(lines[i]));
     lines = std::move(sorted);
 }

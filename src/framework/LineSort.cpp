@@ -1,0 +1,167 @@
+#include "framework/LineSort.h"
+
+#include <algorithm>
+
+namespace varnholt {
+
+namespace {
+
+using Key = unsigned __int128;
+
+// Characters per key: seven code units of 16 bits and, in the lowest 16 bits, how many of them the
+// text still has. A text that ends inside the key has zeros after its end and a smaller count, so
+// it comes before every longer text with the same characters (U+0000 included).
+constexpr uint32_t kChunk = 7;
+
+struct Item {
+    Key key;
+    uint32_t index;
+};
+
+inline char16_t foldAZ(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+
+struct Texts {
+    std::vector<const char16_t*> data;
+    std::vector<uint32_t> size;
+
+    Key keyAt(uint32_t i, uint32_t depth) const
+    {
+        const uint32_t n = size[i];
+        const uint32_t avail = depth < n ? std::min(n - depth, kChunk) : 0;
+        const char16_t* p = data[i] + depth;
+        Key k = 0;
+        for (uint32_t c = 0; c < kChunk; ++c) {
+            k <<= 16;
+            if (c < avail)
+                k |= foldAZ(p[c]);
+        }
+        return (k << 16) | avail;
+    }
+
+    // CompareTextAZ of the two texts from depth on, then the original order.
+    bool less(uint32_t a, uint32_t b, uint32_t depth) const
+    {
+        const uint32_t na = size[a], nb = size[b];
+        const uint32_t n = std::min(na, nb);
+        const char16_t* pa = data[a];
+        const char16_t* pb = data[b];
+        for (uint32_t i = depth; i < n; ++i) {
+            if (pa[i] == pb[i])
+                continue;
+            const char16_t fa = foldAZ(pa[i]), fb = foldAZ(pb[i]);
+            if (fa != fb)
+                return fa < fb;
+        }
+        if (na != nb)
+            return na < nb;
+        return a < b;
+    }
+};
+
+struct Task {
+    uint32_t lo, hi, depth;
+    bool loaded;   // the keys of the range are those of depth
+    int budget;    // partitions left at this depth before the range is sorted by comparisons
+};
+
+int log2Budget(uint32_t n)
+{
+    int b = 0;
+    while (n > 1) {
+        n >>= 1;
+        ++b;
+    }
+    return 2 * b + 4;
+}
+
+const Key& median3(const Key& a, const Key& b, const Key& c)
+{
+    if (a < b)
+        return b < c ? b : (a < c ? c : a);
+    return a < c ? a : (b < c ? c : b);
+}
+
+} // namespace
+
+std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts)
+{
+    const uint32_t n = uint32_t(texts.size());
+    Texts t;
+    t.data.resize(n);
+    t.size.resize(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        t.data[i] = reinterpret_cast<const char16_t*>(texts[i]->constData());
+        t.size[i] = uint32_t(texts[i]->size());
+    }
+    std::vector<Item> items(n);
+    for (uint32_t i = 0; i < n; ++i)
+        items[i].index = i;
+
+    std::vector<Task> stack;
+    if (n > 1)
+        stack.push_back({0, n, 0, false, log2Budget(n)});
+    while (!stack.empty()) {
+        Task task = stack.back();
+        stack.pop_back();
+        Item* const first = items.data() + task.lo;
+        const uint32_t count = task.hi - task.lo;
+        if (count < 2)
+            continue;
+        auto byComparison = [&t, &task](const Item& a, const Item& b) { return t.less(a.index, b.index, task.depth); };
+        if (count <= 12) {
+            // Insertion sort on the texts themselves.
+            for (uint32_t i = 1; i < count; ++i) {
+                const Item x = first[i];
+                uint32_t j = i;
+                while (j > 0 && byComparison(x, first[j - 1])) {
+                    first[j] = first[j - 1];
+                    --j;
+                }
+                first[j] = x;
+            }
+            continue;
+        }
+        if (task.budget <= 0) {
+            // Keys that keep splitting badly: comparisons bound the work.
+            std::sort(first, first + count, byComparison);
+            continue;
+        }
+        if (!task.loaded)
+            for (uint32_t i = 0; i < count; ++i)
+                first[i].key = t.keyAt(first[i].index, task.depth);
+
+        Key pivot;
+        if (count > 64) {
+            const uint32_t s = count / 8;
+            pivot = median3(median3(first[0].key, first[s].key, first[2 * s].key),
+                            median3(first[3 * s].key, first[4 * s].key, first[5 * s].key),
+                            median3(first[6 * s].key, first[7 * s].key, first[count - 1].key));
+        } else {
+            pivot = median3(first[0].key, first[count / 2].key, first[count - 1].key);
+        }
+        // Three ways: [0, lt) below the pivot, [lt, gt) equal, [gt, count) above.
+        uint32_t lt = 0, i = 0, gt = count;
+        while (i < gt) {
+            if (first[i].key < pivot)
+                std::swap(first[lt++], first[i++]);
+            else if (pivot < first[i].key)
+                std::swap(first[i], first[--gt]);
+            else
+                ++i;
+        }
+        stack.push_back({task.lo, task.lo + lt, task.depth, true, task.budget - 1});
+        stack.push_back({task.lo + gt, task.hi, task.depth, true, task.budget - 1});
+        if (uint32_t(pivot & 0xFFFF) < kChunk) {
+            // The equal texts all end inside this key: they are the same text, kept in file order.
+            std::sort(first + lt, first + gt, [](const Item& a, const Item& b) { return a.index < b.index; });
+        } else if (gt - lt > 1) {
+            stack.push_back({task.lo + lt, task.lo + gt, task.depth + kChunk, false, log2Budget(gt - lt)});
+        }
+    }
+    std::vector<uint32_t> order(n);
+    for (uint32_t i = 0; i < n; ++i)
+        order[i] = items[i].index;
+    return order;
+}
+
+} // namespace varnholt

@@ -1,0 +1,148 @@
+// The order of the sorted lists against the plain definition: a stable sort by CompareTextAZ (a-z
+// counted as A-Z, everything else by UTF-16 code unit, equal texts in their original order), on
+// inputs where a sort that reads a few characters at a time could go wrong.
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+#include "framework/ListWindow.h"
+#include "text/Text.h"
+
+using namespace varnholt;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+QStringList viaStableSort(const QStringList& texts, std::vector<qint64>& positions)
+{
+    std::vector<int> order(size_t(texts.size()));
+    for (int i = 0; i < texts.size(); ++i)
+        order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&texts](int a, int b) { return CompareTextAZ(texts.at(a), texts.at(b)) < 0; });
+    QStringList out;
+    positions.clear();
+    for (int i : order) {
+        out << texts.at(i);
+        positions.push_back(i);
+    }
+    return out;
+}
+
+void expectSameOrder(const QStringList& texts)
+{
+    std::vector<TListLine> lines;
+    for (int i = 0; i < texts.size(); ++i)
+        lines.push_back({texts.at(i), i});
+    SortListLines(lines);
+    std::vector<qint64> expectedPositions;
+    const QStringList expected = viaStableSort(texts, expectedPositions);
+    ASSERT_EQ(lines.size(), size_t(expected.size()));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i].text, expected.at(int(i))) << "line " << i;
+        ASSERT_EQ(lines[i].position, expectedPositions[i]) << "line " << i << ": " << lines[i].text.toStdString();
+    }
+}
+
+QString withNul(const char* before, int nuls, const char* after = "")
+{
+    return u(before) + QString(nuls, QChar(0)) + u(after);
+}
+
+QStringList repeated(const QString& text, int times)
+{
+    QStringList out;
+    for (int i = 0; i < times; ++i)
+        out << text;
+    return out;
+}
+
+QStringList randomTexts(unsigned seed, int count, const QString& alphabet, int maxLength, const QString& prefix = {})
+{
+    std::mt19937 rng(seed);
+    QStringList out;
+    for (int i = 0; i < count; ++i) {
+        QString s = prefix;
+        const int n = int(rng() % unsigned(maxLength + 1));
+        for (int k = 0; k < n; ++k)
+            s += alphabet.at(int(rng() % unsigned(alphabet.size())));
+        out << s;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(ListSortTest, TrickyTextsComeInTheOrderOfAStableSortByCompareTextAZ)
+{
+    const QString padded = u("Rossi Mario") + QString(300, QLatin1Char(' '));
+    struct Case {
+        const char* name;
+        QStringList texts;
+    };
+    const std::vector<Case> cases = {
+        {"no lines", {}},
+        {"one line", {u("Aspirina")}},
+        {"empty lines", {u(""), u("a"), u(""), u("A"), u("")}},
+        {"all equal", repeated(u("Rossi Mario"), 40)},
+        {"all empty", repeated(QString(), 30)},
+        {"equal but for case", {u("beta"), u("BETA"), u("Beta"), u("bEtA"), u("alfa"), u("ALFA")}},
+        {"prefixes of each other",
+         {u("Aspirina 10"), u("Asp"), u("ASPIRINA"), u("Aspirina 1"), u("aspirina"), u("Aspirina 2"), u("A"),
+          u("Aspirina 1 "), u("Aspirin"), u("")}},
+        {"lengths around seven characters",
+         {u("abcdefgh"), u("abcdefg"), u("ABCDEF"), u("abcdefgi"), u("abcdefg"), u("abcdefghijklmn"),
+          u("abcdefghijklm"), u("abcdefghijklmno"), u("ABCDEFGHIJKLMN")}},
+        {"NUL characters", {withNul("a", 1), u("a"), withNul("a", 2), withNul("a", 1, "b"), withNul("", 1),
+                            u(""), withNul("abcdefg", 1), u("abcdefg"), withNul("abcdef", 1)}},
+        {"accents",
+         {u("è"), u("È"), u("e"), u("E"), u("à"), u("Àrgo"), u("é"), u("Èmogas"), u("àcido urico"), u("ù"), u("Ù")}},
+        {"letters, underscore, digits, brackets",
+         {u("_x"), u("Zeta"), u("zeta"), u("0"), u("9"), u("["), u("`"), u("{"), u("~"), u("@"), u("z_"), u("Z_"),
+          u(" a"), u("a ")}},
+        {"beyond Latin-1", {u("€ 10"), QString(QChar(0xFFFF)), u("ÿ"), u("’"), u("‘"), u("Ÿ"), u("œ"), u("Œ")}},
+        {"long shared beginnings",
+         {padded + u("3"), padded + u("1"), padded, padded + u("10"), padded.toUpper() + u("2"),
+          padded + u("1"), padded.left(150), padded + u("a"), padded + u("A")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectSameOrder(c.texts);
+        // Five copies: more lines than the short insertion sort takes, so the keys decide.
+        expectSameOrder(c.texts + c.texts + c.texts + c.texts + c.texts);
+    }
+}
+
+TEST(ListSortTest, ThousandsOfRandomTextsComeInTheSameOrder)
+{
+    const QString small = u("aAbB_ 1èÈ€") + QChar(0);
+    const QString wide = u("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _-,.àèéìòùÀÈ€");
+    struct Case {
+        const char* name;
+        QStringList texts;
+    };
+    QStringList sorted = randomTexts(7, 3000, wide, 12);
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return CompareTextAZ(a, b) < 0; });
+    QStringList reversed = sorted;
+    std::reverse(reversed.begin(), reversed.end());
+    QStringList numbered;
+    for (int i = 0; i < 5000; ++i)
+        numbered << u("Aspirina ") + QString::number((i * 7919) % 2500) + u("  Forma: compresse");
+    const std::vector<Case> cases = {
+        {"small alphabet, many duplicates", randomTexts(1, 4000, small, 6)},
+        {"small alphabet, longer", randomTexts(2, 3000, small, 30)},
+        {"wide alphabet", randomTexts(3, 4000, wide, 40)},
+        {"shared beginning", randomTexts(4, 3000, small, 8, u("Rossi Mario 12345678901234567890"))},
+        {"already sorted", sorted},
+        {"sorted backwards", reversed},
+        {"numbered names, each twice", numbered},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectSameOrder(c.texts);
+    }
+}
