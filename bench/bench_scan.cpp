@@ -1,15 +1,22 @@
-// Full scan of a patient-sized archive: TRecordFile::ReadNext (one locked read per record) and
-// TRecordScan (the lists' scan: one lock, large blocks), each with two decoded fields per record,
-// against plain read() calls of one record each. Target: ratio <= 1.3.
+// Full scans of a patient-sized archive against plain read() calls of one record each (the
+// baseline), and the checked whole-file writer against plain write() calls. Target: ratio <= 1.3.
+//
+//  - TRecordFile::ReadNext: one locked read per record, two decoded fields per record.
+//  - TRecordScan, read in the caller's thread and read ahead by a second thread, for a few block
+//    sizes: with two decoded fields per record (a filtered search), and with a list line built per
+//    record (a list with no filter: there the reading can hide behind the caller's work).
+//  - TWholeFile: about 160 MB in 64 kB pieces (as the spreadsheet writer hands them over), then
+//    the commit with its flush to the disk, against plain write() with and without fsync.
 #include "storage/RecordFile.h"
 #include "storage/RecordLayout.h"
+#include "storage/WholeFile.h"
+
+#include "BenchSupport.h"
 
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,16 +26,11 @@ using namespace varnholt;
 
 namespace {
 
-constexpr int kRecords = 20000;
-constexpr int kRecordSize = 46020;
+int kRecords = 20000;
+int kRecordSize = 46020;
 constexpr int kRepeats = 5;
-
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double>(b - a).count();
-}
+constexpr qint64 kWriteBytes = qint64(160) << 20;
+constexpr int kPiece = 64 << 10;
 
 // Reads the whole file with plain read() calls of one record each; returns the records read.
 long plainScan(const QByteArray& name, long& checksum)
@@ -62,16 +64,25 @@ long recordScan(const QString& path, const RecordLayout& layout, long& checksum)
     return count;
 }
 
-long blockScan(const QString& path, const RecordLayout& layout, long& checksum)
+// Two decoded fields per record, or (lines) a list line kept per record.
+long blockScan(const QString& path, const RecordLayout& layout, qint64 blockBytes, TRecordScan::ReadAhead mode,
+               bool lines, long& checksum)
 {
     TRecordFile f(layout.Size());
     f.OpenOrCreate(path);
     long count = 0;
+    std::vector<QString> kept;
     {
-        TRecordScan scan(f);
+        TRecordScan scan(f, blockBytes, mode);
         Record r(layout, scan.Buffer());
         while (scan.Next()) {
-            checksum += r.Get(0).size() + r.Get(1).size();
+            if (lines) {
+                kept.push_back(r.Get(0).trimmed() + QStringLiteral(" ") + r.Get(1).trimmed() + QStringLiteral(" ") +
+                               r.Get(2, 1).trimmed());
+                checksum += kept.back().size();
+            } else {
+                checksum += r.Get(0).size() + r.Get(1).size();
+            }
             ++count;
         }
     }
@@ -79,80 +90,115 @@ long blockScan(const QString& path, const RecordLayout& layout, long& checksum)
     return count;
 }
 
+void check(long got, const char* what)
+{
+    if (got != kRecords) {
+        std::fprintf(stderr, "%s counted %ld records\n", what, got);
+        std::exit(2);
+    }
+}
+
+double ratioLine(const char* what, double ms, double base)
+{
+    const double ratio = ms / base;
+    std::printf("%-52s %8.1f ms  ratio %.3f %s\n", what, ms, ratio, ratio <= 1.3 ? "OK" : "ABOVE TARGET");
+    return ratio;
+}
+
+// Writes kWriteBytes through TWholeFile in 64 kB pieces, as raw bytes or as shared byte arrays.
+void wholeWrite(const QString& path, bool arrays)
+{
+    TWholeFile f(path);
+    QByteArray piece(kPiece, 'x');
+    bool ok = f.Open();
+    for (qint64 done = 0; ok && done < kWriteBytes; done += kPiece) {
+        if (arrays) {
+            piece = QByteArray(kPiece, char('a' + (done >> 16) % 26));  // the writer's next block
+            ok = f.Write(piece);
+        } else {
+            ok = f.Write(piece.constData(), piece.size());
+        }
+    }
+    if (!ok || !f.Commit()) {
+        std::fprintf(stderr, "write failed: %s\n", qPrintable(f.ErrorText()));
+        std::exit(2);
+    }
+}
+
+
+// Scans the file of count records of the layout with every variant.
+void scanFile(const QTemporaryDir& dir, const RecordLayout& layout, int count, int noteRows)
+{
+    kRecords = count;
+    kRecordSize = layout.Size();
+    const QString path = dir.filePath(QStringLiteral("Archivio.qrv"));
+    const QByteArray name = QFile::encodeName(path);
+    bench::writeRecords(path, layout, kRecords, [&](Record& r, int i) {
+        r.Set(0, bench::fillText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 50, i, 9));
+        r.Set(1, bench::fillText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 50, i, 11));
+        for (int row = 1; row <= noteRows; ++row)
+            r.Set(2, bench::fillText(QStringLiteral("nota di prova "), 254, i + row, 13), row);
+    });
+
+    long sink = 0;
+    check(plainScan(name, sink), "plain read");   // brings the file into the page cache
+    using Mode = TRecordScan::ReadAhead;
+    struct Variant { const char* name; qint64 block; Mode mode; };
+    const Variant variants[] = {
+        {"TRecordScan, caller's thread, 128 kB blocks", qint64(128) << 10, Mode::Never},
+        {"TRecordScan, read ahead, 64 kB blocks", qint64(64) << 10, Mode::Always},
+        {"TRecordScan, read ahead, 128 kB blocks", qint64(128) << 10, Mode::Always},
+        {"TRecordScan, read ahead, 256 kB blocks", qint64(256) << 10, Mode::Always},
+        {"TRecordScan, read ahead, 1 MB blocks", qint64(1) << 20, Mode::Always},
+        {"TRecordScan, as the lists scan (default)", 0, Mode::Auto},
+    };
+    const double plain = bench::bestOf(kRepeats, [&] { check(plainScan(name, sink), "plain read"); });
+    const double perRecord = bench::bestOf(kRepeats, [&] { check(recordScan(path, layout, sink), "ReadNext"); });
+    std::printf("== records: %d x %d bytes (%.0f MB)\n", kRecords, kRecordSize, double(kRecords) * kRecordSize / 1e6);
+    std::printf("%-52s %8.1f ms\n", "plain read() scan", plain);
+    ratioLine("TRecordFile scan (ReadNext + 2 fields)", perRecord, plain);
+    for (bool lines : {false, true}) {
+        std::printf("-- %s\n", lines ? "a list line built and kept per record" : "two fields decoded per record");
+        for (const Variant& v : variants) {
+            const double ms = bench::bestOf(kRepeats, [&] {
+                check(blockScan(path, layout, v.block, v.mode, lines, sink), v.name);
+            });
+            ratioLine(v.name, ms, plain);
+        }
+    }
+    QFile::remove(path);
+    std::printf("checksum %ld\n", sink);
+}
+
 } // namespace
 
 int main()
 {
-    // Two short texts first, then filler rows up to the patient record size.
-    const RecordLayout layout(FieldKind::ShortString, {{QStringLiteral("Cognome"), 50},
-                                                       {QStringLiteral("Nome"), 50},
-                                                       {QStringLiteral("Note"), 254, 180},
-                                                       {QStringLiteral("Coda"), 17}});
-    if (layout.Size() != kRecordSize) {
-        std::fprintf(stderr, "layout size %d\n", layout.Size());
-        return 2;
-    }
-    QTemporaryDir dir;
+    QTemporaryDir dir(QStringLiteral("bench_scan_XXXXXX"));   // on the disk, not in a memory folder
     if (!dir.isValid())
         return 2;
-    const QString path = dir.filePath(QStringLiteral("Pazienti.qrv"));
-    const QByteArray name = QFile::encodeName(path);
+    // A patient-sized archive (two short texts, then filler rows up to the patient record size) and
+    // a drug-sized one (as many records as the largest archives, a few kB each).
+    scanFile(dir, RecordLayout(FieldKind::ShortString, {{QStringLiteral("Cognome"), 50},
+                                                        {QStringLiteral("Nome"), 50},
+                                                        {QStringLiteral("Note"), 254, 180},
+                                                        {QStringLiteral("Coda"), 17}}),
+             20000, 180);
+    scanFile(dir, RecordLayout(FieldKind::ShortString, {{QStringLiteral("Nome"), 50},
+                                                        {QStringLiteral("Ditta"), 50},
+                                                        {QStringLiteral("Note"), 254, 15}}),
+             50000, 15);
 
-    try {
-        TRecordFile f(layout.Size());
-        Record r(layout, f.Buffer());
-        f.OpenOrCreate(path);
-        for (int i = 0; i < kRecords; ++i) {
-            f.ClearBuffer();
-            r.Set(0, QStringLiteral("Cognome%1").arg(i));
-            r.Set(1, QStringLiteral("Nome di prova %1").arg(i));
-            r.Set(2, QStringLiteral("nota"), 1 + i % 180);
-            f.Append();
-        }
-        f.Close();
-    } catch (const EArchiveError& e) {
-        std::fprintf(stderr, "cannot write the test file: %s\n", e.what());
-        return 2;
-    }
-
-    long warm = 0;
-    if (plainScan(name, warm) != kRecords) { // brings the file into the page cache
-        std::fprintf(stderr, "short file\n");
-        return 2;
-    }
-
-    double bestRecord = 1e9, bestPlain = 1e9, bestBlock = 1e9;
-    long sink = 0;
-    for (int rep = 0; rep < kRepeats; ++rep) {
-        long c1 = 0, c2 = 0;
-        auto t0 = Clock::now();
-        const long n1 = recordScan(path, layout, c1);
-        auto t1 = Clock::now();
-        const long n2 = plainScan(name, c2);
-        auto t2 = Clock::now();
-        long c3 = 0;
-        const long n3 = blockScan(path, layout, c3);
-        auto t3 = Clock::now();
-        if (n1 != kRecords || n2 != kRecords || n3 != kRecords) {
-            std::fprintf(stderr, "scan counted %ld / %ld / %ld records\n", n1, n2, n3);
-            return 2;
-        }
-        sink += c1 + c2 + c3;
-        bestBlock = std::min(bestBlock, seconds(t2, t3));
-        bestRecord = std::min(bestRecord, seconds(t0, t1));
-        bestPlain = std::min(bestPlain, seconds(t1, t2));
-    }
-    QFile::remove(path);
-
-    const double ratio = bestRecord / bestPlain;
-    std::printf("records: %d x %d bytes (%.0f MB)\n", kRecords, kRecordSize,
-                double(kRecords) * kRecordSize / 1e6);
-    std::printf("TRecordFile scan (ReadNext + 2 fields): %.1f ms\n", bestRecord * 1e3);
-    std::printf("TRecordScan (blocks + 2 fields):        %.1f ms\n", bestBlock * 1e3);
-    std::printf("plain read() scan:                      %.1f ms\n", bestPlain * 1e3);
-    std::printf("ratio: %.3f (target <= 1.3) %s\n", ratio, ratio <= 1.3 ? "OK" : "ABOVE TARGET");
-    const double blockRatio = bestBlock / bestPlain;
-    std::printf("TRecordScan ratio: %.3f (target <= 1.3) %s\n", blockRatio, blockRatio <= 1.3 ? "OK" : "ABOVE TARGET");
-    std::printf("checksum %ld\n", sink);
+    std::printf("-- whole-file writes of %lld MB in %d kB pieces\n", kWriteBytes >> 20, kPiece >> 10);
+    const QString out = dir.filePath(QStringLiteral("Esportazione.xls"));
+    const double plainW = bench::bestOf(kRepeats, [&] { bench::plainWrite(out, kWriteBytes); });
+    const double plainWS = bench::bestOf(kRepeats, [&] { bench::plainWrite(out, kWriteBytes, true); });
+    std::printf("%-52s %8.1f ms\n", "plain write()", plainW);
+    std::printf("%-52s %8.1f ms\n", "plain write() + fsync", plainWS);
+    const double raw = bench::bestOf(kRepeats, [&] { wholeWrite(out, false); });
+    ratioLine("TWholeFile, raw pieces + commit (vs write+fsync)", raw, plainWS);
+    const double arrays = bench::bestOf(kRepeats, [&] { wholeWrite(out, true); });
+    ratioLine("TWholeFile, byte arrays + commit (vs write+fsync)", arrays, plainWS);
+    QFile::remove(out);
     return 0;
 }

@@ -2,9 +2,14 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -265,12 +270,145 @@ void TRecordFile::ClearBuffer()
 
 // ---- Whole-file scans -------------------------------------------------------------------------
 
-TRecordScan::TRecordScan(TRecordFile& file, qint64 blockBytes)
+namespace {
+
+// Blocks of about 128 kB, read in the caller's thread or ahead of it: a record is still in the
+// processor's cache when its fields are read (measured: 64 kB blocks cost more in hand-overs,
+// 512 kB and 1 MB blocks more in cache misses, read ahead or not).
+constexpr qint64 kBlockBytes = qint64(128) << 10;
+// The block the caller works on and the ones read ahead of it.
+constexpr int kAheadSlots = 3;
+// How long the caller waits actively for a block before it sleeps: about the time of one read.
+constexpr int kSpins = 4000;
+
+inline void spinPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+} // namespace
+
+// The reading thread and the blocks it fills. Block b goes into slot b % kAheadSlots; the thread
+// reads it once the caller has let go of block b - kAheadSlots, and stops after a failed read.
+struct TRecordScan::Ahead {
+    struct Slot {
+        std::vector<char> bytes;
+        size_t want = 0;
+        size_t got = 0;
+        int error = 0;          // errno of a short read (0: the file ended first)
+    };
+
+    int fd = -1;                // a duplicate of the file's descriptor: the same open file and lock
+    int recordSize = 0;
+    qint64 count = 0;
+    qint64 perBlock = 1;
+    qint64 blocks = 0;
+    Slot ring[kAheadSlots];
+    std::mutex mutex;
+    std::condition_variable toReader;
+    std::condition_variable toCaller;
+    std::atomic<qint64> ready{0};     // blocks read (the last one may have failed)
+    std::atomic<qint64> released{0};  // blocks the caller is done with
+    bool stop = false;                // under mutex
+    qint64 current = -1;              // block the caller holds
+    std::thread reader;
+
+    ~Ahead()
+    {
+        if (reader.joinable()) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                stop = true;
+            }
+            toReader.notify_one();
+            reader.join();
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    void run()
+    {
+        for (qint64 b = 0; b < blocks; ++b) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                toReader.wait(lock, [&] { return stop || b - released.load(std::memory_order_relaxed) < kAheadSlots; });
+                if (stop)
+                    return;
+            }
+            Slot& slot = ring[b % kAheadSlots];
+            const qint64 first = b * perBlock;
+            slot.want = size_t(std::min(perBlock, count - first)) * size_t(recordSize);
+            slot.got = ReadAll(fd, slot.bytes.data(), slot.want, off_t(first) * recordSize);
+            slot.error = slot.got < slot.want ? errno : 0;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ready.store(b + 1, std::memory_order_release);
+            }
+            toCaller.notify_one();
+            if (slot.got < slot.want)
+                return;
+        }
+    }
+
+    // Waits for block b, letting go of the one held before; the slot it is in.
+    Slot& take(qint64 b)
+    {
+        if (current >= 0) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                released.store(current + 1, std::memory_order_relaxed);
+            }
+            toReader.notify_one();
+        }
+        current = b;
+        for (int i = 0; ready.load(std::memory_order_acquire) <= b; ++i) {
+            if (i < kSpins) {
+                spinPause();
+                continue;
+            }
+            std::unique_lock<std::mutex> lock(mutex);
+            toCaller.wait(lock, [&] { return ready.load(std::memory_order_acquire) > b; });
+            break;
+        }
+        return ring[b % kAheadSlots];
+    }
+};
+
+TRecordScan::TRecordScan(TRecordFile& file, qint64 blockBytes, ReadAhead readAhead)
     : m_file(file), m_recordSize(file.RecordSize()), m_view(file.RecordSize(), '\0')
 {
     lockAndCount();
+    const bool ahead = m_count > 0 && (readAhead == ReadAhead::Always ||
+                                       (readAhead == ReadAhead::Auto && m_count * m_recordSize >= ReadAheadBytes));
+    if (blockBytes <= 0)
+        blockBytes = kBlockBytes;
     m_perBlock = qMax<qint64>(1, blockBytes / m_recordSize);
     m_perBlock = qMin(m_perBlock, qMax<qint64>(1, m_count));
+    if (!ahead)
+        return;
+    // Without memory, a descriptor or a thread for it the file is read in this thread.
+    try {
+        auto a = std::make_unique<Ahead>();
+        a->fd = ::fcntl(m_file.m_fd, F_DUPFD_CLOEXEC, 0);
+        if (a->fd < 0)
+            return;
+        a->recordSize = m_recordSize;
+        a->count = m_count;
+        a->perBlock = m_perBlock;
+        a->blocks = (m_count + m_perBlock - 1) / m_perBlock;
+        for (auto& slot : a->ring)
+            slot.bytes.resize(size_t(m_perBlock) * size_t(m_recordSize));
+        Ahead* raw = a.get();
+        a->reader = std::thread([raw] { raw->run(); });
+        m_ahead = std::move(a);
+    } catch (const std::exception&) {
+        m_ahead.reset();
+    }
 }
 
 TRecordScan::TRecordScan(TRecordFile& file, const std::vector<std::pair<int, int>>& spans)
@@ -297,16 +435,23 @@ void TRecordScan::lockAndCount()
     try {
         m_count = m_file.countNow();
     } catch (...) {
-        ::flock(m_file.m_fd, LOCK_UN);
-        m_locked = false;
+        unlock();
         throw;
     }
 }
 
-TRecordScan::~TRecordScan()
+void TRecordScan::unlock()
 {
     if (m_locked && m_file.m_fd >= 0)
         ::flock(m_file.m_fd, LOCK_UN);
+    m_locked = false;
+}
+
+TRecordScan::~TRecordScan()
+{
+    // The reading thread is joined before the lock goes: no read happens outside it.
+    m_ahead.reset();
+    unlock();
 }
 
 void TRecordScan::readBlock()
@@ -316,6 +461,7 @@ void TRecordScan::readBlock()
     const size_t want = size_t(m_blockRecords) * size_t(m_recordSize);
     if (m_block.size() < want)
         m_block.resize(want);
+    m_blockData = m_block.data();
     if (m_blockFirst > std::numeric_limits<off_t>::max() / m_recordSize - m_blockRecords)
         fail("invalid position", m_file.m_path, 0);
     const size_t got = ReadAll(m_file.m_fd, m_block.data(), want, off_t(m_blockFirst) * m_recordSize);
@@ -323,6 +469,17 @@ void TRecordScan::readBlock()
         const int err = errno;
         fail(err ? "read failed" : "read beyond the last record", m_file.m_path, err);
     }
+}
+
+void TRecordScan::takeBlock()
+{
+    const qint64 b = m_position / m_perBlock;
+    Ahead::Slot& slot = m_ahead->take(b);
+    m_blockFirst = b * m_perBlock;
+    m_blockRecords = qMin(m_perBlock, m_count - m_blockFirst);
+    m_blockData = slot.bytes.data();
+    if (slot.got < slot.want)
+        fail(slot.error ? "read failed" : "read beyond the last record", m_file.m_path, slot.error);
 }
 
 void TRecordScan::readSpans()
@@ -342,19 +499,31 @@ void TRecordScan::readSpans()
 
 bool TRecordScan::Next()
 {
+    // After a failed read every later call fails the same way: no record of a half-read block.
+    if (!m_failure.empty())
+        throw EArchiveError(m_failure);
     if (m_position + 1 >= m_count) {
         m_position = m_count;
         return false;
     }
     ++m_position;
-    if (!m_spans.empty()) {
-        readSpans();
-        return true;
+    try {
+        if (!m_spans.empty()) {
+            readSpans();
+            return true;
+        }
+        if (m_position >= m_blockFirst + m_blockRecords || m_position < m_blockFirst) {
+            if (m_ahead)
+                takeBlock();
+            else
+                readBlock();
+        }
+    } catch (const EArchiveError& e) {
+        m_failure = e.what();
+        throw;
     }
-    if (m_position >= m_blockFirst + m_blockRecords || m_position < m_blockFirst)
-        readBlock();
     m_offset = (m_position - m_blockFirst) * m_recordSize;
-    m_view.setRawData(m_block.data() + m_offset, m_recordSize);
+    m_view.setRawData(m_blockData + m_offset, m_recordSize);
     return true;
 }
 

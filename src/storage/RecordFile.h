@@ -2,7 +2,9 @@
 // Files of fixed-size records: no header, records one after the other, 0-based positions.
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -69,7 +71,8 @@ private:
 // Reads every record of an open file, in file order, for lists, searches, grids and exports: one
 // shared lock for the whole scan (no workstation's save lands half-way through it) and the file
 // read in large blocks of whole records rather than one call per record. The count is taken once
-// when the scan starts. A failed read raises EArchiveError.
+// when the scan starts. A failed read raises EArchiveError when the scan reaches the block it
+// failed on.
 //
 //     TRecordScan scan(file);
 //     Record record(layout, scan.Buffer());
@@ -77,11 +80,19 @@ private:
 //
 // Buffer() is a read-only view of the current record inside the block: it changes at every Next
 // and is gone with the scan; copy it (QByteArray(data, size)) to keep a record.
+//
+// A large file is read ahead: a second thread reads the next blocks (under the scan's lock, with
+// the same reads) while the caller works on the current one. The thread is stopped and joined
+// before the scan lets the lock go, whatever way the scan ends.
 class TRecordScan {
 public:
-    // Blocks of about blockBytes (at least one record): small enough that a record is still in the
-    // processor's cache when the caller reads it.
-    explicit TRecordScan(TRecordFile& file, qint64 blockBytes = qint64(128) << 10);
+    // Auto reads ahead when the file holds at least ReadAheadBytes; Never and Always force either way.
+    enum class ReadAhead { Auto, Never, Always };
+    static constexpr qint64 ReadAheadBytes = qint64(2) << 20;
+
+    // Blocks of about blockBytes (at least one record; 0: about 128 kB): small enough that a record
+    // is still in the processor's cache when the caller reads it.
+    explicit TRecordScan(TRecordFile& file, qint64 blockBytes = 0, ReadAhead readAhead = ReadAhead::Auto);
     // Reads only the stretches [from, end) of each record into their places of Buffer() (the rest
     // stays zero): for scans that need a few fields of large records. Same lock and checks.
     TRecordScan(TRecordFile& file, const std::vector<std::pair<int, int>>& spans);
@@ -96,10 +107,15 @@ public:
     qint64 Position() const { return m_position; }
     const char* Data() const { return m_view.constData(); }
     QByteArray& Buffer() { return m_view; }
+    // True when a second thread reads the blocks ahead.
+    bool ReadsAhead() const { return m_ahead != nullptr; }
 
 private:
+    struct Ahead;
     void lockAndCount();
+    void unlock();
     void readBlock();
+    void takeBlock();
     void readSpans();
     TRecordFile& m_file;
     int m_recordSize;
@@ -110,8 +126,11 @@ private:
     qint64 m_offset = 0;         // of the current record in the block
     qint64 m_perBlock = 1;
     std::vector<char> m_block;
+    const char* m_blockData = nullptr;          // the current block: m_block or a slot read ahead
+    std::string m_failure;                      // the error of a failed read, raised again by Next
     QByteArray m_view;
     std::vector<std::pair<int, int>> m_spans;   // span mode when not empty
+    std::unique_ptr<Ahead> m_ahead;
     bool m_locked = false;
 };
 

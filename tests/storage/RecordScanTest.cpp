@@ -1,0 +1,235 @@
+// Whole-file scans read in the caller's thread and read ahead by a second thread: the same records
+// in the same order as a plain read of the file, the same error when the file is cut short, and
+// the shared lock let go (with the reading thread stopped) however the scan ends.
+#include "TestSupport.h"
+
+#include "storage/RecordFile.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace varnholt;
+
+namespace {
+
+constexpr int kSize = 12;
+constexpr int kPerBlock = 5;   // records in a small block
+using Mode = TRecordScan::ReadAhead;
+
+// Record i holds its number and a pattern, so a record read from the wrong place shows.
+QByteArray record(int i)
+{
+    QByteArray r = QByteArray::number(i).rightJustified(8, '0');
+    for (int k = r.size(); k < kSize; ++k)
+        r += char('A' + (i * 7 + k) % 26);
+    return r;
+}
+
+QByteArray content(int records, int tail = 0)
+{
+    QByteArray bytes;
+    bytes.reserve(records * kSize + tail);
+    for (int i = 0; i < records; ++i)
+        bytes += record(i);
+    return bytes + QByteArray(tail, 'z');
+}
+
+const char* modeName(Mode m)
+{
+    return m == Mode::Never ? "caller's thread" : m == Mode::Always ? "read ahead" : "auto";
+}
+
+class RecordScanTest : public VarnholtTest {
+protected:
+    QString file() const { return path(QStringLiteral("Prova.qrv")); }
+    void setBytes(const QByteArray& b) const { writeFile(QStringLiteral("Prova.qrv"), b); }
+
+    // An exclusive lock taken through another open of the file, without waiting.
+    bool otherCanLockExclusively() const
+    {
+        const int fd = ::open(QFile::encodeName(file()).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool ok = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return ok;
+    }
+};
+
+} // namespace
+
+TEST_F(RecordScanTest, EveryWayOfReadingGivesTheRecordsOfAPlainRead)
+{
+    // Around the block ends, around the ring of blocks read ahead (three), with an incomplete
+    // tail, and a file large enough to be read ahead by itself in blocks of the default size.
+    struct Case { int records; int tail; qint64 blockBytes; };
+    const int bigRecords = int(TRecordScan::ReadAheadBytes / kSize) + 1234;
+    const Case cases[] = {
+        {0, 0, kPerBlock * kSize},
+        {0, 7, kPerBlock * kSize},
+        {1, 0, kPerBlock * kSize},
+        {kPerBlock - 1, 0, kPerBlock * kSize},
+        {kPerBlock, 0, kPerBlock * kSize},
+        {kPerBlock + 1, 0, kPerBlock * kSize},
+        {3 * kPerBlock, 0, kPerBlock * kSize},
+        {3 * kPerBlock + 1, 5, kPerBlock * kSize},
+        {7 * kPerBlock + 2, 0, kPerBlock * kSize},
+        {40, 0, kSize},          // one record a block
+        {40, 0, kSize - 1},      // a block smaller than a record still holds one
+        {bigRecords, 3, 0},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes = content(c.records, c.tail);
+        setBytes(bytes);
+        for (Mode mode : {Mode::Never, Mode::Always, Mode::Auto}) {
+            SCOPED_TRACE(testing::Message() << c.records << " records, tail " << c.tail << ", block "
+                                            << c.blockBytes << ", " << modeName(mode));
+            TRecordFile f(kSize);
+            f.OpenOrCreate(file());
+            QByteArray seen;
+            seen.reserve(bytes.size());
+            qint64 expectedPosition = 0;
+            bool inOrder = true;
+            {
+                TRecordScan scan(f, c.blockBytes, mode);
+                EXPECT_EQ(scan.Count(), c.records);
+                const bool large = qint64(c.records) * kSize >= TRecordScan::ReadAheadBytes;
+                EXPECT_EQ(scan.ReadsAhead(),
+                          c.records > 0 && (mode == Mode::Always || (mode == Mode::Auto && large)));
+                while (scan.Next()) {
+                    inOrder = inOrder && scan.Position() == expectedPosition++;
+                    seen.append(scan.Data(), kSize);
+                    if (scan.Buffer().size() != kSize || scan.Buffer().constData() != scan.Data())
+                        inOrder = false;
+                }
+                EXPECT_FALSE(scan.Next());
+                EXPECT_FALSE(scan.Next());
+                EXPECT_EQ(scan.Position(), c.records);
+            }
+            EXPECT_TRUE(inOrder);
+            EXPECT_EQ(expectedPosition, c.records);
+            EXPECT_TRUE(seen == bytes.left(c.records * kSize)) << "records differ from the file";
+            EXPECT_TRUE(otherCanLockExclusively());
+            f.Close();
+        }
+    }
+}
+
+TEST_F(RecordScanTest, AFileCutShortDuringAScanFailsAtTheFirstMissingBlockAndStaysFailed)
+{
+    // Sixty blocks of five records; once the first record is read the file loses its end, in the
+    // middle of a block or at a block end. Records before the cut's block come whole and in order;
+    // the cut's block raises the error, and so does every later call.
+    struct Case { int keep; int firstMissing; };
+    const Case cases[] = {{30 * kPerBlock + 2, 30 * kPerBlock}, {30 * kPerBlock, 30 * kPerBlock},
+                          {5 * kPerBlock + 4, 5 * kPerBlock}};
+    for (const Case& c : cases) {
+        for (Mode mode : {Mode::Never, Mode::Always}) {
+            SCOPED_TRACE(testing::Message() << "kept " << c.keep << ", " << modeName(mode));
+            const QByteArray bytes = content(60 * kPerBlock);
+            setBytes(bytes);
+            TRecordFile f(kSize);
+            f.OpenOrCreate(file());
+            TRecordScan scan(f, kPerBlock * kSize, mode);
+            ASSERT_TRUE(scan.Next());
+            ASSERT_EQ(::truncate(QFile::encodeName(file()).constData(), off_t(c.keep) * kSize), 0);
+            QByteArray seen(scan.Data(), kSize);
+            int delivered = 1;
+            bool failed = false;
+            std::string error;
+            try {
+                while (scan.Next()) {
+                    seen.append(scan.Data(), kSize);
+                    ++delivered;
+                }
+            } catch (const EArchiveError& e) {
+                failed = true;
+                error = e.what();
+            }
+            EXPECT_TRUE(failed) << "a short file must not look like a short list";
+            EXPECT_NE(error.find("read beyond the last record"), std::string::npos) << error;
+            EXPECT_EQ(delivered, c.firstMissing);
+            EXPECT_TRUE(seen == bytes.left(delivered * kSize));
+            EXPECT_THROW(scan.Next(), EArchiveError);
+        }
+    }
+}
+
+TEST_F(RecordScanTest, AScanLeftEarlyStopsReadingAndLetsTheLockGo)
+{
+    // A file read ahead by itself: the scan is left after the first record, in the middle, on
+    // the last record, by a caller's exception, and without reading anything.
+    const int records = int(TRecordScan::ReadAheadBytes / kSize) * 3;
+    setBytes(content(records));
+    struct Case { const char* name; int stopAfter; bool byException; };
+    const Case cases[] = {{"before reading", 0, false},
+                          {"after one record", 1, false},
+                          {"in the middle", records / 2, false},
+                          {"on the last record", records, false},
+                          {"by an exception", records / 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRecordFile f(kSize);
+        f.OpenOrCreate(file());
+        int read = 0;
+        bool caught = false;
+        try {
+            TRecordScan scan(f);
+            EXPECT_TRUE(scan.ReadsAhead());
+            EXPECT_FALSE(otherCanLockExclusively()) << "the scan holds the shared lock";
+            while (read < c.stopAfter && scan.Next()) {
+                EXPECT_EQ(QByteArray(scan.Data(), kSize), record(read));
+                ++read;
+            }
+            if (c.byException)
+                throw std::runtime_error("caller");
+        } catch (const std::runtime_error&) {
+            caught = true;
+        }
+        EXPECT_EQ(caught, c.byException);
+        EXPECT_EQ(read, c.stopAfter);
+        EXPECT_TRUE(otherCanLockExclusively()) << "the scan must let the lock go";
+        // The file stays usable, and another scan reads it whole.
+        qint64 count = 0;
+        {
+            TRecordScan again(f);
+            while (again.Next())
+                ++count;
+        }
+        EXPECT_EQ(count, records);
+        f.Close();
+    }
+}
+
+TEST_F(RecordScanTest, ScansOfOneFileSideBySideEachSeeTheWholeFile)
+{
+    // Two scans of the same open file at once (a list built while another is read): both hold
+    // the shared lock, neither disturbs the other's blocks.
+    const int records = int(TRecordScan::ReadAheadBytes / kSize) + 999;
+    const QByteArray bytes = content(records);
+    setBytes(bytes);
+    TRecordFile f(kSize);
+    f.OpenOrCreate(file());
+    QByteArray first, second;
+    {
+        TRecordScan a(f);
+        TRecordScan b(f, kPerBlock * kSize, Mode::Always);
+        bool moreA = true, moreB = true;
+        while (moreA || moreB) {
+            if (moreA && (moreA = a.Next()))
+                first.append(a.Data(), kSize);
+            for (int k = 0; k < 3 && moreB; ++k)
+                if ((moreB = b.Next()))
+                    second.append(b.Data(), kSize);
+        }
+    }
+    EXPECT_TRUE(first == bytes);
+    EXPECT_TRUE(second == bytes);
+    EXPECT_TRUE(otherCanLockExclusively());
+    f.Close();
+}
