@@ -2,6 +2,10 @@
 
 #include <QFile>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -57,8 +61,9 @@ const char* const kOptions[] = {
     "<table x:str>",
 };
 
-// Rows are handed to the system in blocks of about this size.
-constexpr qsizetype kFlushBytes = 65536;
+// Rows are handed to the system in blocks of about this size (few calls, the block still small
+// against the file).
+constexpr size_t kBlockBytes = size_t(1) << 20;
 
 } // namespace
 
@@ -94,7 +99,7 @@ TSpreadsheetWriter::TSpreadsheetWriter(const QString& path) : m_path(path), m_fi
     if (!m_file.Open())
         fail("cannot create", path, m_file.Error());
     m_open = true;
-    m_pending.reserve(kFlushBytes + 32768);
+    m_block.resize(kBlockBytes + 65536);
 }
 
 TSpreadsheetWriter::~TSpreadsheetWriter() = default;   // a file not closed is dropped, the old one kept
@@ -103,9 +108,9 @@ void TSpreadsheetWriter::flush()
 {
     if (!m_open)
         fail("file not open", m_path, 0);
-    const bool ok = m_file.Write(m_pending);
+    const bool ok = m_file.Write(m_block.data(), qsizetype(m_used));
     m_written = m_file.BytesWritten();
-    m_pending.resize(0); // keeps its room for the next row
+    m_used = 0;
     if (!ok) {
         m_open = false;
         m_file.Cancel();
@@ -113,81 +118,129 @@ void TSpreadsheetWriter::flush()
     }
 }
 
-void TSpreadsheetWriter::pieceBytes(const char* bytes, qsizetype size) { m_pending.append(bytes, size); }
-
-void TSpreadsheetWriter::piece(const QString& text) { m_pending.append(ToCp1252(text)); }
-
-namespace {
-
-// ASCII characters copied as they are (not control characters, not & < > ").
-struct PlainTable {
-    bool plain[128];
-    PlainTable()
-    {
-        for (int c = 0; c < 128; ++c)
-            plain[c] = c != '&' && c != '<' && c != '>' && c != '"';
-    }
-};
-const PlainTable kPlain;
-
-} // namespace
-
-namespace {
-
-// Appends text trimmed (characters up to U+0020 at both ends), escaped and in Windows-1252.
-// Char is char16_t (texts) or unsigned char (bytes already in the code page).
-template <class Char> void appendCell(QByteArray& out, const Char* p, qsizetype e)
+char* TSpreadsheetWriter::room(size_t bytes)
 {
-    qsizetype b = 0;
-    while (b < e && p[b] <= 0x20)
-        ++b;
-    while (e > b && p[e - 1] <= 0x20)
-        --e;
-    if (b == e)
-        return;
-    const qsizetype start = out.size();
-    out.resize(start + (e - b) * 6); // room for an entity per character
-    char* const base = out.data();
-    char* d = base + start;
-    for (qsizetype i = b; i < e; ++i) {
-        const auto c = p[i];
-        if (c < 0x80 && kPlain.plain[c]) {
-            *d++ = char(c);
+    if (m_block.size() - m_used < bytes)
+        m_block.resize(m_used + bytes + 65536);   // a row larger than a block: the block grows for it
+    return m_block.data() + m_used;
+}
+
+void TSpreadsheetWriter::pieceBytes(const char* bytes, qsizetype size)
+{
+    std::memcpy(room(size_t(size)), bytes, size_t(size));
+    m_used += size_t(size);
+}
+
+void TSpreadsheetWriter::piece(const QString& text)
+{
+    const QByteArray bytes = ToCp1252(text);
+    pieceBytes(bytes.constData(), bytes.size());
+}
+
+namespace {
+
+// One of & < > " as its entity; returns the end.
+inline char* entity(char* d, char c)
+{
+    switch (c) {
+    case '&': std::memcpy(d, "&amp;", 5); return d + 5;
+    case '<': std::memcpy(d, "&lt;", 4); return d + 4;
+    case '>': std::memcpy(d, "&gt;", 4); return d + 4;
+    default: std::memcpy(d, "&quot;", 6); return d + 6;
+    }
+}
+
+inline bool special(uchar c) { return c == '&' || c == '<' || c == '>' || c == '"'; }
+
+// Copies bytes of the code page to d with & < > " as entities, every other byte as it is; returns
+// the end. d has room for 6 bytes per byte. Runs without those four are copied 16 bytes at a time.
+char* escapeBytes(char* d, const uchar* p, const uchar* e)
+{
+#if defined(__SSE2__)
+    const __m128i amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<'), gt = _mm_set1_epi8('>'),
+                  quot = _mm_set1_epi8('"');
+    while (e - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, amp), _mm_cmpeq_epi8(v, lt)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(v, gt), _mm_cmpeq_epi8(v, quot)));
+        // 16 bytes stored whatever comes: the room of 6 bytes per byte left covers them.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v);
+        const unsigned bits = unsigned(_mm_movemask_epi8(hit));
+        if (bits == 0) {
+            p += 16;
+            d += 16;
             continue;
         }
-        switch (c) {
-        case '&': std::memcpy(d, "&amp;", 5); d += 5; break;
-        case '<': std::memcpy(d, "&lt;", 4); d += 4; break;
-        case '>': std::memcpy(d, "&gt;", 4); d += 4; break;
-        case '"': std::memcpy(d, "&quot;", 6); d += 6; break;
-        default:
-            if constexpr (sizeof(Char) == 1) {
-                *d++ = char(c);
-            } else {
-                // A character beyond the 16-bit range is one character: one '?'.
-                if (QChar::isHighSurrogate(c) && i + 1 < e && QChar::isLowSurrogate(p[i + 1]))
-                    ++i;
-                *d++ = ToCp1252Char(QChar(p[i]));
-            }
-            break;
-        }
+        const int k = __builtin_ctz(bits);
+        p += k;
+        d = entity(d + k, char(*p));
+        ++p;
     }
-    out.resize(d - base);
+#endif
+    for (; p < e; ++p) {
+        if (special(*p))
+            d = entity(d, char(*p));
+        else
+            *d++ = char(*p);
+    }
+    return d;
+}
+
+// The same for a text: each character in the code page ('?' for one it cannot hold; a character
+// beyond the 16-bit range is one character, one '?').
+char* escapeText(char* d, const char16_t* p, const char16_t* e)
+{
+    for (; p < e; ++p) {
+        const char16_t c = *p;
+        if (c < 0x80) {
+            if (special(uchar(c)))
+                d = entity(d, char(c));
+            else
+                *d++ = char(c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && p + 1 < e && QChar::isLowSurrogate(p[1]))
+            ++p;
+        *d++ = ToCp1252Char(QChar(c));
+    }
+    return d;
+}
+
+// [b, e) without the characters up to U+0020 at both ends.
+template <class Char> inline void trim(const Char*& b, const Char*& e)
+{
+    while (b < e && *b <= 0x20)
+        ++b;
+    while (e > b && e[-1] <= 0x20)
+        --e;
 }
 
 const char kLeft[] = "<td class=\"t\" style=\"text-align: left;\">";
 const char kRight[] = "<td class=\"t\" style=\"text-align: right;\">";
+constexpr size_t kLeftSize = sizeof(kLeft) - 1, kRightSize = sizeof(kRight) - 1;
+static_assert(kLeftSize <= 48 && kRightSize <= 48, "the room of a cell's tags");
 
 } // namespace
 
-void TSpreadsheetWriter::openCell()
+// Room of a cell: its opening tag (at most 48 bytes), 6 bytes per character, "</td>".
+char* TSpreadsheetWriter::openCell(size_t characters)
 {
-    const bool right = m_cell < int(m_columns.size()) && m_columns[size_t(m_cell)].rightAligned;
-    if (right)
-        pieceBytes(kRight, sizeof(kRight) - 1);
-    else
-        pieceBytes(kLeft, sizeof(kLeft) - 1);
+    char* d = room(48 + 6 * characters + 8);
+    if (m_cell < m_right.size() && m_right[m_cell]) {
+        std::memcpy(d, kRight, kRightSize);
+        d += kRightSize;
+    } else {
+        std::memcpy(d, kLeft, kLeftSize);
+        d += kLeftSize;
+    }
     ++m_cell;
+    return d;
+}
+
+void TSpreadsheetWriter::closeCell(char* d)
+{
+    std::memcpy(d, "</td>", 5);
+    m_used = size_t(d + 5 - m_block.data());
 }
 
 void TSpreadsheetWriter::BeginRow()
@@ -198,28 +251,33 @@ void TSpreadsheetWriter::BeginRow()
 
 void TSpreadsheetWriter::Cell(const QString& text)
 {
-    openCell();
-    appendCell(m_pending, reinterpret_cast<const char16_t*>(text.constData()), text.size());
-    pieceBytes("</td>", 5);
+    const char16_t* b = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* e = b + text.size();
+    trim(b, e);
+    closeCell(escapeText(openCell(size_t(e - b)), b, e));
 }
 
 void TSpreadsheetWriter::CellBytes(const char* bytes, qsizetype size)
 {
-    openCell();
-    appendCell(m_pending, reinterpret_cast<const uchar*>(bytes), size);
-    pieceBytes("</td>", 5);
+    const uchar* b = reinterpret_cast<const uchar*>(bytes);
+    const uchar* e = b + size;
+    trim(b, e);
+    closeCell(escapeBytes(openCell(size_t(e - b)), b, e));
 }
 
 void TSpreadsheetWriter::EndRow()
 {
     pieceBytes("</tr>", 5);
-    if (m_pending.size() >= kFlushBytes)
+    if (m_used >= kBlockBytes)
         flush();
 }
 
 void TSpreadsheetWriter::WriteHead(const QString& sheetName, const std::vector<TSpreadsheetColumn>& columns)
 {
     m_columns = columns;
+    m_right.clear();
+    for (const TSpreadsheetColumn& c : m_columns)
+        m_right.push_back(c.rightAligned);
     static const char kOpen[] = "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
                                 "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
                                 "xmlns=\"http://www.w3.org/TR/REC-html40\">";
@@ -264,7 +322,7 @@ void TSpreadsheetWriter::Close()
 {
     if (!m_open)
         return;
-    if (!m_pending.isEmpty())
+    if (m_used > 0)
         flush();
     m_open = false;
     if (!m_file.Commit())

@@ -30,7 +30,7 @@ struct TSpreadsheetColumn {
 // Texts of cells are written with & < > " as character entities; everything else stays as it is.
 QString SpreadsheetEscape(const QString& text);
 
-// Writes one file piece by piece. The pieces reach the disk in blocks of whole rows of about 64 kB
+// Writes one file piece by piece. The pieces reach the disk in blocks of whole rows of about 1 MB
 // (the head with the header row at once), so no more than one block is ever held in memory. The
 // file is written whole through the checked writer: it replaces one of that name only when Close
 // finds every block and the final flush written; any failure raises ESpreadsheetError and leaves
@@ -64,11 +64,18 @@ public:
 private:
     void piece(const QString& text);
     void pieceBytes(const char* bytes, qsizetype size);
-    void openCell();
+    // Room for bytes more in the block; returns where they go.
+    char* room(size_t bytes);
+    // The opening tag of the next cell with room for its characters escaped; returns where they go.
+    char* openCell(size_t characters);
+    // Ends the cell whose text ends at d.
+    void closeCell(char* d);
     void flush();
     QString m_path;
-    QByteArray m_pending;
-    int m_cell = 0;     // next column of the row being written
+    std::vector<char> m_block;   // the rows not yet handed to the file
+    size_t m_used = 0;           // bytes of m_block in use
+    size_t m_cell = 0;           // next column of the row being written
+    std::vector<bool> m_right;   // per column: data cells aligned right
     TWholeFile m_file;
     bool m_open = false;
     qint64 m_written = 0;

@@ -8,9 +8,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <memory>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <cstring>
 #include <string>
 #include <stdexcept>
@@ -39,6 +45,101 @@ TExportColumn ExportColumn(const QString& name, const QString& title, int gridWi
     c.fileTitle = fileTitle.isEmpty() ? title : fileTitle;
     c.fileWidth = fileWidth;
     return c;
+}
+
+// ---- Bytes --------------------------------------------------------------------------------------
+
+namespace {
+
+// Blocks from this size on are mappings of their own, in pages of 2 MB where the system has them.
+constexpr size_t kMapFrom = size_t(4) << 20;
+constexpr size_t kHugePage = size_t(2) << 20;
+
+size_t roundToHugePages(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
+char* mapBytes(size_t bytes)
+{
+#if defined(__linux__)
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+    ::madvise(p, bytes, MADV_HUGEPAGE);   // a hint: refused, the block keeps small pages
+#endif
+    return static_cast<char*>(p);
+#else
+    (void)bytes;
+    return nullptr;
+#endif
+}
+
+} // namespace
+
+void TExportBytes::release()
+{
+#if defined(__linux__)
+    if (m_mapped)
+        ::munmap(m_data, m_capacity);
+    else
+#endif
+        std::free(m_data);
+    m_data = nullptr;
+    m_size = m_capacity = 0;
+    m_mapped = false;
+}
+
+void TExportBytes::Reset(size_t bytes)
+{
+    release();
+    if (bytes == 0)
+        return;
+#if defined(__linux__)
+    if (bytes >= kMapFrom) {
+        m_capacity = roundToHugePages(bytes);
+        m_data = mapBytes(m_capacity);
+        m_mapped = true;
+        return;
+    }
+#endif
+    m_data = static_cast<char*>(std::malloc(bytes));
+    if (!m_data)
+        throw std::bad_alloc();
+    m_capacity = bytes;
+}
+
+void TExportBytes::grow(size_t bytes)
+{
+    const size_t wanted = std::max(m_capacity * 2, m_size + bytes);
+#if defined(__linux__)
+    if (m_mapped) {
+        const size_t capacity = roundToHugePages(wanted);
+        void* p = ::mremap(m_data, m_capacity, capacity, MREMAP_MAYMOVE);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+        ::madvise(p, capacity, MADV_HUGEPAGE);
+#endif
+        m_data = static_cast<char*>(p);
+        m_capacity = capacity;
+        return;
+    }
+    if (wanted >= kMapFrom) {
+        const size_t capacity = roundToHugePages(wanted);
+        char* p = mapBytes(capacity);
+        if (m_size)
+            std::memcpy(p, m_data, m_size);
+        std::free(m_data);
+        m_data = p;
+        m_capacity = capacity;
+        m_mapped = true;
+        return;
+    }
+#endif
+    char* p = static_cast<char*>(std::realloc(m_data, std::max<size_t>(wanted, 4096)));
+    if (!p)
+        throw std::bad_alloc();
+    m_data = p;
+    m_capacity = std::max<size_t>(wanted, 4096);
 }
 
 // ---- Grid ---------------------------------------------------------------------------------------
@@ -112,8 +213,8 @@ QString TExportGrid::Cell(int row, int column) const
         if (it != m_edits.constEnd())
             return it.value();
     }
-    const qint64 begin = cellBegin(row, column);
-    return FromCp1252(m_bytes.data() + begin, int(m_cellEnd[size_t(key(row, column))] - begin));
+    const size_t begin = cellBegin(row, column);
+    return FromCp1252(m_bytes.Data() + begin, int(cellEnd(row, column) - begin));
 }
 
 void TExportGrid::SetCell(int row, int column, const QString& text)
@@ -128,7 +229,7 @@ void TExportGrid::SetCell(int row, int column, const QString& text)
 void TExportGrid::Clear()
 {
     beginResetModel();
-    m_bytes = std::vector<char>();
+    m_bytes.Reset(0);
     m_rowBegin.clear();
     m_cellEnd.clear();
     m_edits.clear();
@@ -138,24 +239,25 @@ void TExportGrid::Clear()
 void TExportGrid::BeginFill(qint64 expectedRows, qint64 rowBytesBound)
 {
     beginResetModel();
-    m_bytes = std::vector<char>();
     m_rowBegin.clear();
     m_cellEnd.clear();
     m_edits.clear();
     // Room reserved once (untouched room costs nothing), so the cells are never copied to grow.
     constexpr qint64 kMaxReserve = qint64(1) << 30;
-    if (expectedRows > 0 && rowBytesBound > 0)
-        m_bytes.reserve(size_t(qMin(expectedRows * rowBytesBound, kMaxReserve)));
-    m_rowBegin.reserve(size_t(qMax<qint64>(expectedRows, 0)));
-    m_cellEnd.reserve(size_t(qMax<qint64>(expectedRows, 0)) * size_t(m_names.size()));
+    const qint64 rows = qMax<qint64>(expectedRows, 0);
+    m_bytes.Reset(size_t(qBound<qint64>(4096, rows * qMax<qint64>(rowBytesBound, 0), kMaxReserve)));
+    m_rowBegin.reserve(size_t(rows));
+    m_cellEnd.reserve(size_t(rows) * size_t(m_names.size()));
 }
 
-void TExportGrid::BeginRow() { m_rowBegin.push_back(qint64(m_bytes.size())); }
+void TExportGrid::BeginRow() { m_rowBegin.push_back(m_bytes.Size()); }
 
 void TExportGrid::AddCellBytes(const char* bytes, qsizetype size)
 {
-    m_bytes.insert(m_bytes.end(), bytes, bytes + size);
-    m_cellEnd.push_back(qint64(m_bytes.size()));
+    char* d = m_bytes.Room(size_t(size));
+    if (size > 0)
+        std::memcpy(d, bytes, size_t(size));
+    endCell(d + size);
 }
 
 void TExportGrid::AddCell(const QString& text)
@@ -170,7 +272,7 @@ void TExportGrid::EndRow()
 {
     // Missing cells are empty.
     while (qint64(m_cellEnd.size()) < qint64(m_rowBegin.size()) * m_names.size())
-        m_cellEnd.push_back(qint64(m_bytes.size()));
+        m_cellEnd.push_back(quint32(m_bytes.Size() - m_rowBegin.back()));
 }
 
 void TExportGrid::EndFill() { endResetModel(); }
@@ -200,8 +302,8 @@ void TExportGrid::WriteRows(TSpreadsheetWriter& writer, const std::vector<int>& 
                     continue;
                 }
             }
-            const qint64 begin = cellBegin(r, c);
-            writer.CellBytes(m_bytes.data() + begin, qsizetype(m_cellEnd[size_t(key(r, c))] - begin));
+            const size_t begin = cellBegin(r, c);
+            writer.CellBytes(m_bytes.Data() + begin, qsizetype(cellEnd(r, c) - begin));
         }
         writer.EndRow();
     }
@@ -220,12 +322,12 @@ void TExportGrid::SortRows(int column)
             keys[r] = SortKeyAZ(m_edits.value(key(int(r), column)));
             continue;
         }
-        const qint64 begin = cellBegin(int(r), column);
-        const qint64 end = m_cellEnd[size_t(key(int(r), column))];
+        const size_t begin = cellBegin(int(r), column);
+        const size_t end = cellEnd(int(r), column);
         std::u16string& k = keys[r];
-        k.resize(size_t(end - begin));
-        for (qint64 i = begin; i < end; ++i) {
-            const char16_t c = characters[uchar(m_bytes[size_t(i)])];
+        k.resize(end - begin);
+        for (size_t i = begin; i < end; ++i) {
+            const char16_t c = characters[uchar(m_bytes.Data()[i])];
             k[size_t(i - begin)] = (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
         }
     }
@@ -233,8 +335,8 @@ void TExportGrid::SortRows(int column)
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
     const size_t n = size_t(m_names.size());
-    std::vector<qint64> rowBegin(count);
-    std::vector<qint64> cellEnd(count * n);
+    std::vector<size_t> rowBegin(count);
+    std::vector<quint32> cellEnd(count * n);
     QHash<qint64, QString> edits;
     for (size_t i = 0; i < count; ++i) {
         const size_t from = order[i];
@@ -256,21 +358,51 @@ void TExportGrid::SortRows(int column)
 
 // ---- Core ---------------------------------------------------------------------------------------
 
+namespace {
+
+// Writes n in decimal at d; returns the end.
+char* writeNumber(char* d, quint64 n)
+{
+    char digits[20];
+    int k = 0;
+    do {
+        digits[k++] = char('0' + n % 10);
+        n /= 10;
+    } while (n);
+    while (k)
+        *d++ = digits[--k];
+    return d;
+}
+
+// A column of the export as the fill copies it: its stored fields, trimmed, joined by the joiner.
+struct FillColumn {
+    std::vector<StoredField> fields;
+    std::string joiner;
+    bool computed = false;   // made by the column's source
+    size_t bound = 0;        // the most bytes the cell can take (computed: 0)
+};
+
+} // namespace
+
 void FillExportGrid(const TExportDef& def, TExportGrid& grid)
 {
     grid.Clear();
     const RecordLayout& layout = *def.layout;
-    std::vector<std::vector<StoredField>> fields(def.columns.size());
-    std::vector<std::string> joiners(def.columns.size());
-    for (size_t i = 0; i < def.columns.size(); ++i)
-        joiners[i] = ToCp1252(def.columns[i].joiner).toStdString();
-    for (size_t i = 0; i < def.columns.size(); ++i)
+    std::vector<FillColumn> columns(def.columns.size());
+    for (size_t i = 0; i < def.columns.size(); ++i) {
+        FillColumn& c = columns[i];
+        c.joiner = ToCp1252(def.columns[i].joiner).toStdString();
+        c.computed = bool(def.columns[i].source);
         for (const QString& name : def.columns[i].fields) {
             const int index = layout.IndexOf(name);
             if (index < 0)
                 throw std::logic_error("unknown field: " + name.toStdString());
-            fields[i].push_back(StoredField(layout, index));
+            c.fields.push_back(StoredField(layout, index));
         }
+        if (!c.computed)
+            for (size_t k = 0; k < c.fields.size(); ++k)
+                c.bound += size_t(c.fields[k].Size()) + (k > 0 ? c.joiner.size() : 0);
+    }
 
     // When the cells come straight from fields, only the stretches of each record that hold them
     // are read (a card of the archive is mostly rows the export never shows). Fields close to each
@@ -278,8 +410,8 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
     bool wholeRecord = bool(def.select);
     std::vector<std::pair<int, int>> spans;   // [from, end) in the record
     for (size_t i = 0; i < def.columns.size(); ++i) {
-        wholeRecord = wholeRecord || bool(def.columns[i].source);
-        for (const StoredField& f : fields[i])
+        wholeRecord = wholeRecord || columns[i].computed;
+        for (const StoredField& f : columns[i].fields)
             spans.push_back({f.Offset(), f.Offset() + f.Size()});
     }
     std::sort(spans.begin(), spans.end());
@@ -301,23 +433,23 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
     TRecordFile file(layout.Size());
     file.OpenOrCreate(def.path());
     const qint64 count = file.RecordCount();
-    std::string cell;
-    qint64 number = 0;
-    qint64 rowBound = 20;
-    for (size_t i = 0; i < def.columns.size(); ++i) {
-        if (def.columns[i].source) {
-            rowBound += 256;
-            continue;
-        }
-        for (const StoredField& f : fields[i])
-            rowBound += f.Size() + qint64(joiners[i].size());
-    }
-    grid.BeginFill(count, rowBound);
+    // The most bytes the copied cells of a row take: the number, and each column of fields.
+    size_t rowBound = 20;
+    for (const FillColumn& c : columns)
+        rowBound += c.bound;
+    // Computed cells are seldom long: their room is a guess, and grows when a cell needs more.
+    size_t rowGuess = rowBound;
+    for (const FillColumn& c : columns)
+        if (c.computed)
+            rowGuess += 64;
+    grid.BeginFill(count, qint64(rowGuess));
     try {
         // One shared lock for the whole fill.
         std::unique_ptr<TRecordScan> scan = wholeRecord ? std::make_unique<TRecordScan>(file)
                                                         : std::make_unique<TRecordScan>(file, stretches);
+        const QByteArray& buffer = scan->Buffer();
         Record record(layout, scan->Buffer());
+        quint64 number = 0;
         while (scan->Next()) {
             if (def.select) {
                 bool take = false;
@@ -332,25 +464,28 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
                     continue;
             }
             grid.BeginRow();
-            char digits[24];
-            const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(++number));
-            grid.AddCellBytes(digits, n);
-            for (size_t i = 0; i < def.columns.size(); ++i) {
-                const TExportColumn& c = def.columns[i];
-                if (c.source) {
-                    grid.AddCell(c.source(record));
+            // Room for the whole row at once; the cells are copied with no check of their own.
+            char* d = grid.m_bytes.Room(rowBound);
+            d = writeNumber(d, ++number);
+            grid.endCell(d);
+            for (size_t i = 0; i < columns.size(); ++i) {
+                const FillColumn& c = columns[i];
+                if (c.computed) {
+                    grid.AddCell(def.columns[i].source(record));
+                    d = grid.m_bytes.Room(rowBound);
                     continue;
                 }
-                cell.clear();
-                for (size_t k = 0; k < fields[i].size(); ++k) {
-                    if (k > 0)
-                        cell += joiners[i];
-                    const QByteArrayView text = fields[i][k].Trimmed(scan->Buffer());
-                    cell.append(text.data(), size_t(text.size()));
+                for (size_t k = 0; k < c.fields.size(); ++k) {
+                    if (k > 0) {
+                        std::memcpy(d, c.joiner.data(), c.joiner.size());
+                        d += c.joiner.size();
+                    }
+                    const QByteArrayView text = c.fields[k].Trimmed(buffer);
+                    std::memcpy(d, text.data(), size_t(text.size()));
+                    d += text.size();
                 }
-                grid.AddCellBytes(cell.data(), qsizetype(cell.size()));
+                grid.endCell(d);
             }
-            grid.EndRow();
         }
         scan.reset();
         file.Close();

@@ -58,9 +58,41 @@ struct TExportDef {
     QString question = varnholt::ExportQuestion();
 };
 
+// The bytes of the grid's cells, one block. A large block takes whole pages of 2 MB where the
+// system has them: filling it then costs one page fault per 2 MB instead of one per 4 kB.
+class TExportBytes {
+public:
+    TExportBytes() = default;
+    ~TExportBytes() { release(); }
+    TExportBytes(const TExportBytes&) = delete;
+    TExportBytes& operator=(const TExportBytes&) = delete;
+
+    // Drops every byte and reserves room for bytes (untouched room costs no memory).
+    void Reset(size_t bytes);
+    // Room for bytes more after Size(); returns where they go (valid until the next Room).
+    char* Room(size_t bytes)
+    {
+        if (m_capacity - m_size < bytes)
+            grow(bytes);
+        return m_data + m_size;
+    }
+    // Takes the bytes written up to end (a pointer from the last Room).
+    void Take(const char* end) { m_size = size_t(end - m_data); }
+    const char* Data() const { return m_data; }
+    size_t Size() const { return m_size; }
+
+private:
+    void grow(size_t bytes);
+    void release();
+    char* m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+    bool m_mapped = false;   // m_data is a mapping of its own, else from malloc
+};
+
 // The grid's rows. Column 0 is "colNum"; the others follow def.columns. Cells read from the file
-// are kept as their Windows-1252 bytes (one block per row) and decoded when shown; a cell the user
-// edits keeps the text as typed.
+// are kept as their Windows-1252 bytes (the cells of a row one after another) and decoded when
+// shown; a cell the user edits keeps the text as typed.
 class TExportGrid : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -95,16 +127,28 @@ public:
     void EndFill();
 
 private:
+    friend void FillExportGrid(const TExportDef& def, TExportGrid& grid);
     qint64 key(int row, int column) const { return qint64(row) * m_names.size() + column; }
-    qint64 cellBegin(int row, int column) const
+    // Where a cell begins and ends in m_bytes.
+    size_t cellBegin(int row, int column) const
     {
-        return column == 0 ? m_rowBegin[size_t(row)] : m_cellEnd[size_t(key(row, column) - 1)];
+        return m_rowBegin[size_t(row)] + (column == 0 ? 0 : m_cellEnd[size_t(key(row, column) - 1)]);
+    }
+    size_t cellEnd(int row, int column) const
+    {
+        return m_rowBegin[size_t(row)] + m_cellEnd[size_t(key(row, column))];
+    }
+    // Ends the cell being added at end (a pointer into m_bytes' room).
+    void endCell(const char* end)
+    {
+        m_bytes.Take(end);
+        m_cellEnd.push_back(quint32(m_bytes.Size() - m_rowBegin.back()));
     }
     QStringList m_names, m_titles;
     std::vector<bool> m_editable;
-    std::vector<char> m_bytes;        // the cells of every row, one after another
-    std::vector<qint64> m_rowBegin;   // per row: where its first cell begins in m_bytes
-    std::vector<qint64> m_cellEnd;    // per row and column: where the cell ends in m_bytes
+    TExportBytes m_bytes;             // the cells of every row, one after another
+    std::vector<size_t> m_rowBegin;   // per row: where its first cell begins in m_bytes
+    std::vector<quint32> m_cellEnd;   // per row and column: where the cell ends, from the row's begin
     QHash<qint64, QString> m_edits;   // cells whose text differs from their bytes
 };
 
