@@ -15,21 +15,20 @@ QString AnalisiLine(const Record& r)
 {
     // Straight from the stored bytes: the lists build one of these for every card they show.
     static const RecordLayout& l = SchedaAnalisiLayout();
-    static const int esame = l.IndexOf(QStringLiteral("Esame")), lab = l.IndexOf(QStringLiteral("Laboratorio")),
-                     tel = l.IndexOf(QStringLiteral("Tel")), note = l.IndexOf(QStringLiteral("Annotazioni")),
-                     costo = l.IndexOf(QStringLiteral("Costo"));
-    QString line;
-    line.reserve(160);
-    AppendFieldText(line, r, esame, 35);
-    line += QLatin1String("  Lab. ");
-    AppendFieldText(line, r, lab, 30);
-    line += QLatin1String("  Tel. ");
-    AppendFieldText(line, r, tel, 16);
-    line += QLatin1String("  Note: ");
-    AppendFieldText(line, r, note, 30);
-    line += QStringLiteral("  Costo: € ");
-    AppendFieldText(line, r, costo);
-    return line;
+    auto at = [](const char* name) { return StoredField(l, l.IndexOf(QLatin1String(name))); };
+    static const StoredField esame = at("Esame"), lab = at("Laboratorio"), tel = at("Tel"), note = at("Annotazioni"),
+                             costo = at("Costo");
+    return TLineBuilder(r)
+        .Field(esame, 35)
+        .Text(u"  Lab. ")
+        .Field(lab, 30)
+        .Text(u"  Tel. ")
+        .Field(tel, 16)
+        .Text(u"  Note: ")
+        .Field(note, 30)
+        .Text(u"  Costo: € ")
+        .Field(costo)
+        .Line();
 }
 
 void PickAnalisi(const Record& r, qint64 position, const QString& tag)

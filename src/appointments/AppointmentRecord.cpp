@@ -78,15 +78,6 @@ Span trimmedField(const QByteArray& record, const StoredField& field)
     return {t.data(), int(t.size())};
 }
 
-// A column of width characters: the field followed by blanks, cut to width. One byte is one
-// character in the code page, so the column is built on the stored bytes.
-void appendColumn(QByteArray& out, const Span& s, int width)
-{
-    const int n = qMin(s.size, width);
-    out.append(s.p, n);
-    out.append(width - n, ' ');
-}
-
 } // namespace
 
 namespace {
@@ -236,20 +227,17 @@ QString AppuntamentoLine(const Record& r)
         auto at = [&l](const char* n) { return StoredField(l, l.IndexOf(QLatin1String(n))); };
         return Offsets{at("Conducente"), at("Data"), at("Ora"), at("Manutenzione"), at("Recapito"), at("Note")};
     }();
-    const QByteArray& p = r.Bytes();
-    QByteArray line;
-    line.reserve(160 + o.note.Size());
-    appendColumn(line, trimmedField(p, o.conducente), 30);
-    line.append("  Data: ");
-    appendColumn(line, trimmedField(p, o.data), 10);
-    line.append("  Ora: ");
-    appendColumn(line, trimmedField(p, o.ora), 5);
-    line.append("  ");
-    appendColumn(line, trimmedField(p, o.manutenzione), 30);
-    line.append("  Tel. ");
-    appendColumn(line, trimmedField(p, o.recapito), 14);
-    line.append("  Note: ");
-    const Span note = trimmedField(p, o.note);
-    line.append(note.p, note.size);
-    return FromCp1252(line);
+    return TLineBuilder(r)
+        .Field(o.conducente, 30)
+        .Text(u"  Data: ")
+        .Field(o.data, 10)
+        .Text(u"  Ora: ")
+        .Field(o.ora, 5)
+        .Text(u"  ")
+        .Field(o.manutenzione, 30)
+        .Text(u"  Tel. ")
+        .Field(o.recapito, 14)
+        .Text(u"  Note: ")
+        .Field(o.note)
+        .Line();
 }

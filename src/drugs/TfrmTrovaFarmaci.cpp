@@ -15,23 +15,22 @@ QString FarmacoLine(const Record& r)
 {
     // Straight from the stored bytes: the lists build one of these for every card they show.
     static const RecordLayout& l = SchedaFarmacoLayout();
-    static const int farmaco = l.IndexOf(QStringLiteral("Farmaco")), forma = l.IndexOf(QStringLiteral("Forma")),
-                     aifa = l.IndexOf(QStringLiteral("NotaAifa")), atc = l.IndexOf(QStringLiteral("Atc")),
-                     codMin = l.IndexOf(QStringLiteral("CodMin")), prezzo = l.IndexOf(QStringLiteral("Prezzo"));
-    QString line;
-    line.reserve(160);
-    AppendFieldText(line, r, farmaco, 35);
-    line += QLatin1String("  Forma: ");
-    AppendFieldText(line, r, forma, 30);
-    line += QLatin1String("  AIFA: ");
-    AppendFieldText(line, r, aifa, 10);
-    line += QLatin1String("  ATC: ");
-    AppendFieldText(line, r, atc, 10);
-    line += QLatin1String("  Minsan: ");
-    AppendFieldText(line, r, codMin, 10);
-    line += QStringLiteral("  Prezzo: € ");
-    AppendFieldText(line, r, prezzo);
-    return line;
+    auto at = [](const char* name) { return StoredField(l, l.IndexOf(QLatin1String(name))); };
+    static const StoredField farmaco = at("Farmaco"), forma = at("Forma"), aifa = at("NotaAifa"), atc = at("Atc"),
+                             codMin = at("CodMin"), prezzo = at("Prezzo");
+    return TLineBuilder(r)
+        .Field(farmaco, 35)
+        .Text(u"  Forma: ")
+        .Field(forma, 30)
+        .Text(u"  AIFA: ")
+        .Field(aifa, 10)
+        .Text(u"  ATC: ")
+        .Field(atc, 10)
+        .Text(u"  Minsan: ")
+        .Field(codMin, 10)
+        .Text(u"  Prezzo: € ")
+        .Field(prezzo)
+        .Line();
 }
 
 void PickFarmaco(const Record& r, qint64 position, const QString& tag)

@@ -13,50 +13,44 @@ using Key = unsigned __int128;
 // it comes before every longer text with the same characters (U+0000 included).
 constexpr uint32_t kChunk = 7;
 
+// A text being sorted: its key at the depth of its range, where it is, and its original index.
 struct Item {
     Key key;
+    const char16_t* text;
+    uint32_t size;
     uint32_t index;
 };
 
 inline char16_t foldAZ(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
 
-struct Texts {
-    std::vector<const char16_t*> data;
-    std::vector<uint32_t> size;
-
-    Key keyAt(uint32_t i, uint32_t depth) const
-    {
-        const uint32_t n = size[i];
-        const uint32_t avail = depth < n ? std::min(n - depth, kChunk) : 0;
-        const char16_t* p = data[i] + depth;
-        Key k = 0;
-        for (uint32_t c = 0; c < kChunk; ++c) {
-            k <<= 16;
-            if (c < avail)
-                k |= foldAZ(p[c]);
-        }
-        return (k << 16) | avail;
+inline Key keyAt(const Item& item, uint32_t depth)
+{
+    const uint32_t avail = depth < item.size ? std::min(item.size - depth, kChunk) : 0;
+    const char16_t* p = item.text + depth;
+    Key k = 0;
+    for (uint32_t c = 0; c < kChunk; ++c) {
+        k <<= 16;
+        if (c < avail)
+            k |= foldAZ(p[c]);
     }
+    return (k << 16) | avail;
+}
 
-    // CompareTextAZ of the two texts from depth on, then the original order.
-    bool less(uint32_t a, uint32_t b, uint32_t depth) const
-    {
-        const uint32_t na = size[a], nb = size[b];
-        const uint32_t n = std::min(na, nb);
-        const char16_t* pa = data[a];
-        const char16_t* pb = data[b];
-        for (uint32_t i = depth; i < n; ++i) {
-            if (pa[i] == pb[i])
-                continue;
-            const char16_t fa = foldAZ(pa[i]), fb = foldAZ(pb[i]);
-            if (fa != fb)
-                return fa < fb;
-        }
-        if (na != nb)
-            return na < nb;
-        return a < b;
+// CompareTextAZ of the two texts from depth on, then the original order.
+inline bool lessFrom(const Item& a, const Item& b, uint32_t depth)
+{
+    const uint32_t n = std::min(a.size, b.size);
+    for (uint32_t i = depth; i < n; ++i) {
+        if (a.text[i] == b.text[i])
+            continue;
+        const char16_t fa = foldAZ(a.text[i]), fb = foldAZ(b.text[i]);
+        if (fa != fb)
+            return fa < fb;
     }
-};
+    if (a.size != b.size)
+        return a.size < b.size;
+    return a.index < b.index;
+}
 
 struct Task {
     uint32_t lo, hi, depth;
@@ -64,7 +58,7 @@ struct Task {
     int budget;    // partitions left at this depth before the range is sorted by comparisons
 };
 
-int log2Budget(uint32_t n)
+int partitionBudget(uint32_t n)
 {
     int b = 0;
     while (n > 1) {
@@ -86,29 +80,26 @@ const Key& median3(const Key& a, const Key& b, const Key& c)
 std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts)
 {
     const uint32_t n = uint32_t(texts.size());
-    Texts t;
-    t.data.resize(n);
-    t.size.resize(n);
-    for (uint32_t i = 0; i < n; ++i) {
-        t.data[i] = reinterpret_cast<const char16_t*>(texts[i]->constData());
-        t.size[i] = uint32_t(texts[i]->size());
-    }
     std::vector<Item> items(n);
-    for (uint32_t i = 0; i < n; ++i)
+    for (uint32_t i = 0; i < n; ++i) {
+        items[i].text = reinterpret_cast<const char16_t*>(texts[i]->constData());
+        items[i].size = uint32_t(texts[i]->size());
         items[i].index = i;
+    }
 
     std::vector<Task> stack;
     if (n > 1)
-        stack.push_back({0, n, 0, false, log2Budget(n)});
+        stack.push_back({0, n, 0, false, partitionBudget(n)});
     while (!stack.empty()) {
-        Task task = stack.back();
+        const Task task = stack.back();
         stack.pop_back();
         Item* const first = items.data() + task.lo;
         const uint32_t count = task.hi - task.lo;
         if (count < 2)
             continue;
-        auto byComparison = [&t, &task](const Item& a, const Item& b) { return t.less(a.index, b.index, task.depth); };
-        if (count <= 12) {
+        const uint32_t depth = task.depth;
+        auto byComparison = [depth](const Item& a, const Item& b) { return lessFrom(a, b, depth); };
+        if (count <= 8) {
             // Insertion sort on the texts themselves.
             for (uint32_t i = 1; i < count; ++i) {
                 const Item x = first[i];
@@ -126,9 +117,20 @@ std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts)
             std::sort(first, first + count, byComparison);
             continue;
         }
-        if (!task.loaded)
-            for (uint32_t i = 0; i < count; ++i)
-                first[i].key = t.keyAt(first[i].index, task.depth);
+        if (!task.loaded) {
+            // The texts lie all over the memory: ask for those a few items ahead while reading
+            // this one, or every key waits for its own cache miss. (A prefetch never faults, past
+            // the end of a text too; under a condition of its own the compiler drops it.)
+            constexpr uint32_t ahead = 12;
+            const uint32_t prefetched = count > ahead ? count - ahead : 0;
+            uint32_t i = 0;
+            for (; i < prefetched; ++i) {
+                __builtin_prefetch(first[i + ahead].text + depth);
+                first[i].key = keyAt(first[i], depth);
+            }
+            for (; i < count; ++i)
+                first[i].key = keyAt(first[i], depth);
+        }
 
         Key pivot;
         if (count > 64) {
@@ -149,13 +151,13 @@ std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts)
             else
                 ++i;
         }
-        stack.push_back({task.lo, task.lo + lt, task.depth, true, task.budget - 1});
-        stack.push_back({task.lo + gt, task.hi, task.depth, true, task.budget - 1});
+        stack.push_back({task.lo, task.lo + lt, depth, true, task.budget - 1});
+        stack.push_back({task.lo + gt, task.hi, depth, true, task.budget - 1});
         if (uint32_t(pivot & 0xFFFF) < kChunk) {
             // The equal texts all end inside this key: they are the same text, kept in file order.
             std::sort(first + lt, first + gt, [](const Item& a, const Item& b) { return a.index < b.index; });
         } else if (gt - lt > 1) {
-            stack.push_back({task.lo + lt, task.lo + gt, task.depth + kChunk, false, log2Budget(gt - lt)});
+            stack.push_back({task.lo + lt, task.lo + gt, depth + kChunk, false, partitionBudget(gt - lt)});
         }
     }
     std::vector<uint32_t> order(n);

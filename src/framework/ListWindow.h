@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "framework/WindowAccess.h"
 #include "platform/Dialogs.h"
 #include "storage/RecordLayout.h"
+#include "text/Cp1252.h"
 
 class QLabel;
 class QLineEdit;
@@ -62,6 +65,53 @@ void AppendFieldText(QString& line, const varnholt::Record& record, int index, i
 // True when the field's stored text, trimmed, is exactly text (given in Windows-1252: the flag
 // "Sì" is "S\xEC"): the flag lists test every record of the file this way without decoding it.
 bool StoredFieldIs(const varnholt::Record& record, int index, const QByteArray& text, int row = 1);
+
+// Builds a list line straight from the stored bytes of a record: trimmed fields in columns of fixed
+// width and fixed texts, decoded from Windows-1252 into one buffer and handed out as one string.
+// Lists build a line for every record they show: this costs one allocation a line and no string per
+// field. Field(f, width) is FixedCol(FieldText(...), width); Field(f) the whole trimmed text.
+class TLineBuilder {
+public:
+    explicit TLineBuilder(const varnholt::Record& record)
+        : m_bytes(record.Bytes()), m_table(varnholt::Cp1252Characters()), m_chars(1024)
+    {
+    }
+    TLineBuilder& Field(const varnholt::StoredField& field, int width = -1)
+    {
+        const QByteArrayView text = field.Trimmed(m_bytes);
+        int n = int(text.size());
+        if (width >= 0 && n > width)
+            n = width;
+        char16_t* d = grow(std::max(n, width));
+        const uchar* b = reinterpret_cast<const uchar*>(text.data());
+        for (int i = 0; i < n; ++i)
+            d[i] = m_table[b[i]];
+        for (int i = n; i < width; ++i)
+            d[i] = u' ';
+        return *this;
+    }
+    // A fixed text: a UTF-16 literal (u"  Prezzo: € ").
+    template <size_t N> TLineBuilder& Text(const char16_t (&text)[N])
+    {
+        std::copy(text, text + N - 1, grow(int(N - 1)));
+        return *this;
+    }
+    QString Line() const { return QString(reinterpret_cast<const QChar*>(m_chars.data()), m_size); }
+
+private:
+    char16_t* grow(int n)
+    {
+        if (m_size + n > m_chars.size())
+            m_chars.resize(std::max<qsizetype>(m_size + n, 2 * m_chars.size()));
+        char16_t* d = m_chars.data() + m_size;
+        m_size += n;
+        return d;
+    }
+    const QByteArray& m_bytes;
+    const char16_t* m_table;
+    QVarLengthArray<char16_t, 1024> m_chars;
+    qsizetype m_size = 0;
+};
 
 // ---- The member table ---------------------------------------------------------------------------
 

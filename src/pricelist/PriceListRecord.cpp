@@ -37,21 +37,20 @@ QString ArticoloLine(const Record& r)
 {
     // Straight from the stored bytes: the lists build one of these for every item they show.
     static const RecordLayout& l = SchedaArticoloLayout();
-    static const int descrizione = l.IndexOf(QStringLiteral("Descrizione")),
-                     tipologia = l.IndexOf(QStringLiteral("Tipologia")), prezzo = l.IndexOf(QStringLiteral("Prezzo")),
-                     giacenza = l.IndexOf(QStringLiteral("Giacenza")), note = l.IndexOf(QStringLiteral("Note"));
-    QString line;
-    line.reserve(160);
-    AppendFieldText(line, r, descrizione, 35);
-    line += QLatin1String("  Tipo: ");
-    AppendFieldText(line, r, tipologia, 25);
-    line += QStringLiteral("  Importo: € ");
-    AppendFieldText(line, r, prezzo, 10);
-    line += QLatin1String("  Giacenza: ");
-    AppendFieldText(line, r, giacenza, 12);
-    line += QLatin1String("  Note: ");
-    AppendFieldText(line, r, note);
-    return line;
+    auto at = [](const char* name) { return StoredField(l, l.IndexOf(QLatin1String(name))); };
+    static const StoredField descrizione = at("Descrizione"), tipologia = at("Tipologia"), prezzo = at("Prezzo"),
+                             giacenza = at("Giacenza"), note = at("Note");
+    return TLineBuilder(r)
+        .Field(descrizione, 35)
+        .Text(u"  Tipo: ")
+        .Field(tipologia, 25)
+        .Text(u"  Importo: € ")
+        .Field(prezzo, 10)
+        .Text(u"  Giacenza: ")
+        .Field(giacenza, 12)
+        .Text(u"  Note: ")
+        .Field(note)
+        .Line();
 }
 
 bool DaRiordinare(const Record& r)

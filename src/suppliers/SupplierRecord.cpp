@@ -35,33 +35,33 @@ QString FornitoriFile()
 namespace {
 
 // Straight from the stored bytes: the lists build one of these for every card they show.
-QString supplierLine(const Record& r, int last)
+QString supplierLine(const Record& r, const StoredField& last)
 {
     static const RecordLayout& l = SchedaFornitoreLayout();
-    static const int ditta = l.IndexOf(QStringLiteral("Ditta")), titolare = l.IndexOf(QStringLiteral("Titolare")),
-                     recapito = l.IndexOf(QStringLiteral("Recapito"));
-    QString line;
-    line.reserve(160);
-    AppendFieldText(line, r, ditta, 30);
-    line += QLatin1String("  ");
-    AppendFieldText(line, r, titolare, 30);
-    line += QLatin1String("  Tel. ");
-    AppendFieldText(line, r, recapito, 20);
-    line += QLatin1String("  ");
-    AppendFieldText(line, r, last);
-    return line;
+    auto at = [](const char* name) { return StoredField(l, l.IndexOf(QLatin1String(name))); };
+    static const StoredField ditta = at("Ditta"), titolare = at("Titolare"), recapito = at("Recapito");
+    return TLineBuilder(r)
+        .Field(ditta, 30)
+        .Text(u"  ")
+        .Field(titolare, 30)
+        .Text(u"  Tel. ")
+        .Field(recapito, 20)
+        .Text(u"  ")
+        .Field(last)
+        .Line();
 }
 
 } // namespace
 
 QString FornitoreLine(const Record& record)
 {
-    static const int note = SchedaFornitoreLayout().IndexOf(QStringLiteral("Note"));
+    static const StoredField note(SchedaFornitoreLayout(), SchedaFornitoreLayout().IndexOf(QStringLiteral("Note")));
     return supplierLine(record, note);
 }
 
 QString RicontattaLine(const Record& record)
 {
-    static const int questioni = SchedaFornitoreLayout().IndexOf(QStringLiteral("Questioni"));
+    static const StoredField questioni(SchedaFornitoreLayout(),
+                                       SchedaFornitoreLayout().IndexOf(QStringLiteral("Questioni")));
     return supplierLine(record, questioni);
 }

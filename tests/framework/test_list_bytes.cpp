@@ -197,6 +197,7 @@ TEST_F(ListBytesTest, LineColumnsFromTheStoredBytesEqualTheDecodedColumns)
                     QString line = QStringLiteral("» ");
                     AppendFieldText(line, r, index, width, row);
                     EXPECT_EQ(line, QStringLiteral("» ") + (width < 0 ? decoded : FixedCol(decoded, width)));
+                    EXPECT_EQ(TLineBuilder(r).Text(u"» ").Field(StoredField(layout, index, row), width).Line(), line);
                     EXPECT_TRUE(StoredFieldIs(r, index, ToCp1252(decoded), row));
                     EXPECT_FALSE(StoredFieldIs(r, index, ToCp1252(decoded) + 'x', row));
                 }
@@ -207,6 +208,16 @@ TEST_F(ListBytesTest, LineColumnsFromTheStoredBytesEqualTheDecodedColumns)
     check(stale, shortLayout());
     check(nul, nulLayout());
     check(nulFull, nulLayout());
+    // A line longer than the builder's own buffer.
+    QByteArray accented = shortRecord("\xc8 \x80 5,00 ");
+    Record a(shortLayout(), accented);
+    TLineBuilder longLine(a);
+    QString expected;
+    for (int i = 0; i < 300; ++i) {
+        longLine.Field(StoredField(shortLayout(), 0), i % 9).Text(u"€|");
+        expected += FixedCol(QStringLiteral("È € 5,00"), i % 9) + QStringLiteral("€|");
+    }
+    EXPECT_EQ(longLine.Line(), expected);
     // The flag of the flag lists: only "Sì" exactly, blanks around it allowed.
     QByteArray flag = shortRecord("S\xec ", "Si", " S\xec");
     Record r(shortLayout(), flag);
