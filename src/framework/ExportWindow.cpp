@@ -20,10 +20,10 @@
 #include <cstring>
 #include <string>
 #include <stdexcept>
-#include <numeric>
 
 #include "framework/Controls.h"
 #include "framework/HelpWindow.h"
+#include "framework/LineSort.h"
 #include "framework/Theme.h"
 #include "platform/Dialogs.h"
 #include "text/Cp1252.h"
@@ -314,26 +314,14 @@ void TExportGrid::SortRows(int column)
     if (column < 0 || column >= m_names.size())
         return;
     const size_t count = m_rowBegin.size();
-    // Keys folded once per row; comparing them is CompareTextAZ.
-    std::vector<std::u16string> keys(count);
-    const char16_t* characters = Cp1252Characters();
+    // The texts of the column, in the order of the sorted lists.
+    std::vector<QString> texts(count);
+    std::vector<const QString*> pointers(count);
     for (size_t r = 0; r < count; ++r) {
-        if (!m_edits.isEmpty() && m_edits.contains(key(int(r), column))) {
-            keys[r] = SortKeyAZ(m_edits.value(key(int(r), column)));
-            continue;
-        }
-        const size_t begin = cellBegin(int(r), column);
-        const size_t end = cellEnd(int(r), column);
-        std::u16string& k = keys[r];
-        k.resize(end - begin);
-        for (size_t i = begin; i < end; ++i) {
-            const char16_t c = characters[uchar(m_bytes.Data()[i])];
-            k[size_t(i - begin)] = (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
-        }
+        texts[r] = Cell(int(r), column);
+        pointers[r] = &texts[r];
     }
-    std::vector<size_t> order(count);
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+    const std::vector<uint32_t> order = SortedOrderAZ(pointers);
     const size_t n = size_t(m_names.size());
     std::vector<size_t> rowBegin(count);
     std::vector<quint32> cellEnd(count * n);
