@@ -99,30 +99,54 @@ TSpreadsheetWriter::TSpreadsheetWriter(const QString& path) : m_path(path), m_fi
     if (!m_file.Open())
         fail("cannot create", path, m_file.Error());
     m_open = true;
-    m_block.resize(kBlockBytes + 65536);
+    takeBlock(0);
 }
 
 TSpreadsheetWriter::~TSpreadsheetWriter() = default;   // a file not closed is dropped, the old one kept
+
+void TSpreadsheetWriter::takeBlock(size_t bytes)
+{
+    // A block the file no longer holds is filled again; else one of the spare blocks it has let
+    // go, else a new one.
+    if (!m_block.isDetached()) {
+        m_spares.push_back(std::move(m_block));
+        m_block = QByteArray();
+        for (size_t i = 0; i < m_spares.size(); ++i)
+            if (m_spares[i].isDetached()) {
+                m_block = std::move(m_spares[i]);
+                m_spares.erase(m_spares.begin() + qsizetype(i));
+                break;
+            }
+    }
+    m_block.resize(qsizetype(std::max(kBlockBytes + 65536, bytes)));
+    m_base = m_block.data();
+    m_used = 0;
+}
 
 void TSpreadsheetWriter::flush()
 {
     if (!m_open)
         fail("file not open", m_path, 0);
-    const bool ok = m_file.Write(m_block.data(), qsizetype(m_used));
+    // The block goes to the file whole; the file may keep it while the next one is filled.
+    m_block.resize(qsizetype(m_used));
+    const bool ok = m_file.Write(m_block);
     m_written = m_file.BytesWritten();
-    m_used = 0;
     if (!ok) {
         m_open = false;
         m_file.Cancel();
         fail("write failed", m_path, m_file.Error());
     }
+    takeBlock(0);
 }
 
 char* TSpreadsheetWriter::room(size_t bytes)
 {
-    if (m_block.size() - m_used < bytes)
-        m_block.resize(m_used + bytes + 65536);   // a row larger than a block: the block grows for it
-    return m_block.data() + m_used;
+    if (size_t(m_block.size()) - m_used < bytes) {
+        // A row larger than a block: the block grows for it.
+        m_block.resize(qsizetype(m_used + bytes + 65536));
+        m_base = m_block.data();
+    }
+    return m_base + m_used;
 }
 
 void TSpreadsheetWriter::pieceBytes(const char* bytes, qsizetype size)
@@ -240,7 +264,7 @@ char* TSpreadsheetWriter::openCell(size_t characters)
 void TSpreadsheetWriter::closeCell(char* d)
 {
     std::memcpy(d, "</td>", 5);
-    m_used = size_t(d + 5 - m_block.data());
+    m_used = size_t(d + 5 - m_base);
 }
 
 void TSpreadsheetWriter::BeginRow()
