@@ -239,22 +239,26 @@ template <class Char> inline void trim(const Char*& b, const Char*& e)
         --e;
 }
 
-const char kLeft[] = "<td class=\"t\" style=\"text-align: left;\">";
-const char kRight[] = "<td class=\"t\" style=\"text-align: right;\">";
-constexpr size_t kLeftSize = sizeof(kLeft) - 1, kRightSize = sizeof(kRight) - 1;
-static_assert(kLeftSize <= 48 && kRightSize <= 48, "the room of a cell's tags");
+// The opening tags of data cells, each in 48 bytes (copied whole, the room after the tag
+// overwritten by the text).
+alignas(16) const char kLeft[48] = "<td class=\"t\" style=\"text-align: left;\">";
+alignas(16) const char kRight[48] = "<td class=\"t\" style=\"text-align: right;\">";
+constexpr size_t kLeftSize = sizeof("<td class=\"t\" style=\"text-align: left;\">") - 1;
+constexpr size_t kRightSize = sizeof("<td class=\"t\" style=\"text-align: right;\">") - 1;
+static_assert(kLeftSize < 48 && kRightSize < 48, "the room of a cell's tags");
+constexpr size_t kCellTags = 48 + 8;   // room of a cell's tags: the opening one, "</td>" in 8
 
 } // namespace
 
 // Room of a cell: its opening tag (at most 48 bytes), 6 bytes per character, "</td>".
 char* TSpreadsheetWriter::openCell(size_t characters)
 {
-    char* d = room(48 + 6 * characters + 8);
+    char* d = room(kCellTags + 6 * characters);
     if (m_cell < m_right.size() && m_right[m_cell]) {
-        std::memcpy(d, kRight, kRightSize);
+        std::memcpy(d, kRight, 48);
         d += kRightSize;
     } else {
-        std::memcpy(d, kLeft, kLeftSize);
+        std::memcpy(d, kLeft, 48);
         d += kLeftSize;
     }
     ++m_cell;
@@ -263,7 +267,7 @@ char* TSpreadsheetWriter::openCell(size_t characters)
 
 void TSpreadsheetWriter::closeCell(char* d)
 {
-    std::memcpy(d, "</td>", 5);
+    std::memcpy(d, "</td>\0\0\0", 8);
     m_used = size_t(d + 5 - m_base);
 }
 
@@ -287,6 +291,36 @@ void TSpreadsheetWriter::CellBytes(const char* bytes, qsizetype size)
     const uchar* e = b + size;
     trim(b, e);
     closeCell(escapeBytes(openCell(size_t(e - b)), b, e));
+}
+
+void TSpreadsheetWriter::RowBytes(const TCellBytes* cells, size_t count)
+{
+    size_t characters = 0;
+    for (size_t i = 0; i < count; ++i)
+        characters += size_t(cells[i].end - cells[i].begin);
+    // Room for the whole row at once: no check per cell.
+    char* d = room(16 + count * kCellTags + 6 * characters);
+    std::memcpy(d, "<tr>", 4);
+    d += 4;
+    for (size_t i = 0; i < count; ++i) {
+        if (i < m_right.size() && m_right[i]) {
+            std::memcpy(d, kRight, 48);
+            d += kRightSize;
+        } else {
+            std::memcpy(d, kLeft, 48);
+            d += kLeftSize;
+        }
+        const uchar* b = reinterpret_cast<const uchar*>(cells[i].begin);
+        const uchar* e = reinterpret_cast<const uchar*>(cells[i].end);
+        trim(b, e);
+        d = escapeBytes(d, b, e);
+        std::memcpy(d, "</td>\0\0\0", 8);
+        d += 5;
+    }
+    std::memcpy(d, "</tr>", 5);
+    m_used = size_t(d + 5 - m_base);
+    if (m_used >= kBlockBytes)
+        flush();
 }
 
 void TSpreadsheetWriter::EndRow()

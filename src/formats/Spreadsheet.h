@@ -57,6 +57,12 @@ public:
     // A cell already in Windows-1252 (trimmed and escaped here like any other).
     void CellBytes(const char* bytes, qsizetype size);
     void EndRow();
+    // A whole row of cells already in Windows-1252, the same as BeginRow, CellBytes for each, EndRow.
+    struct TCellBytes {
+        const char* begin;
+        const char* end;
+    };
+    void RowBytes(const TCellBytes* cells, size_t count);
     void WriteTail();
     void Close();
 

@@ -292,15 +292,29 @@ void TExportGrid::SetRows(const std::vector<QStringList>& rows)
 void TExportGrid::WriteRows(TSpreadsheetWriter& writer, const std::vector<int>& columns) const
 {
     const int rows = rowCount();
+    std::vector<TSpreadsheetWriter::TCellBytes> cells(columns.size());
     for (int r = 0; r < rows; ++r) {
+        bool edited = false;
+        if (!m_edits.isEmpty())
+            for (int c : columns)
+                edited = edited || m_edits.contains(key(r, c));
+        if (!edited) {
+            // The row's cells straight from their bytes.
+            const char* row = m_bytes.Data() + m_rowBegin[size_t(r)];
+            const quint32* ends = m_cellEnd.data() + key(r, 0);
+            for (size_t i = 0; i < columns.size(); ++i) {
+                const int c = columns[i];
+                cells[i] = {row + (c == 0 ? 0 : ends[c - 1]), row + ends[c]};
+            }
+            writer.RowBytes(cells.data(), cells.size());
+            continue;
+        }
         writer.BeginRow();
         for (int c : columns) {
-            if (!m_edits.isEmpty()) {
-                auto it = m_edits.constFind(key(r, c));
-                if (it != m_edits.constEnd()) {
-                    writer.Cell(it.value());
-                    continue;
-                }
+            auto it = m_edits.constFind(key(r, c));
+            if (it != m_edits.constEnd()) {
+                writer.Cell(it.value());
+                continue;
             }
             const size_t begin = cellBegin(r, c);
             writer.CellBytes(m_bytes.Data() + begin, qsizetype(cellEnd(r, c) - begin));
