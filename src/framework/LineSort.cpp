@@ -1,6 +1,9 @@
 #include "framework/LineSort.h"
 
 #include <algorithm>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 namespace varnholt {
 
@@ -12,6 +15,9 @@ using Key = unsigned __int128;
 // text still has. A text that ends inside the key has zeros after its end and a smaller count, so
 // it comes before every longer text with the same characters (U+0000 included).
 constexpr uint32_t kChunk = 7;
+
+// Lists shorter than this are sorted on the calling thread alone.
+constexpr uint32_t kTwoThreadsFrom = 8192;
 
 // A text being sorted: its key at the depth of its range, where it is, and its original index.
 struct Item {
@@ -52,6 +58,21 @@ inline bool lessFrom(const Item& a, const Item& b, uint32_t depth)
     return a.index < b.index;
 }
 
+// The keys of the first levels of every text, read once in file order (the texts lie one after the
+// other in memory then) and kept side by side: most ranges are told apart within them, and their
+// partitions never wait for a text scattered in memory.
+constexpr uint32_t kCachedLevels = 3;
+
+struct Sorter {
+    std::vector<Item> items;
+    std::vector<Key> cached;   // kCachedLevels keys of each text, by original index
+
+    Key levelKey(const Item& item, uint32_t depth) const
+    {
+        return cached[size_t(item.index) * kCachedLevels + depth / kChunk];
+    }
+};
+
 struct Task {
     uint32_t lo, hi, depth;
     bool loaded;   // the keys of the range are those of depth
@@ -75,90 +96,164 @@ const Key& median3(const Key& a, const Key& b, const Key& c)
     return a < c ? a : (b < c ? c : b);
 }
 
+// Takes the last task off the stack and sorts its range, or partitions it and pushes the parts.
+void step(Sorter& sorter, std::vector<Task>& stack)
+{
+    std::vector<Item>& items = sorter.items;
+    const Task task = stack.back();
+    stack.pop_back();
+    Item* const first = items.data() + task.lo;
+    const uint32_t count = task.hi - task.lo;
+    if (count < 2)
+        return;
+    const uint32_t depth = task.depth;
+    auto byComparison = [depth](const Item& a, const Item& b) { return lessFrom(a, b, depth); };
+    const bool cachedLevel = depth < kCachedLevels * kChunk;
+    if (count <= 8 && !cachedLevel) {
+        // Insertion sort on the texts themselves.
+        for (uint32_t i = 1; i < count; ++i) {
+            const Item x = first[i];
+            uint32_t j = i;
+            while (j > 0 && byComparison(x, first[j - 1])) {
+                first[j] = first[j - 1];
+                --j;
+            }
+            first[j] = x;
+        }
+        return;
+    }
+    if (task.budget <= 0) {
+        // Keys that keep splitting badly: comparisons bound the work.
+        std::sort(first, first + count, byComparison);
+        return;
+    }
+    if (!task.loaded && cachedLevel) {
+        for (uint32_t i = 0; i < count; ++i)
+            first[i].key = sorter.levelKey(first[i], depth);
+    } else if (!task.loaded) {
+        // The texts lie all over the memory: ask for those a few items ahead while reading
+        // this one, or every key waits for its own cache miss. (A prefetch never faults, past
+        // the end of a text too; under a condition of its own the compiler drops it.)
+        constexpr uint32_t ahead = 12;
+        const uint32_t prefetched = count > ahead ? count - ahead : 0;
+        uint32_t i = 0;
+        for (; i < prefetched; ++i) {
+            __builtin_prefetch(first[i + ahead].text + depth);
+            first[i].key = keyAt(first[i], depth);
+        }
+        for (; i < count; ++i)
+            first[i].key = keyAt(first[i], depth);
+    }
+
+    Key pivot;
+    if (count > 64) {
+        const uint32_t s = count / 8;
+        pivot = median3(median3(first[0].key, first[s].key, first[2 * s].key),
+                        median3(first[3 * s].key, first[4 * s].key, first[5 * s].key),
+                        median3(first[6 * s].key, first[7 * s].key, first[count - 1].key));
+    } else {
+        pivot = median3(first[0].key, first[count / 2].key, first[count - 1].key);
+    }
+    // Three ways: [0, lt) below the pivot, [lt, gt) equal, [gt, count) above.
+    uint32_t lt = 0, i = 0, gt = count;
+    while (i < gt) {
+        if (first[i].key < pivot)
+            std::swap(first[lt++], first[i++]);
+        else if (pivot < first[i].key)
+            std::swap(first[i], first[--gt]);
+        else
+            ++i;
+    }
+    stack.push_back({task.lo, task.lo + lt, depth, true, task.budget - 1});
+    stack.push_back({task.lo + gt, task.hi, depth, true, task.budget - 1});
+    if (uint32_t(pivot & 0xFFFF) < kChunk) {
+        // The equal texts all end inside this key: they are the same text, kept in file order.
+        std::sort(first + lt, first + gt, [](const Item& a, const Item& b) { return a.index < b.index; });
+    } else if (gt - lt > 1) {
+        stack.push_back({task.lo + lt, task.lo + gt, depth + kChunk, false, partitionBudget(gt - lt)});
+    }
+}
+
+void run(Sorter& sorter, std::vector<Task>& stack)
+{
+    while (!stack.empty())
+        step(sorter, stack);
+}
+
 } // namespace
 
 std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts)
 {
     const uint32_t n = uint32_t(texts.size());
-    std::vector<Item> items(n);
+    Sorter sorter;
+    std::vector<Item>& items = sorter.items;
+    items.resize(n);
+    sorter.cached.resize(size_t(n) * kCachedLevels);
+    constexpr uint32_t ahead = 8;
     for (uint32_t i = 0; i < n; ++i) {
-        items[i].text = reinterpret_cast<const char16_t*>(texts[i]->constData());
-        items[i].size = uint32_t(texts[i]->size());
-        items[i].index = i;
+        if (i + ahead < n)
+            __builtin_prefetch(texts[i + ahead]->constData());
+        Item& item = items[i];
+        item.text = reinterpret_cast<const char16_t*>(texts[i]->constData());
+        item.size = uint32_t(texts[i]->size());
+        item.index = i;
+        for (uint32_t level = 0; level < kCachedLevels; ++level)
+            sorter.cached[size_t(i) * kCachedLevels + level] = keyAt(item, level * kChunk);
     }
 
     std::vector<Task> stack;
     if (n > 1)
         stack.push_back({0, n, 0, false, partitionBudget(n)});
-    while (!stack.empty()) {
-        const Task task = stack.back();
-        stack.pop_back();
-        Item* const first = items.data() + task.lo;
-        const uint32_t count = task.hi - task.lo;
-        if (count < 2)
-            continue;
-        const uint32_t depth = task.depth;
-        auto byComparison = [depth](const Item& a, const Item& b) { return lessFrom(a, b, depth); };
-        if (count <= 8) {
-            // Insertion sort on the texts themselves.
-            for (uint32_t i = 1; i < count; ++i) {
-                const Item x = first[i];
-                uint32_t j = i;
-                while (j > 0 && byComparison(x, first[j - 1])) {
-                    first[j] = first[j - 1];
-                    --j;
+    if (n < kTwoThreadsFrom) {
+        run(sorter, stack);
+    } else {
+        // Partition on this thread until no part holds most of the lines, then sort the parts on
+        // two threads: the ranges are apart, and both threads only read the texts.
+        for (int rounds = 0; rounds < 64 && !stack.empty(); ++rounds) {
+            auto largest = std::max_element(stack.begin(), stack.end(), [](const Task& a, const Task& b) {
+                return a.hi - a.lo < b.hi - b.lo;
+            });
+            if (largest->hi - largest->lo <= n / 10 * 6)
+                break;
+            std::swap(*largest, stack.back());
+            step(sorter, stack);
+        }
+        std::sort(stack.begin(), stack.end(), [](const Task& a, const Task& b) { return a.hi - a.lo > b.hi - b.lo; });
+        std::vector<Task> mine, theirs;
+        uint64_t mineSize = 0, theirSize = 0;
+        for (const Task& t : stack) {
+            if (mineSize <= theirSize) {
+                mine.push_back(t);
+                mineSize += t.hi - t.lo;
+            } else {
+                theirs.push_back(t);
+                theirSize += t.hi - t.lo;
+            }
+        }
+        std::exception_ptr failure;
+        std::thread other;
+        try {
+            other = std::thread([&sorter, &theirs, &failure] {
+                try {
+                    run(sorter, theirs);
+                } catch (...) {
+                    failure = std::current_exception();
                 }
-                first[j] = x;
-            }
-            continue;
+            });
+        } catch (const std::system_error&) {
+            run(sorter, theirs); // no second thread to be had: this one sorts both
         }
-        if (task.budget <= 0) {
-            // Keys that keep splitting badly: comparisons bound the work.
-            std::sort(first, first + count, byComparison);
-            continue;
+        try {
+            run(sorter, mine);
+        } catch (...) {
+            if (other.joinable())
+                other.join();
+            throw;
         }
-        if (!task.loaded) {
-            // The texts lie all over the memory: ask for those a few items ahead while reading
-            // this one, or every key waits for its own cache miss. (A prefetch never faults, past
-            // the end of a text too; under a condition of its own the compiler drops it.)
-            constexpr uint32_t ahead = 12;
-            const uint32_t prefetched = count > ahead ? count - ahead : 0;
-            uint32_t i = 0;
-            for (; i < prefetched; ++i) {
-                __builtin_prefetch(first[i + ahead].text + depth);
-                first[i].key = keyAt(first[i], depth);
-            }
-            for (; i < count; ++i)
-                first[i].key = keyAt(first[i], depth);
-        }
-
-        Key pivot;
-        if (count > 64) {
-            const uint32_t s = count / 8;
-            pivot = median3(median3(first[0].key, first[s].key, first[2 * s].key),
-                            median3(first[3 * s].key, first[4 * s].key, first[5 * s].key),
-                            median3(first[6 * s].key, first[7 * s].key, first[count - 1].key));
-        } else {
-            pivot = median3(first[0].key, first[count / 2].key, first[count - 1].key);
-        }
-        // Three ways: [0, lt) below the pivot, [lt, gt) equal, [gt, count) above.
-        uint32_t lt = 0, i = 0, gt = count;
-        while (i < gt) {
-            if (first[i].key < pivot)
-                std::swap(first[lt++], first[i++]);
-            else if (pivot < first[i].key)
-                std::swap(first[i], first[--gt]);
-            else
-                ++i;
-        }
-        stack.push_back({task.lo, task.lo + lt, depth, true, task.budget - 1});
-        stack.push_back({task.lo + gt, task.hi, depth, true, task.budget - 1});
-        if (uint32_t(pivot & 0xFFFF) < kChunk) {
-            // The equal texts all end inside this key: they are the same text, kept in file order.
-            std::sort(first + lt, first + gt, [](const Item& a, const Item& b) { return a.index < b.index; });
-        } else if (gt - lt > 1) {
-            stack.push_back({task.lo + lt, task.lo + gt, depth + kChunk, false, partitionBudget(gt - lt)});
-        }
+        if (other.joinable())
+            other.join();
+        if (failure)
+            std::rethrow_exception(failure);
     }
     std::vector<uint32_t> order(n);
     for (uint32_t i = 0; i < n; ++i)

@@ -15,6 +15,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -133,6 +136,51 @@ void AppendFieldText(QString& line, const Record& record, int index, int width, 
         d[i] = QChar(table[bytes[i]]);
     for (int i = n; i < width; ++i)
         d[i] = QLatin1Char(' ');
+}
+
+namespace {
+
+// Decodes n Windows-1252 bytes into d. Only 0x80-0x9F differ from Latin-1 (€ is 0x80): sixteen
+// bytes without any of them are widened at once.
+void decodeCp1252(const uchar* b, int n, char16_t* d)
+{
+    const char16_t* table = Cp1252Characters();
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a0 = _mm_set1_epi8(char(0xA0));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        // As signed bytes 0x80-0x9F are the only ones below 0xA0 (-96) and at or above -128.
+        if (_mm_movemask_epi8(_mm_cmplt_epi8(v, a0)) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 8), _mm_unpackhi_epi8(v, zero));
+        } else {
+            for (int k = i; k < i + 16; ++k)
+                d[k] = table[b[k]];
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        d[i] = table[b[i]];
+}
+
+} // namespace
+
+QString TLineBuilder::Line() const
+{
+    QString line(m_length, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(line.data());
+    for (const Piece& p : m_pieces) {
+        if (p.text) {
+            std::memcpy(d, p.text, size_t(p.size) * sizeof(char16_t));
+        } else {
+            decodeCp1252(reinterpret_cast<const uchar*>(p.bytes), p.size, d);
+            std::fill(d + p.size, d + p.width, u' ');
+        }
+        d += p.width;
+    }
+    return line;
 }
 
 bool StoredFieldIs(const Record& record, int index, const QByteArray& text, int row)

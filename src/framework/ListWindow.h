@@ -19,7 +19,6 @@
 #include "framework/WindowAccess.h"
 #include "platform/Dialogs.h"
 #include "storage/RecordLayout.h"
-#include "text/Cp1252.h"
 
 class QLabel;
 class QLineEdit;
@@ -72,46 +71,41 @@ bool StoredFieldIs(const varnholt::Record& record, int index, const QByteArray& 
 // field. Field(f, width) is FixedCol(FieldText(...), width); Field(f) the whole trimmed text.
 class TLineBuilder {
 public:
-    explicit TLineBuilder(const varnholt::Record& record)
-        : m_bytes(record.Bytes()), m_table(varnholt::Cp1252Characters()), m_chars(1024)
-    {
-    }
+    explicit TLineBuilder(const varnholt::Record& record) : m_bytes(record.Bytes()) {}
     TLineBuilder& Field(const varnholt::StoredField& field, int width = -1)
     {
         const QByteArrayView text = field.Trimmed(m_bytes);
         int n = int(text.size());
         if (width >= 0 && n > width)
             n = width;
-        char16_t* d = grow(std::max(n, width));
-        const uchar* b = reinterpret_cast<const uchar*>(text.data());
-        for (int i = 0; i < n; ++i)
-            d[i] = m_table[b[i]];
-        for (int i = n; i < width; ++i)
-            d[i] = u' ';
-        return *this;
+        return add({text.data(), nullptr, n, width < 0 ? n : width});
     }
     // A fixed text: a UTF-16 literal (u"  Prezzo: € ").
     template <size_t N> TLineBuilder& Text(const char16_t (&text)[N])
     {
-        std::copy(text, text + N - 1, grow(int(N - 1)));
-        return *this;
+        return add({nullptr, text, int(N - 1), int(N - 1)});
     }
-    QString Line() const { return QString(reinterpret_cast<const QChar*>(m_chars.data()), m_size); }
+    // The line: allocated once at its length and written piece by piece.
+    QString Line() const;
 
 private:
-    char16_t* grow(int n)
+    struct Piece {
+        const char* bytes;     // a field's stored bytes (Windows-1252), or
+        const char16_t* text;  // a fixed text
+        int size;              // characters taken
+        int width;             // characters the piece fills (blanks after the field)
+    };
+    TLineBuilder& add(const Piece& piece)
     {
-        if (m_size + n > m_chars.size())
-            m_chars.resize(std::max<qsizetype>(m_size + n, 2 * m_chars.size()));
-        char16_t* d = m_chars.data() + m_size;
-        m_size += n;
-        return d;
+        m_pieces.append(piece);
+        m_length += piece.width;
+        return *this;
     }
     const QByteArray& m_bytes;
-    const char16_t* m_table;
-    QVarLengthArray<char16_t, 1024> m_chars;
-    qsizetype m_size = 0;
+    QVarLengthArray<Piece, 24> m_pieces;
+    qsizetype m_length = 0;
 };
+
 
 // ---- The member table ---------------------------------------------------------------------------
 

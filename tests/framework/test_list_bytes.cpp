@@ -226,4 +226,32 @@ TEST_F(ListBytesTest, LineColumnsFromTheStoredBytesEqualTheDecodedColumns)
     EXPECT_TRUE(StoredFieldIs(r, 1, QByteArrayLiteral("S\xEC"), 2));
 }
 
+TEST_F(ListBytesTest, LongFieldsDecodeAsTheCodecDoesWhereverTheBytesOfTheEuroBlockFall)
+{
+    // Long fields are widened sixteen bytes at a time: the bytes 0x80-0x9F (€ 80, ‚ 82, Ÿ 9F), and
+    // their neighbours 0x7F and 0xA0, at the start, the end and across those sixteen-byte steps.
+    static const RecordLayout layout(FieldKind::ShortString, {{QStringLiteral("Testo"), 60}});
+    const QByteArray plain = "Visita di controllo e analisi del sangue, esito";   // 47 bytes
+    QList<QByteArray> texts = {plain, plain.left(16), plain.left(15), plain.left(17), plain.left(32)};
+    for (int at : {0, 1, 14, 15, 16, 17, 31, 32, 33, 46})
+        for (char byte : {'\x80', '\x82', '\x9f', '\x7f', '\xa0', '\xff'}) {
+            QByteArray t = plain;
+            t[at] = byte;
+            texts << t;
+        }
+    texts << QByteArray(60, '\x80') << QByteArray(60, '\x9f') << QByteArray(60, '\xa0');
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(QString::fromLatin1(text.toHex()).toStdString());
+        QByteArray bytes(layout.Size(), '\0');
+        bytes[0] = char(text.size());
+        bytes.replace(1, text.size(), text);
+        Record r(layout, bytes);
+        const QString decoded = Trim(FromCp1252(text));
+        EXPECT_EQ(Trim(r.Get(0)), decoded);
+        for (int width : {-1, 16, 20, 47, 60})
+            EXPECT_EQ(TLineBuilder(r).Text(u"[").Field(StoredField(layout, 0), width).Text(u"]").Line(),
+                      QLatin1Char('[') + (width < 0 ? decoded : FixedCol(decoded, width)) + QLatin1Char(']'));
+    }
+}
+
 } // namespace
