@@ -8,12 +8,15 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "framework/Controls.h"
 #include "framework/ExportWindow.h"
+#include "storage/Messages.h"
+#include "storage/RecordFile.h"
 #include "text/Cp1252.h"
 
 using namespace varnholt;
@@ -244,5 +247,39 @@ TEST_F(ExportFileTest, AFileThatCannotGrowPastItsFirstBlockShowsTheFailureBoxAnd
     Process();
     Click(Ctl<QWidget>(w, QStringLiteral("cmdEsporta")));
     EXPECT_EQ(readFile(QStringLiteral("Prova.xls")), plainFile(rows));
+    delete w;
+}
+
+TEST_F(ExportFileTest, AFileCutShortWhileTheGridFillsLeavesNoRowsAndOffersNoExport)
+{
+    // Large enough to be read ahead in many blocks: the cut lands after rows were already copied.
+    const std::vector<Stored> rows(200000, Stored{"Una riga di prova & basta", "RM", "1,00"});
+    const QByteArray bytes = records(rows);
+    // The computed cell of the tenth row cuts the file to cutAt bytes, as another workstation could.
+    auto cutting = [this](qint64 cutAt) {
+        auto seen = std::make_shared<int>(0);
+        return def([this, cutAt, seen](const Record& r) {
+            if (++*seen == 10)
+                QFile::resize(path(QStringLiteral("Prova.dat")), cutAt);
+            return r.Get(QStringLiteral("Sigla"));
+        });
+    };
+    for (const qint64 cutAt : {qint64(0), qint64(layout().Size()) * 150000 + 7}) {
+        SCOPED_TRACE(cutAt);
+        writeFile(QStringLiteral("Prova.dat"), bytes);
+        const TExportDef s = cutting(cutAt);
+        TExportGrid grid(s);
+        EXPECT_THROW(FillExportGrid(s, grid), EArchiveError);
+        EXPECT_EQ(grid.rowCount(), 0);
+    }
+
+    writeFile(QStringLiteral("Prova.dat"), bytes);
+    auto* w = new TExportWindow(QStringLiteral("TfrmProvaExport"), cutting(5000));
+    w->show();
+    Process();
+    EXPECT_EQ(w->Grid()->rowCount(), 0);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, ArchiveAccessMessage());
+    EXPECT_FALSE(Ctl<QWidget>(w, QStringLiteral("cmdEsporta"))->isEnabled());
     delete w;
 }
