@@ -5,8 +5,10 @@
 //  - TRecordScan, read in the caller's thread and read ahead by a second thread, for a few block
 //    sizes: with two decoded fields per record (a filtered search), and with a list line built per
 //    record (a list with no filter: there the reading can hide behind the caller's work).
-//  - TWholeFile: about 160 MB in 64 kB pieces (as the spreadsheet writer hands them over), then
-//    the commit with its flush to the disk, against plain write() with and without fsync.
+//  - TWholeFile: 160 MB in 64 kB pieces (as the spreadsheet writer hands them over), each prepared
+//    first (about what an export spends on its rows), then the commit with its flush to the disk,
+//    against the same pieces prepared and written with plain write() calls and fsync; plain
+//    write() with and without fsync alone are shown too.
 #include "storage/RecordFile.h"
 #include "storage/RecordLayout.h"
 #include "storage/WholeFile.h"
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -105,26 +108,53 @@ double ratioLine(const char* what, double ms, double base)
     return ratio;
 }
 
-// Writes kWriteBytes through TWholeFile in 64 kB pieces, as raw bytes or as shared byte arrays.
-void wholeWrite(const QString& path, bool arrays)
+// The caller's work for the next piece of a file, about what an export spends on its rows
+// (0.5-1 ms a MB): cells of a fixed text with a number written into each.
+void prepare(QByteArray& piece, qint64 at)
 {
+    static const char cell[] = "<td>Riga numero 0000000000 di prova</td>";
+    constexpr int kCell = int(sizeof cell) - 1;
+    piece.resize(kPiece);
+    char* out = piece.data();
+    for (int i = 0; i + kCell <= kPiece; i += kCell) {
+        std::memcpy(out + i, cell, kCell);
+        unsigned long long n = (unsigned long long)(at + i);
+        for (int d = 25; d >= 16; --d, n /= 10)
+            out[i + d] = char('0' + n % 10);
+    }
+    std::memset(out + kPiece - kPiece % kCell, ' ', kPiece % kCell);
+}
+
+// Writes kWriteBytes in 64 kB pieces prepared one by one: with plain write() calls (and fsync),
+// or through TWholeFile, written behind or not.
+enum class Writer { Plain, Whole };
+void writeFile(const QString& path, Writer how, bool behind)
+{
+    QByteArray piece;
+    piece.reserve(kPiece + 64);
+    if (how == Writer::Plain) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        for (qint64 done = 0; done < kWriteBytes; done += kPiece) {
+            prepare(piece, done);
+            if (::write(fd, piece.constData(), size_t(piece.size())) != piece.size())
+                std::exit(2);
+        }
+        ::fsync(fd);
+        ::close(fd);
+        return;
+    }
     TWholeFile f(path);
-    QByteArray piece(kPiece, 'x');
+    f.SetWriteBehind(behind);
     bool ok = f.Open();
     for (qint64 done = 0; ok && done < kWriteBytes; done += kPiece) {
-        if (arrays) {
-            piece = QByteArray(kPiece, char('a' + (done >> 16) % 26));  // the writer's next block
-            ok = f.Write(piece);
-        } else {
-            ok = f.Write(piece.constData(), piece.size());
-        }
+        prepare(piece, done);
+        ok = f.Write(piece);
     }
     if (!ok || !f.Commit()) {
         std::fprintf(stderr, "write failed: %s\n", qPrintable(f.ErrorText()));
         std::exit(2);
     }
 }
-
 
 // Scans the file of count records of the layout with every variant.
 void scanFile(const QTemporaryDir& dir, const RecordLayout& layout, int count, int noteRows)
@@ -195,10 +225,16 @@ int main()
     const double plainWS = bench::bestOf(kRepeats, [&] { bench::plainWrite(out, kWriteBytes, true); });
     std::printf("%-52s %8.1f ms\n", "plain write()", plainW);
     std::printf("%-52s %8.1f ms\n", "plain write() + fsync", plainWS);
-    const double raw = bench::bestOf(kRepeats, [&] { wholeWrite(out, false); });
-    ratioLine("TWholeFile, raw pieces + commit (vs write+fsync)", raw, plainWS);
-    const double arrays = bench::bestOf(kRepeats, [&] { wholeWrite(out, true); });
-    ratioLine("TWholeFile, byte arrays + commit (vs write+fsync)", arrays, plainWS);
+    const double prepared = bench::bestOf(kRepeats, [&] { writeFile(out, Writer::Plain, false); });
+    std::printf("%-52s %8.1f ms\n", "pieces prepared + plain write() + fsync", prepared);
+    struct Variant { const char* name; Writer how; bool behind; };
+    const Variant variants[] = {
+        {"TWholeFile, written in the caller's thread", Writer::Whole, false},
+        {"TWholeFile, written behind (the default)", Writer::Whole, true},
+    };
+    std::printf("   (pieces prepared, then commit; ratio to the prepared plain write + fsync)\n");
+    for (const Variant& v : variants)
+        ratioLine(v.name, bench::bestOf(kRepeats, [&] { writeFile(out, v.how, v.behind); }), prepared);
     QFile::remove(out);
     return 0;
 }

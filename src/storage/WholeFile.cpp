@@ -3,7 +3,13 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +17,150 @@
 #include "storage/FileIo.h"
 
 namespace varnholt {
+
+namespace {
+
+// Bytes written behind are gathered into pieces of 1 MB (copied: the caller's buffer is never
+// shared with the writing thread), each handed over whole.
+constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
+// Bytes handed over and not yet written, at most: the caller waits beyond.
+constexpr qsizetype kQueuedBytes = qsizetype(8) << 20;
+// Writeback is asked for every 8 MB written behind (measured on 160 MB: the commit's flush then
+// finds most of the file on the disk; every 4 MB or 16 MB gave about the same).
+constexpr qint64 kWritebackBytes = qint64(8) << 20;
+
+} // namespace
+
+// The writing thread and the pieces waiting for it, in order.
+struct TWholeFile::Behind {
+    int fd = -1;
+    std::thread writer;
+    std::mutex mutex;
+    std::condition_variable toWriter;
+    std::condition_variable toCaller;
+    std::deque<QByteArray> queue;       // under mutex: pieces to write, in order
+    std::vector<QByteArray> spares;     // under mutex: written gathering pieces, kept for reuse
+    qsizetype queued = 0;               // under mutex: bytes in the queue and being written
+    bool closing = false;               // under mutex: write what is queued, then end
+    bool dropping = false;              // under mutex: end after the current piece
+    std::atomic<bool> failed{false};
+    int error = 0;                      // errno of the failed write (set before failed)
+    QByteArray gathering;               // caller's side only
+    qint64 offset = 0;                  // writer's side: where the next piece goes
+    qint64 flushedTo = 0;               // writer's side: writeback asked for up to here
+
+    // Asks the system to start writing the pieces written so far to the disk, so that the final
+    // flush waits for little. Only a hint: a failure is found by the flush, never skipped.
+    void startWriteback(qint64 size)
+    {
+        offset += size;
+#ifdef __linux__
+        if (offset - flushedTo >= kWritebackBytes) {
+            ::sync_file_range(fd, flushedTo, offset - flushedTo, SYNC_FILE_RANGE_WRITE);
+            flushedTo = offset;
+        }
+#endif
+    }
+
+    void run()
+    {
+        for (;;) {
+            QByteArray piece;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                toWriter.wait(lock, [&] { return dropping || closing || !queue.empty(); });
+                if (dropping || queue.empty())
+                    return;
+                piece = std::move(queue.front());
+                queue.pop_front();
+            }
+            const size_t size = size_t(piece.size());
+            if (!failed.load(std::memory_order_relaxed)) {
+                const size_t done = WriteAll(fd, piece.constData(), size);
+                if (done < size) {
+                    error = errno ? errno : ENOSPC;
+                    failed.store(true, std::memory_order_release);
+                } else {
+                    startWriteback(qint64(size));
+                }
+            }
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                queued -= qsizetype(size);
+                piece.resize(0);   // keeps its room for the caller's next bytes
+                spares.push_back(std::move(piece));
+            }
+            toCaller.notify_one();
+        }
+    }
+
+    // Queues a piece, after waiting for room; false when a write failed meanwhile.
+    bool hand(QByteArray bytes)
+    {
+        const qsizetype size = bytes.size();
+        std::unique_lock<std::mutex> lock(mutex);
+        toCaller.wait(lock, [&] { return queued < kQueuedBytes || failed.load(std::memory_order_acquire); });
+        if (failed.load(std::memory_order_acquire))
+            return false;
+        queue.push_back(std::move(bytes));
+        queued += size;
+        lock.unlock();
+        toWriter.notify_one();
+        return true;
+    }
+
+    // Hands over the gathered bytes, taking an empty piece for the next ones.
+    bool handGathered()
+    {
+        if (gathering.isEmpty())
+            return !failed.load(std::memory_order_acquire);
+        QByteArray next;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!spares.empty()) {
+                next = std::move(spares.back());
+                spares.pop_back();
+            }
+        }
+        if (next.capacity() < kPieceBytes)
+            next.reserve(kPieceBytes);
+        QByteArray full = std::move(gathering);
+        gathering = std::move(next);
+        return hand(std::move(full));
+    }
+
+    bool gather(const char* data, qsizetype size)
+    {
+        if (gathering.capacity() < kPieceBytes)
+            gathering.reserve(kPieceBytes);
+        while (size > 0) {
+            const qsizetype n = qMin(size, kPieceBytes - gathering.size());
+            gathering.append(data, n);
+            data += n;
+            size -= n;
+            if (gathering.size() >= kPieceBytes && !handGathered())
+                return false;
+        }
+        return true;
+    }
+
+    // Ends the thread: after writing what is queued (drain), or after the current piece.
+    void stop(bool drain)
+    {
+        if (drain)
+            handGathered();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (drain)
+                closing = true;
+            else
+                dropping = true;
+        }
+        toWriter.notify_one();
+        if (writer.joinable())
+            writer.join();
+    }
+};
 
 TWholeFile::TWholeFile(const QString& path) : m_path(path) {}
 
@@ -76,6 +226,41 @@ bool TWholeFile::Open()
     return fail("cannot create", EEXIST);
 }
 
+bool TWholeFile::startBehind()
+{
+    // Without memory or a thread for it the file is written in the caller's thread.
+    try {
+        auto behind = std::make_unique<Behind>();
+        behind->fd = m_fd;
+        Behind* raw = behind.get();
+        behind->writer = std::thread([raw] { raw->run(); });
+        m_behind = std::move(behind);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TWholeFile::behindFailed()
+{
+    if (!m_behind || !m_behind->failed.load(std::memory_order_acquire))
+        return false;
+    stopBehind(false);
+    return true;
+}
+
+void TWholeFile::stopBehind(bool drain)
+{
+    if (!m_behind)
+        return;
+    m_behind->stop(drain);
+    const bool failed = m_behind->failed.load(std::memory_order_acquire);
+    const int err = m_behind->error;
+    m_behind.reset();
+    if (failed)
+        fail("write failed", err);
+}
+
 bool TWholeFile::Write(const char* data, qsizetype size)
 {
     if (m_error)
@@ -84,6 +269,16 @@ bool TWholeFile::Write(const char* data, qsizetype size)
         return fail("file not open", EBADF);
     if (size <= 0)
         return true;
+    if (!m_behind && m_writeBehindAllowed && m_written + size > WriteBehindBytes)
+        startBehind();
+    if (m_behind) {
+        if (!m_behind->gather(data, size) || behindFailed()) {
+            stopBehind(false);
+            return false;
+        }
+        m_written += size;
+        return true;
+    }
     const size_t done = WriteAll(m_fd, data, size_t(size));
     m_written += qint64(done);
     if (done < size_t(size))
@@ -95,6 +290,7 @@ bool TWholeFile::Commit()
 {
     if (m_fd < 0 && !m_error)
         fail("file not open", EBADF);
+    stopBehind(!m_error);   // every byte handed over is written before the flush
     if (!m_error) {
         int r;
         do
@@ -122,6 +318,7 @@ bool TWholeFile::Commit()
 
 void TWholeFile::Cancel()
 {
+    stopBehind(false);   // the thread ends before its file is closed
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;

@@ -4,9 +4,16 @@
 // the old one, and only when every write, the flush to the disk and the close succeeded does the
 // new file take the old one's name. On any failure the new file is removed and the old one stays
 // byte for byte; the caller reports the failure its own way.
+//
+// Once a file grows past WriteBehindBytes its bytes are written behind: a second thread writes
+// them while the caller prepares the next ones. A failed write is then reported by a later Write
+// or by Commit; Commit waits for every byte before the flush, and Cancel and the destructor stop
+// the thread before the new file is removed.
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+
+#include <memory>
 
 namespace varnholt {
 
@@ -20,8 +27,15 @@ public:
     // Creates the new file. Refused when the target exists and is not a regular file the user may
     // write (a folder, a device, a read-only file is never replaced behind the user's back).
     bool Open();
-    // Appends bytes; false on failure, and every later call fails too.
+    static constexpr qint64 WriteBehindBytes = qint64(1) << 20;
+    // Off: every byte is written in the caller's thread, however large the file (for comparisons).
+    void SetWriteBehind(bool on) { m_writeBehindAllowed = on; }
+
+    // Appends bytes; false on failure (written behind: a failure of bytes handed over before),
+    // and every later call fails too.
     bool Write(const char* data, qsizetype size);
+    // Written behind, the bytes are copied into pieces of about 1 MB that the writing thread
+    // takes: the caller may reuse its buffer at once, in pieces of any size.
     bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
     // Flushes to the disk, closes and renames over the target; false (target untouched) on failure.
     bool Commit();
@@ -32,10 +46,14 @@ public:
     int Error() const { return m_error; }           // errno of the first failure, 0 if none
     QString ErrorText() const;                      // "what: path: reason"
     QString Path() const { return m_path; }
-    qint64 BytesWritten() const { return m_written; }
+    qint64 BytesWritten() const { return m_written; }   // bytes taken by Write
 
 private:
+    struct Behind;
     bool fail(const char* what, int err);
+    bool startBehind();
+    bool behindFailed();
+    void stopBehind(bool drain);
     QString m_path;
     QByteArray m_temp;     // local name of the new file
     int m_fd = -1;
@@ -43,6 +61,8 @@ private:
     const char* m_what = nullptr;
     qint64 m_written = 0;
     bool m_committed = false;
+    bool m_writeBehindAllowed = true;
+    std::unique_ptr<Behind> m_behind;
 };
 
 // Writes bytes as the whole content of path through TWholeFile; false (old file kept) on failure.
