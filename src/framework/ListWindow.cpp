@@ -447,43 +447,135 @@ void PrintListReport(QWidget* owner, const QString& title, const QStringList& li
 
 // ---- List control -------------------------------------------------------------------------------
 
+TListModel::TListModel(QObject* parent)
+    : QAbstractListModel(parent), m_font(QStringLiteral("Courier New"), 12)
+{
+    m_font.setStyleHint(QFont::TypeWriter);
+}
+
+void TListModel::SetLines(std::vector<TListLine> lines, int itemWidth)
+{
+    beginResetModel();
+    m_lines = std::move(lines);
+    m_itemSize = QSize(itemWidth, QFontMetrics(m_font).height() + 2);
+    endResetModel();
+}
+
+void TListModel::Clear()
+{
+    if (m_lines.empty())
+        return;
+    beginResetModel();
+    std::vector<TListLine>().swap(m_lines);
+    endResetModel();
+}
+
+int TListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_lines.size());
+}
+
+QVariant TListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(m_lines.size()))
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_lines[size_t(index.row())].text;
+    case Qt::UserRole:
+        return m_lines[size_t(index.row())].position;
+    case Qt::FontRole:
+        return m_font;
+    case Qt::ForegroundRole:
+        return QColor(Qt::black);
+    case Qt::SizeHintRole:
+        return m_itemSize;
+    default:
+        return QVariant();
+    }
+}
+
+TListBox::TListBox(QWidget* parent) : QListView(parent), m_model(new TListModel(this))
+{
+    setModel(m_model);
+    setUniformItemSizes(true);
+    setFont(m_model->data(QModelIndex(), Qt::FontRole).value<QFont>());
+}
+
+QModelIndex TListBox::rowIndex(int row) const
+{
+    return row >= 0 && row < count() ? m_model->index(row, 0) : QModelIndex();
+}
+
+QString TListBox::text(int row) const
+{
+    return row >= 0 && row < count() ? Lines()[size_t(row)].text : QString();
+}
+
+qint64 TListBox::position(int row) const
+{
+    return row >= 0 && row < count() ? Lines()[size_t(row)].position : -1;
+}
+
+int TListBox::currentRow() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void TListBox::setCurrentRow(int row)
+{
+    const QModelIndex i = rowIndex(row);
+    if (!i.isValid())
+        return;
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+}
+
+bool TListBox::isRowSelected(int row) const
+{
+    const QModelIndex i = rowIndex(row);
+    return i.isValid() && selectionModel()->isSelected(i);
+}
+
+QRect TListBox::rowRect(int row) const
+{
+    return visualRect(rowIndex(row));
+}
+
+QFont TListBox::itemFont() const
+{
+    return m_model->data(m_model->index(0, 0), Qt::FontRole).value<QFont>();
+}
+
+QSize TListBox::itemSize() const
+{
+    return m_model->data(m_model->index(0, 0), Qt::SizeHintRole).toSize();
+}
+
 void TListBox::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    QListWidget::mouseDoubleClickEvent(e);
+    QListView::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton)
         emit dblClick();
 }
 
-void FillListBox(QListWidget* list, const std::vector<TListLine>& lines, int itemWidth)
+void FillListBox(TListBox* list, std::vector<TListLine> lines, int itemWidth)
 {
-    list->clear();
-    QFont font(QStringLiteral("Courier New"), 12);
-    font.setStyleHint(QFont::TypeWriter);
-    const int height = QFontMetrics(font).height() + 2;
-    list->setUpdatesEnabled(false);
-    for (const TListLine& line : lines) {
-        auto* item = new QListWidgetItem(line.text);
-        item->setFont(font);
-        item->setForeground(QColor(Qt::black));
-        item->setData(Qt::UserRole, line.position);
-        item->setSizeHint(QSize(itemWidth, height));
-        list->addItem(item);
-    }
-    list->setUpdatesEnabled(true);
+    list->SetLines(std::move(lines), itemWidth);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-QStringList ListLines(const QListWidget* list)
+QStringList ListLines(const TListBox* list)
 {
     QStringList out;
     out.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
+    for (const TListLine& line : list->Lines())
+        out << line.text;
     return out;
 }
 
-void ListFindNext(QListWidget* list, const QString& findText, QString& lastKey, MsgType emptyBox)
+void ListFindNext(TListBox* list, const QString& findText, QString& lastKey, MsgType emptyBox)
 {
     if (list->count() == 0) {
         const QString text = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
@@ -494,12 +586,10 @@ void ListFindNext(QListWidget* list, const QString& findText, QString& lastKey, 
         return;
     }
     const int row = FindNextLine(ListLines(list), list->currentRow(), findText, lastKey);
-    if (row >= 0 && row != list->currentRow())
+    if (row >= 0 && (row != list->currentRow() || !list->isRowSelected(row)))
         list->setCurrentRow(row);
-    else if (row >= 0 && list->item(row) && !list->item(row)->isSelected())
-        list->item(row)->setSelected(true);
     if (row >= 0)
-        list->scrollToItem(list->item(row));
+        list->scrollTo(list->model()->index(row, 0));
 }
 
 // ---- Window -------------------------------------------------------------------------------------
@@ -830,7 +920,7 @@ void TListWindow::btnCercaClick()
         ShowMessage(ArchiveAccessMessage());
         return;
     }
-    FillListBox(lstRecords, lines, m_def.itemWidth);
+    FillListBox(lstRecords, std::move(lines), m_def.itemWidth);
     if (lblTrovate)
         lblTrovate->setText(m_def.countText + QString::number(lstRecords->count()) + QStringLiteral(" schede."));
     panContainer->show();
@@ -857,14 +947,14 @@ void TListWindow::lstRecordsDblClick()
     EnsureBuilt();
     if (!m_def.pick)
         return;
-    QListWidgetItem* item = lstRecords->currentItem();
-    if (!item || lstRecords->currentRow() < 0) {
+    const int row = lstRecords->currentRow();
+    if (row < 0) {
         close();
         return;
     }
     TPickedRecord picked;
     try {
-        picked = FindPickedRecord(m_def, FilePath(), item->text(), item->data(Qt::UserRole).toLongLong());
+        picked = FindPickedRecord(m_def, FilePath(), lstRecords->text(row), lstRecords->position(row));
     } catch (const EArchiveError&) {
         ShowMessage(ArchiveAccessMessage());
         close();

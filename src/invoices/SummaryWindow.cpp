@@ -269,7 +269,7 @@ void TSummaryWindow::Compute()
         return;
     }
     titTipologia->setText(SummaryTitle(m_def.period, chosen, year, result.dated));
-    FillListBox(lstRecords, result.lines, 1400);
+    FillListBox(lstRecords, std::move(result.lines), 1400);
     QLabel* labels[SumCount] = {lblTotImponibile, lblTotImposta, lblTotEsente, lblTotale};
     for (int k = 0; k < SumCount; ++k)
         labels[k]->setText(SummarySumText(result.sums[size_t(k)]));

@@ -99,14 +99,14 @@ void BookTest::fillRequired(const QString& day, const QString& month, const QStr
     set(QStringLiteral("txtContatto"), QStringLiteral("Dott.ssa Neri"));
 }
 
-#include <QListWidget>
+#include "framework/ListWindow.h"
 #include <QTest>
 
 
-void DblClickLine(QListWidget* l, int row)
+void DblClickLine(TListBox* l, int row)
 {
     l->doItemsLayout();
-    const QPoint at = l->visualItemRect(l->item(row)).center();
+    const QPoint at = l->rowRect(row).center();
     QWidget* vp = l->viewport();
     QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);

@@ -64,6 +64,6 @@ protected:
     TfrmScadenzario* book = nullptr;
 };
 
-class QListWidget;
+class TListBox;
 // A double click on a line of a list, as the mouse does it.
-void DblClickLine(QListWidget* list, int row);
+void DblClickLine(TListBox* list, int row);

@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "framework/ListWindow.h"
 #include <QPushButton>
 #include <QStackedLayout>
 
@@ -400,7 +400,7 @@ TEST_F(CardTest, ImportTakesThePatientsDataFromTheLookup)
     dialogs.modalHandlers.push_back([](QDialog* d) {
         EXPECT_EQ(d->parentWidget(), frmScadenzario);
         Click(Ctl<QPushButton>(d, QStringLiteral("btnCerca")));
-        DblClickLine(Ctl<QListWidget>(d, QStringLiteral("lstRecords")), 0);
+        DblClickLine(Ctl<TListBox>(d, QStringLiteral("lstRecords")), 0);
         return int(mrOk);
     });
     click(QStringLiteral("cmdImporta"));

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "framework/ListWindow.h"
 #include <QPushButton>
 
 #include "framework/ListWindow.h"
@@ -41,14 +41,14 @@ protected:
         Process();
         return f;
     }
-    static QStringList patients(QListWidget* l)
+    static QStringList patients(TListBox* l)
     {
         QStringList out;
         for (const QString& line : ListLines(l))
             out << line.left(30).trimmed() + QLatin1Char(' ') + line.mid(38, 10);
         return out;
     }
-    QListWidget* list(QWidget* f) { return Ctl<QListWidget>(f, QStringLiteral("lstRecords")); }
+    TListBox* list(QWidget* f) { return Ctl<TListBox>(f, QStringLiteral("lstRecords")); }
 };
 
 TEST_F(ListsTest, FlagListsSelectOnTheirFlagSortedByText)
@@ -65,7 +65,7 @@ TEST_F(ListsTest, FlagListsSelectOnTheirFlagSortedByText)
     auto done = shown<TfrmNonConfermati>();
     EXPECT_EQ(done->windowTitle(), QStringLiteral(" Riepilogo prestazioni effettuate"));
     EXPECT_EQ(patients(list(done.get())), QStringList{QStringLiteral("Rossi Mario 15/03/2026")});
-    EXPECT_EQ(list(done.get())->item(0)->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(list(done.get())->itemFont().family(), QStringLiteral("Courier New"));
 }
 
 TEST_F(ListsTest, SameLinesSortDayFirstSoNovemberComesBeforeMarch)

@@ -5,8 +5,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "framework/ListWindow.h"
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -270,12 +271,19 @@ TEST_F(ListMachineryTest, FlagListFillsOnShowFindsPrintsAndPicksThroughItsContro
     w->show();
     Process();
     EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("panAvvio")), nullptr);
-    auto* lst = Ctl<QListWidget>(w, QStringLiteral("lstRecords"));
+    auto* lst = Ctl<TListBox>(w, QStringLiteral("lstRecords"));
     ASSERT_EQ(lst->count(), 2);
-    EXPECT_EQ(lst->item(0)->text(), QStringLiteral("Bruni       Città: Roma"));
-    EXPECT_EQ(lst->item(0)->font().family(), QStringLiteral("Courier New"));
-    EXPECT_EQ(lst->item(0)->font().pointSize(), 12);
-    EXPECT_EQ(lst->item(0)->sizeHint().width(), 1600);
+    EXPECT_EQ(lst->text(0), QStringLiteral("Bruni       Città: Roma"));
+    EXPECT_EQ(lst->itemFont().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(lst->itemFont().pointSize(), 12);
+    EXPECT_EQ(lst->itemSize().width(), 1600);
+    // Each line shows whole: the rows are as wide as the item width and the horizontal scroll bar
+    // reaches their end.
+    lst->doItemsLayout();
+    EXPECT_EQ(lst->rowRect(1).width(), 1600);
+    EXPECT_EQ(lst->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(lst->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_GE(lst->horizontalScrollBar()->maximum() + lst->viewport()->width(), 1600);
     EXPECT_EQ(QApplication::focusWidget(), Ctl<QLineEdit>(w, QStringLiteral("txtTrova")));
 
     // Enter in the find box moves to "Trova"; it does not search.
@@ -298,7 +306,7 @@ TEST_F(ListMachineryTest, FlagListFillsOnShowFindsPrintsAndPicksThroughItsContro
 
     // Double click on the second line: Rossi, record 1.
     lst->doItemsLayout();
-    const QPoint at = lst->visualItemRect(lst->item(1)).center();
+    const QPoint at = lst->rowRect(1).center();
     QTest::mousePress(lst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(lst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(lst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -320,7 +328,7 @@ TEST_F(ListMachineryTest, TheWindowHoldsItsListReportAndEachPrintRefillsIt)
     // Panels, list and report are built when the window is first shown; the tag label that the
     // opening window writes before showing it is there from the start.
     EXPECT_EQ(w->findChild<TReport*>(QStringLiteral("frxReport")), nullptr);
-    EXPECT_EQ(w->findChild<QListWidget*>(QStringLiteral("lstRecords")), nullptr);
+    EXPECT_EQ(w->findChild<TListBox*>(QStringLiteral("lstRecords")), nullptr);
     EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("lblMemory")), nullptr);
     w->show();
     Process();
@@ -379,7 +387,7 @@ TEST_F(ListMachineryTest, OnlyAnArchiveFailureBecomesTheArchiveMessage)
     w->lblMemory->setText(QStringLiteral("prova"));
     w->show();
     Process();
-    auto* lst = Ctl<QListWidget>(w, QStringLiteral("lstRecords"));
+    auto* lst = Ctl<TListBox>(w, QStringLiteral("lstRecords"));
 
     *fault = 2;
     EXPECT_THROW(w->btnCercaClick(), std::out_of_range);
@@ -431,7 +439,7 @@ TEST_F(ListMachineryTest, AFlagListThatCannotReadItsFileSaysSoAndShowsNoPartialL
     EXPECT_EQ(dialogs.messages[0].text,
               QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
                              "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."));
-    EXPECT_EQ(Ctl<QListWidget>(w, QStringLiteral("lstRecords"))->count(), 0);
+    EXPECT_EQ(Ctl<TListBox>(w, QStringLiteral("lstRecords"))->count(), 0);
     delete w;
 }
 
@@ -442,7 +450,7 @@ TEST_F(ListMachineryTest, ADoubleClickWithNoLineSelectedClosesAndWritesNothing)
     w->lblMemory->setText(QStringLiteral("prova"));
     w->show();
     Process();
-    auto* lst = Ctl<QListWidget>(w, QStringLiteral("lstRecords"));
+    auto* lst = Ctl<TListBox>(w, QStringLiteral("lstRecords"));
     ASSERT_EQ(lst->count(), 1);
     ASSERT_EQ(lst->currentRow(), -1);
     w->lstRecordsDblClick();

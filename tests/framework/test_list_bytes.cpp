@@ -3,7 +3,7 @@
 // 0x80-0x9F block, bytes past a field's length byte or NUL, a length byte beyond the room, a
 // repeated row), driven through a search window's named filter edits and its "Cerca".
 #include <QLineEdit>
-#include <QListWidget>
+#include "framework/ListWindow.h"
 #include <QPushButton>
 
 #include "TestSupport.h"
@@ -70,7 +70,7 @@ protected:
         if (!nota.isEmpty())
             TypeText(txtNota, nota);
         Click(Ctl<QPushButton>(w, QStringLiteral("btnCerca")));
-        const QStringList lines = ListLines(Ctl<QListWidget>(w, QStringLiteral("lstRecords")));
+        const QStringList lines = ListLines(Ctl<TListBox>(w, QStringLiteral("lstRecords")));
         w->close();
         Process();
         return lines;

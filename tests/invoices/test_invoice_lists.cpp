@@ -272,7 +272,7 @@ TEST_F(ImportTest, PickCopiesTheEstimateButTheInvoicesNumberDateBoxAndPlace)
         Ctl<QLineEdit>(d, QStringLiteral("txtCliente"))->setText(QStringLiteral("beta"));
         Click(d->btnCerca);
         ASSERT_EQ(d->lstRecords->count(), 1);
-        EXPECT_TRUE(d->lstRecords->item(0)->text().startsWith(QStringLiteral("Prev. n. 4 del 10/10/2024")));
+        EXPECT_TRUE(d->lstRecords->text(0).startsWith(QStringLiteral("Prev. n. 4 del 10/10/2024")));
         d->lstRecords->setCurrentRow(0);
         d->lstRecordsDblClick();
     });

@@ -83,7 +83,7 @@ Shown readSummary(QDialog* d)
 {
     Shown s;
     s.title = ControlText(d, QStringLiteral("titTipologia"));
-    s.lines = ListLines(Ctl<QListWidget>(d, QStringLiteral("lstRecords")));
+    s.lines = ListLines(Ctl<TListBox>(d, QStringLiteral("lstRecords")));
     for (const char* name : {"lblTotImponibile", "lblTotImposta", "lblTotEsente", "lblTotale"})
         s.sums << ControlText(d, QLatin1String(name));
     s.count = ControlText(d, QStringLiteral("panInfo"));

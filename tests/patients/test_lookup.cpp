@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "framework/ListWindow.h"
 #include <QPushButton>
 #include <QTest>
 #include <map>
@@ -134,13 +134,13 @@ protected:
             typeAny(Ctl<QLineEdit>(f, name), text);
         Click(Ctl<QPushButton>(f, QStringLiteral("btnCerca")));
     }
-    QListWidget* list(QWidget* f) { return Ctl<QListWidget>(f, QStringLiteral("lstRecords")); }
+    TListBox* list(QWidget* f) { return Ctl<TListBox>(f, QStringLiteral("lstRecords")); }
     QStringList lines(QWidget* f) { return ListLines(list(f)); }
     void dblClick(QWidget* f, int row)
     {
-        QListWidget* l = list(f);
+        TListBox* l = list(f);
         l->doItemsLayout();
-        const QPoint at = l->visualItemRect(l->item(row)).center();
+        const QPoint at = l->rowRect(row).center();
         QWidget* vp = l->viewport();
         QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);
@@ -354,7 +354,7 @@ TEST_F(LookupPazientiTest, PazientiLoadsTheChosenRecordThroughTheCardEvenWithIde
         std::unique_ptr<TfrmTrovaPazienti> f(open(QStringLiteral("pazienti")));
         search(f.get(), {{"txtCognome", "rossi"}});
         ASSERT_EQ(list(f.get())->count(), 2);
-        EXPECT_EQ(list(f.get())->item(0)->text(), list(f.get())->item(1)->text());
+        EXPECT_EQ(list(f.get())->text(0), list(f.get())->text(1));
         dblClick(f.get(), row);
     }
     EXPECT_EQ(card.loaded, std::vector<qint64>({0, 2}));

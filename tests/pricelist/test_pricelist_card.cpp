@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "framework/ListWindow.h"
 #include <QPushButton>
 #include <QTest>
 

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "framework/ListWindow.h"
 #include <QPushButton>
 #include <QTest>
 
@@ -48,7 +48,7 @@ public:
 
 class PriceListsTest : public VarnholtTest {
 protected:
-    QStringList lines(QWidget* f) { return ListLines(Ctl<QListWidget>(f, QStringLiteral("lstRecords"))); }
+    QStringList lines(QWidget* f) { return ListLines(Ctl<TListBox>(f, QStringLiteral("lstRecords"))); }
     void pick(TListWindow* f, int row)
     {
         f->lstRecords->setCurrentRow(row);

@@ -93,8 +93,8 @@ TEST_F(ReportLists, EmergencyListFollowsTheSavedMark)
     run("cmdDuplica", [&](TListWindow* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral(" Riepilogo referti per casi di emergenza"));
         ASSERT_EQ(w->lstRecords->count(), 2);
-        EXPECT_TRUE(w->lstRecords->item(0)->text().startsWith(QStringLiteral("Ref. n. 123456789012345")));
-        EXPECT_TRUE(w->lstRecords->item(1)->text().startsWith(QStringLiteral("Ref. n. 2/2024")));
+        EXPECT_TRUE(w->lstRecords->text(0).startsWith(QStringLiteral("Ref. n. 123456789012345")));
+        EXPECT_TRUE(w->lstRecords->text(1).startsWith(QStringLiteral("Ref. n. 2/2024")));
         w->lstRecords->setCurrentRow(1);
         w->lstRecordsDblClick();
     });
@@ -113,7 +113,7 @@ TEST_F(ReportLists, EmergencyListFollowsTheSavedMark)
     Click(control("cmdSalva"));
     run("cmdDuplica", [&](TListWindow* w) {
         ASSERT_EQ(w->lstRecords->count(), 2);
-        EXPECT_EQ(w->lstRecords->item(1)->data(Qt::UserRole).toLongLong(), 1) << "the second report";
+        EXPECT_EQ(w->lstRecords->position(1), 1) << "the second report";
     });
 
     // An empty year: nothing listed.

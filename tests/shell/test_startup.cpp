@@ -11,7 +11,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "framework/ListWindow.h"
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -126,7 +126,7 @@ TEST_F(StartupTest, WindowsBuildTheirControlsOnFirstUseNotAtStartUp)
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (qobject_cast<TListWindow*>(w)) {
             ++lists;
-            EXPECT_EQ(w->findChild<QListWidget*>(QStringLiteral("lstRecords")), nullptr) << w->objectName().toStdString();
+            EXPECT_EQ(w->findChild<TListBox*>(QStringLiteral("lstRecords")), nullptr) << w->objectName().toStdString();
             EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("panContainer")), nullptr) << w->objectName().toStdString();
             EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("lblMemory")), nullptr) << w->objectName().toStdString();
         } else if (qobject_cast<TExportWindow*>(w)) {
@@ -175,7 +175,7 @@ TEST_F(StartupTest, AListWindowBuiltOnFirstShowingWorksThroughItsControls)
     EXPECT_TRUE(filters->isVisible());
     Click(Ctl<QPushButton>(w, QStringLiteral("btnCerca")));
     EXPECT_FALSE(filters->isVisible());
-    auto* list = Ctl<QListWidget>(w, QStringLiteral("lstRecords"));
+    auto* list = Ctl<TListBox>(w, QStringLiteral("lstRecords"));
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->count(), 0);

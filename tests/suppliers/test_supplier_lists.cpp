@@ -8,7 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "framework/ListWindow.h"
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -45,14 +45,14 @@ class SupplierListsTest : public VarnholtTest {
 protected:
     void dblClick(QWidget* f, int row)
     {
-        auto* l = Ctl<QListWidget>(f, QStringLiteral("lstRecords"));
+        auto* l = Ctl<TListBox>(f, QStringLiteral("lstRecords"));
         l->doItemsLayout();
-        const QPoint at = l->visualItemRect(l->item(row)).center();
+        const QPoint at = l->rowRect(row).center();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         Process();
     }
-    QStringList lines(QWidget* f) { return ListLines(Ctl<QListWidget>(f, QStringLiteral("lstRecords"))); }
+    QStringList lines(QWidget* f) { return ListLines(Ctl<TListBox>(f, QStringLiteral("lstRecords"))); }
     void search(QWidget* f, const Values& filters)
     {
         for (const auto& [name, text] : filters)

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "framework/ListWindow.h"
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -99,10 +99,10 @@ void FakeStartupWindow::setText(const QString& control, const QString& text)
         l->setText(text);
 }
 
-void DoubleClickLine(QListWidget* list, int row)
+void DoubleClickLine(TListBox* list, int row)
 {
     list->doItemsLayout();
-    const QPoint at = list->visualItemRect(list->item(row)).center();
+    const QPoint at = list->rowRect(row).center();
     QWidget* vp = list->viewport();
     QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);

@@ -13,7 +13,7 @@
 #include "storage/RecordLayout.h"
 
 class FakeDialogs;
-class QListWidget;
+class TListBox;
 
 using FieldValues = std::map<QString, QString>;
 
@@ -53,4 +53,4 @@ struct OpenedWindow {
 OpenedWindow OpenedBy(FakeDialogs& dialogs, const std::function<void()>& act);
 
 // Selects a list line and double-clicks it as a user does.
-void DoubleClickLine(QListWidget* list, int row);
+void DoubleClickLine(TListBox* list, int row);

@@ -2,7 +2,7 @@
 // List windows (lookups and flag lists) made afresh for a test and driven through their named
 // controls, with the program's start-up windows (the cards they pick into) present.
 #include <QLineEdit>
-#include <QListWidget>
+#include "framework/ListWindow.h"
 #include <QPushButton>
 #include <memory>
 
@@ -34,6 +34,6 @@ protected:
             TypeText(Ctl<QLineEdit>(f, name), text);
         Click(Ctl<QPushButton>(f, QStringLiteral("btnCerca")));
     }
-    QListWidget* list(QWidget* f) { return Ctl<QListWidget>(f, QStringLiteral("lstRecords")); }
+    TListBox* list(QWidget* f) { return Ctl<TListBox>(f, QStringLiteral("lstRecords")); }
     QStringList lines(QWidget* f) { return ListLines(list(f)); }
 };
