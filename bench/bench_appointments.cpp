@@ -1,10 +1,11 @@
 // The appointment book against a year file of 50,000 appointments (about 71 MB of "<yyyy>.sca").
 // Prints the time of the imminent-appointment scan, of each list and search and of each grid over
 // a plain read of the file record by record, then the export of the whole year as BenchExport.h
-// says. Times are the best of five runs with the file in the page cache.
+// says, and the list control filled with the 50,000 lines of the search with no filter and shown
+// (offscreen). Times are the best of five runs with the file in the page cache.
 //
 // Usage: bench_appointments [records]   (default 50000)
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,7 +74,9 @@ void writeYear(const QString& path, int count, const QDate& today)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");   // the list control needs a widget application
+    QApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 50000;
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -112,6 +115,19 @@ int main(int argc, char** argv)
     QStringList two = one;
     two[9] = QStringLiteral("richiamo");
     list("search: patient and notes", search, two);
+    {
+        const std::vector<TListLine> lines = ScanList(search, year, QStringList(int(search.filters.size())));
+        TListBox box;
+        box.setFixedSize(801, 273);
+        box.show();
+        app.processEvents();
+        const double ms = bestOf(runs, [&] {
+            FillListBox(&box, lines, 1600);
+            box.repaint();
+            n = box.count();
+        });
+        report("list box: fill and show the search", ms, n);
+    }
 
     auto grid = [&](const char* what, const TExportDef& def) {
         TExportGrid g(def);
