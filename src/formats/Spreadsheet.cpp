@@ -106,19 +106,7 @@ TSpreadsheetWriter::~TSpreadsheetWriter() = default;   // a file not closed is d
 
 void TSpreadsheetWriter::takeBlock(size_t bytes)
 {
-    // A block the file no longer holds is filled again; else one of the spare blocks it has let
-    // go, else a new one.
-    if (!m_block.isDetached()) {
-        m_spares.push_back(std::move(m_block));
-        m_block = QByteArray();
-        for (size_t i = 0; i < m_spares.size(); ++i)
-            if (m_spares[i].isDetached()) {
-                m_block = std::move(m_spares[i]);
-                m_spares.erase(m_spares.begin() + qsizetype(i));
-                break;
-            }
-    }
-    m_block.resize(qsizetype(std::max(kBlockBytes + 65536, bytes)));
+    m_block.resize(std::max(kBlockBytes + 65536, bytes));
     m_base = m_block.data();
     m_used = 0;
 }
@@ -127,9 +115,7 @@ void TSpreadsheetWriter::flush()
 {
     if (!m_open)
         fail("file not open", m_path, 0);
-    // The block goes to the file whole; the file may keep it while the next one is filled.
-    m_block.resize(qsizetype(m_used));
-    const bool ok = m_file.Write(m_block);
+    const bool ok = m_file.Write(m_base, qsizetype(m_used));
     m_written = m_file.BytesWritten();
     if (!ok) {
         m_open = false;
@@ -141,9 +127,9 @@ void TSpreadsheetWriter::flush()
 
 char* TSpreadsheetWriter::room(size_t bytes)
 {
-    if (size_t(m_block.size()) - m_used < bytes) {
+    if (m_block.size() - m_used < bytes) {
         // A row larger than a block: the block grows for it.
-        m_block.resize(qsizetype(m_used + bytes + 65536));
+        m_block.resize(m_used + bytes + 65536);
         m_base = m_block.data();
     }
     return m_base + m_used;

@@ -2,7 +2,6 @@
 // The spreadsheet file of every export: an HTML table under an ".xls" name, written piece by
 // piece in Windows-1252 with no line breaks, and the export steps around it (the question
 // before, the failure box, the offer to open the file after).
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -81,10 +80,9 @@ private:
     // Starts an empty block with room for at least bytes.
     void takeBlock(size_t bytes);
     QString m_path;
-    QByteArray m_block;               // the rows not yet handed to the file
-    char* m_base = nullptr;           // m_block's bytes
-    size_t m_used = 0;                // bytes of m_block in use
-    std::vector<QByteArray> m_spares; // blocks handed to the file, filled again once it lets them go
+    std::vector<char> m_block;   // the rows not yet handed to the file
+    char* m_base = nullptr;      // m_block's bytes
+    size_t m_used = 0;           // bytes of m_block in use
     size_t m_cell = 0;           // next column of the row being written
     std::vector<bool> m_right;   // per column: data cells aligned right
     TWholeFile m_file;
