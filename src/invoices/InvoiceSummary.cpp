@@ -109,21 +109,17 @@ bool sameYear(const DateParts& d, const QByteArray& year)
     return e - b == year.size() && std::equal(b, e, year.constData());
 }
 
-// Reads the year file in blocks of whole records and hands each record to visit, after telling
-// counted how many records the file holds.
+// Reads the year file through one scan (one shared lock, large blocks read ahead) and hands each
+// record to visit, after telling counted how many records the file holds.
 template <class Counted, class Visit> void scanYearFile(const QString& path, Counted&& counted, Visit&& visit)
 {
-    constexpr qint64 kBlock = 32;
     TRecordFile file(kRecordSize);
     file.OpenOrCreate(path);
-    const qint64 count = file.RecordCount();
-    counted(count);
-    QByteArray block(int(std::min(count, kBlock)) * kRecordSize, '\0');
-    for (qint64 pos = 0; pos < count; pos += kBlock) {
-        const qint64 n = std::min(kBlock, count - pos);
-        file.ReadBlockAt(pos, n, block.data());
-        for (qint64 i = 0; i < n; ++i)
-            visit(block.constData() + i * kRecordSize, pos + i);
+    {
+        TRecordScan scan(file);
+        counted(scan.Count());
+        while (scan.Next())
+            visit(scan.Data(), scan.Position());
     }
     file.Close();
 }
