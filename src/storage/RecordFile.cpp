@@ -27,11 +27,17 @@ namespace {
 }
 
 // A short advisory lock on the open file (exclusive for writes, shared for reads), released when
-// the scope ends.
+// the scope ends. Locks belong to the open file, so while a scan of the same TRecordFile holds its
+// shared lock a read takes none (the scan's covers it) and a write goes back to the shared lock
+// instead of letting every lock go.
 class FileLock {
 public:
-    FileLock(int fd, const QString& path, int kind = LOCK_EX) : m_fd(fd)
+    FileLock(int fd, const QString& path, int kind, bool scanHolds) : m_fd(fd), m_after(scanHolds ? LOCK_SH : LOCK_UN)
     {
+        if (scanHolds && kind == LOCK_SH) {
+            m_fd = -1;
+            return;
+        }
         int rc;
         do
             rc = ::flock(fd, kind);
@@ -39,12 +45,21 @@ public:
         if (rc < 0)
             fail("lock failed", path, errno);
     }
-    ~FileLock() { ::flock(m_fd, LOCK_UN); }
+    ~FileLock()
+    {
+        if (m_fd < 0)
+            return;
+        int rc;
+        do
+            rc = ::flock(m_fd, m_after);
+        while (rc < 0 && errno == EINTR);
+    }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
 private:
     int m_fd;
+    int m_after;
 };
 
 } // namespace
@@ -69,6 +84,7 @@ void TRecordFile::OpenOrCreate(const QString& path)
     m_path = path;
     m_position = 0;
     m_count = -1;
+    m_scanHolds = 0;
     m_readOnly = false;
     if (m_recordSize <= 0)
         fail("invalid record size", path, 0);
@@ -141,7 +157,7 @@ void TRecordFile::readRecord(qint64 position)
     size_t got;
     {
         // A record rewritten by another workstation meanwhile is read whole, never half of each save.
-        FileLock lock(m_fd, m_path, LOCK_SH);
+        FileLock lock(m_fd, m_path, LOCK_SH, m_scanHolds > 0);
         got = ReadAll(m_fd, m_buffer.data(), want, off_t(position) * m_recordSize);
     }
     if (got < want) {
@@ -178,7 +194,7 @@ void TRecordFile::ReadSpansAt(qint64 position, const std::vector<std::pair<int, 
     bool whole = true;
     int err = 0;
     {
-        FileLock lock(m_fd, m_path, LOCK_SH);
+        FileLock lock(m_fd, m_path, LOCK_SH, m_scanHolds > 0);
         for (const auto& s : spans) {
             const size_t want = size_t(s.second - s.first);
             if (ReadAll(m_fd, m_buffer.data() + s.first, want, off_t(position) * m_recordSize + s.first) < want) {
@@ -201,7 +217,7 @@ void TRecordFile::ReadBlockAt(qint64 position, qint64 count, char* dest)
     const size_t want = size_t(count) * size_t(m_recordSize);
     size_t got;
     {
-        FileLock lock(m_fd, m_path, LOCK_SH);
+        FileLock lock(m_fd, m_path, LOCK_SH, m_scanHolds > 0);
         got = ReadAll(m_fd, dest, want, off_t(position) * m_recordSize);
     }
     if (got < want) {
@@ -218,7 +234,7 @@ void TRecordFile::WriteAt(qint64 position)
         fail("file is read-only", m_path, EACCES);
     if (position < 0 || position > std::numeric_limits<off_t>::max() / m_recordSize - 1)
         fail("invalid position", m_path, 0);
-    FileLock lock(m_fd, m_path);
+    FileLock lock(m_fd, m_path, LOCK_EX, m_scanHolds > 0);
     if (position >= countNow())
         fail("rewrite beyond the last record", m_path, 0);
     writeRecord(position);
@@ -230,7 +246,7 @@ void TRecordFile::Append()
     requireOpen();
     if (m_readOnly)
         fail("file is read-only", m_path, EACCES);
-    FileLock lock(m_fd, m_path);
+    FileLock lock(m_fd, m_path, LOCK_EX, m_scanHolds > 0);
     const qint64 count = countNow(); // an incomplete tail is not counted and gets overwritten
     writeRecord(count);
     m_count = count + 1;
@@ -257,6 +273,7 @@ void TRecordFile::Close()
     const int fd = m_fd;
     m_fd = -1;
     m_count = -1;
+    m_scanHolds = 0;
     if (::close(fd) < 0 && errno != EINTR)
         fail("close failed", m_path, errno);
 }
@@ -425,12 +442,16 @@ TRecordScan::TRecordScan(TRecordFile& file, const std::vector<std::pair<int, int
 void TRecordScan::lockAndCount()
 {
     m_file.requireOpen();
-    int rc;
-    do
-        rc = ::flock(m_file.m_fd, LOCK_SH);
-    while (rc < 0 && errno == EINTR);
-    if (rc < 0)
-        fail("lock failed", m_file.m_path, errno);
+    // Scans of the same open file share its one lock: the first takes it, the last lets it go.
+    if (m_file.m_scanHolds == 0) {
+        int rc;
+        do
+            rc = ::flock(m_file.m_fd, LOCK_SH);
+        while (rc < 0 && errno == EINTR);
+        if (rc < 0)
+            fail("lock failed", m_file.m_path, errno);
+    }
+    ++m_file.m_scanHolds;
     m_locked = true;
     try {
         m_count = m_file.countNow();
@@ -442,9 +463,11 @@ void TRecordScan::lockAndCount()
 
 void TRecordScan::unlock()
 {
-    if (m_locked && m_file.m_fd >= 0)
-        ::flock(m_file.m_fd, LOCK_UN);
+    if (!m_locked)
+        return;
     m_locked = false;
+    if (m_file.m_scanHolds > 0 && --m_file.m_scanHolds == 0 && m_file.m_fd >= 0)
+        ::flock(m_file.m_fd, LOCK_UN);
 }
 
 TRecordScan::~TRecordScan()

@@ -63,6 +63,7 @@ private:
     bool m_readOnly = false;
     qint64 m_position = 0;
     qint64 m_count = -1; // cached count while scanning
+    int m_scanHolds = 0; // scans of this file alive: they hold its shared lock
     QString m_path;
     QByteArray m_buffer;
     friend class TRecordScan;

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -232,4 +234,51 @@ TEST_F(RecordScanTest, ScansOfOneFileSideBySideEachSeeTheWholeFile)
     EXPECT_TRUE(second == bytes);
     EXPECT_TRUE(otherCanLockExclusively());
     f.Close();
+}
+
+TEST_F(RecordScanTest, WhatElseTheSameOpenFileDoesDuringAScanKeepsTheScansLock)
+{
+    // A lock belongs to the open file: a read, a write or a second scan through the same
+    // TRecordFile must not let go of the lock the scan holds, and the last scan lets it go.
+    struct Case { const char* name; std::function<void(TRecordFile&)> act; };
+    const Case cases[] = {
+        {"a record read", [](TRecordFile& f) { f.ReadAt(3); }},
+        {"stretches read", [](TRecordFile& f) { f.ReadSpansAt(2, {{0, 4}, {8, 12}}); }},
+        {"a block read", [](TRecordFile& f) {
+             std::vector<char> block(4 * kSize);
+             f.ReadBlockAt(1, 4, block.data());
+         }},
+        {"a record rewritten", [](TRecordFile& f) {
+             f.Buffer() = record(77);
+             f.WriteAt(5);
+         }},
+        {"a second scan ended first", [](TRecordFile& f) {
+             TRecordScan other(f);
+             while (other.Next()) {
+             }
+         }},
+        {"a second scan read ahead and left early", [](TRecordFile& f) {
+             TRecordScan other(f, kSize, Mode::Always);
+             other.Next();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBytes(content(40));
+        TRecordFile f(kSize);
+        f.OpenOrCreate(file());
+        {
+            TRecordScan scan(f, kPerBlock * kSize, Mode::Always);
+            ASSERT_TRUE(scan.Next());
+            c.act(f);
+            EXPECT_FALSE(otherCanLockExclusively()) << "the scan's lock was let go";
+            int count = 1;
+            while (scan.Next())
+                ++count;
+            EXPECT_EQ(count, 40);
+            EXPECT_FALSE(otherCanLockExclusively());
+        }
+        EXPECT_TRUE(otherCanLockExclusively());
+        f.Close();
+    }
 }
