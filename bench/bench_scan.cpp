@@ -32,6 +32,7 @@ namespace {
 int kRecords = 20000;
 int kRecordSize = 46020;
 constexpr int kRepeats = 5;
+using Mode = TRecordScan::ReadAhead;
 constexpr qint64 kWriteBytes = qint64(160) << 20;
 constexpr int kPiece = 64 << 10;
 
@@ -172,7 +173,6 @@ void scanFile(const QTemporaryDir& dir, const RecordLayout& layout, int count, i
 
     long sink = 0;
     check(plainScan(name, sink), "plain read");   // brings the file into the page cache
-    using Mode = TRecordScan::ReadAhead;
     struct Variant { const char* name; qint64 block; Mode mode; };
     const Variant variants[] = {
         {"TRecordScan, caller's thread, 128 kB blocks", qint64(128) << 10, Mode::Never},
@@ -218,6 +218,34 @@ int main()
                                                         {QStringLiteral("Ditta"), 50},
                                                         {QStringLiteral("Note"), 254, 15}}),
              50000, 15);
+
+    // Small files around the size where reading ahead starts (a list line per record): the thread
+    // must not cost more than it gains.
+    {
+        const RecordLayout small(FieldKind::ShortString, {{QStringLiteral("Nome"), 50},
+                                                          {QStringLiteral("Ditta"), 50},
+                                                          {QStringLiteral("Note"), 254, 15}});
+        const QString path = dir.filePath(QStringLiteral("Piccolo.qrv"));
+        std::printf("-- small files, a list line per record, best of 50 (caller's thread / read ahead)\n");
+        for (int kb : {256, 512, 1024, 2048, 4096, 8192}) {
+            kRecords = int(qint64(kb) * 1024 / small.Size());
+            kRecordSize = small.Size();
+            bench::writeRecords(path, small, kRecords, [&](Record& r, int i) {
+                r.Set(0, bench::fillText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 50, i, 9));
+                r.Set(1, bench::fillText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 50, i, 11));
+            });
+            long sink = 0;
+            const double plain = bench::bestOf(50, [&] { check(plainScan(QFile::encodeName(path), sink), "plain"); });
+            double ms[2];
+            int k = 0;
+            for (Mode mode : {Mode::Never, Mode::Always})
+                ms[k++] = bench::bestOf(50, [&] { check(blockScan(path, small, 0, mode, true, sink), "scan"); });
+            std::printf("%5d kB (%5d records): plain read %6.2f ms, scan %6.2f / %6.2f ms, ratio %.2f / %.2f%s\n",
+                        kb, kRecords, plain, ms[0], ms[1], ms[0] / plain, ms[1] / plain,
+                        qint64(kb) << 10 >= TRecordScan::ReadAheadBytes ? "  (read ahead)" : "");
+        }
+        QFile::remove(path);
+    }
 
     std::printf("-- whole-file writes of %lld MB in %d kB pieces\n", kWriteBytes >> 20, kPiece >> 10);
     const QString out = dir.filePath(QStringLiteral("Esportazione.xls"));
