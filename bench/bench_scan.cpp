@@ -204,7 +204,7 @@ void scanFile(const QTemporaryDir& dir, const RecordLayout& layout, int count, i
 
 int main()
 {
-    QTemporaryDir dir(QStringLiteral("bench_scan_XXXXXX"));   // on the disk, not in a memory folder
+    QTemporaryDir dir;
     if (!dir.isValid())
         return 2;
     // A patient-sized archive (two short texts, then filler rows up to the patient record size) and
