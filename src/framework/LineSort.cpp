@@ -61,16 +61,13 @@ inline bool lessFrom(const Item& a, const Item& b, uint32_t depth)
 // The keys of the first levels of every text, read once in file order (the texts lie one after the
 // other in memory then) and kept side by side: most ranges are told apart within them, and their
 // partitions never wait for a text scattered in memory.
-constexpr uint32_t kCachedLevels = 3;
+constexpr uint32_t kCachedLevels = TSortPrefix::kLevels;
 
 struct Sorter {
     std::vector<Item> items;
-    std::vector<Key> cached;   // kCachedLevels keys of each text, by original index
+    const TSortPrefix* cached = nullptr;   // the first keys of each text, by original index
 
-    Key levelKey(const Item& item, uint32_t depth) const
-    {
-        return cached[size_t(item.index) * kCachedLevels + depth / kChunk];
-    }
+    Key levelKey(const Item& item, uint32_t depth) const { return cached[item.index].key[depth / kChunk]; }
 };
 
 struct Task {
@@ -182,23 +179,40 @@ void run(Sorter& sorter, std::vector<Task>& stack)
 
 } // namespace
 
-std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts)
+TSortPrefix SortPrefixAZ(const QString& text)
+{
+    Item item;
+    item.text = reinterpret_cast<const char16_t*>(text.constData());
+    item.size = uint32_t(text.size());
+    TSortPrefix prefix;
+    for (uint32_t level = 0; level < kCachedLevels; ++level)
+        prefix.key[level] = keyAt(item, level * kChunk);
+    return prefix;
+}
+
+std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts, const std::vector<TSortPrefix>* prefixes)
 {
     const uint32_t n = uint32_t(texts.size());
     Sorter sorter;
     std::vector<Item>& items = sorter.items;
     items.resize(n);
-    sorter.cached.resize(size_t(n) * kCachedLevels);
-    constexpr uint32_t ahead = 8;
+    std::vector<TSortPrefix> own;
+    if (!prefixes || prefixes->size() != texts.size()) {
+        own.resize(n);
+        constexpr uint32_t ahead = 8;
+        for (uint32_t i = 0; i < n; ++i) {
+            if (i + ahead < n)
+                __builtin_prefetch(texts[i + ahead]->constData());
+            own[i] = SortPrefixAZ(*texts[i]);
+        }
+        prefixes = &own;
+    }
+    sorter.cached = prefixes->data();
     for (uint32_t i = 0; i < n; ++i) {
-        if (i + ahead < n)
-            __builtin_prefetch(texts[i + ahead]->constData());
         Item& item = items[i];
         item.text = reinterpret_cast<const char16_t*>(texts[i]->constData());
         item.size = uint32_t(texts[i]->size());
         item.index = i;
-        for (uint32_t level = 0; level < kCachedLevels; ++level)
-            sorter.cached[size_t(i) * kCachedLevels + level] = keyAt(item, level * kChunk);
     }
 
     std::vector<Task> stack;

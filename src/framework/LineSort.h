@@ -11,6 +11,15 @@ namespace varnholt {
 // many appointments, "Aspirina 1..", "Aspirina 2.."), so a comparison sort would pay the shared
 // beginning at every comparison: this sorts by a few characters at a time and reads each shared
 // beginning once per line (three-way radix quicksort), with no folded copy of the texts.
-std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts);
+//
+// prefixes (optional): SortPrefixAZ of each text, taken when the lines were built and still in the
+// processor's cache; without them the sort reads every text's beginning first.
+struct TSortPrefix {
+    static constexpr int kLevels = 3;
+    unsigned __int128 key[kLevels];   // the first 21 characters, seven a key
+};
+TSortPrefix SortPrefixAZ(const QString& text);
+std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts,
+                                    const std::vector<TSortPrefix>* prefixes = nullptr);
 
 } // namespace varnholt

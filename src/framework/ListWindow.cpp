@@ -253,17 +253,26 @@ bool filtersHit(const std::vector<ActiveFilter>& filters, const QByteArray& reco
 
 } // namespace
 
-void SortListLines(std::vector<TListLine>& lines)
+namespace {
+
+void sortLines(std::vector<TListLine>& lines, const std::vector<TSortPrefix>* prefixes)
 {
     std::vector<const QString*> texts(lines.size());
     for (size_t i = 0; i < lines.size(); ++i)
         texts[i] = &lines[i].text;
-    const std::vector<uint32_t> order = SortedOrderAZ(texts);
+    const std::vector<uint32_t> order = SortedOrderAZ(texts, prefixes);
     std::vector<TListLine> sorted;
     sorted.reserve(lines.size());
     for (uint32_t i : order)
         sorted.push_back(std::move(lines[i]));
     lines = std::move(sorted);
+}
+
+} // namespace
+
+void SortListLines(std::vector<TListLine>& lines)
+{
+    sortLines(lines, nullptr);
 }
 
 namespace {
@@ -334,8 +343,9 @@ public:
         m_filling = nullptr;
         m_wake.notify_all();
     }
-    // Waits for every run handed over and puts each into runs[seq].
-    void Finish(std::vector<std::vector<TListLine>>& runs)
+    // Waits for every run handed over and puts each into runs[seq] (its sort prefixes, for a
+    // sorted list, into prefixes[seq]).
+    void Finish(std::vector<std::vector<TListLine>>& runs, std::vector<std::vector<TSortPrefix>>& prefixes)
     {
         Submit();
         {
@@ -346,8 +356,10 @@ public:
         m_thread.join();
         if (m_failure)
             std::rethrow_exception(m_failure);
-        for (auto& done : m_done)
-            runs[done.first] = std::move(done.second);
+        for (Done& done : m_done) {
+            runs[done.seq] = std::move(done.lines);
+            prefixes[done.seq] = std::move(done.prefixes);
+        }
     }
 
 private:
@@ -371,14 +383,16 @@ private:
                 job = m_todo.front();
                 m_todo.pop_front();
             }
-            std::vector<TListLine> out;
+            Done out{job->seq, {}, {}};
             try {
-                out.reserve(size_t(job->count));
+                out.lines.reserve(size_t(job->count));
                 for (int i = 0; i < job->count; ++i) {
                     view = QByteArray::fromRawData(job->bytes.data() + size_t(i) * size_t(m_size), m_size);
                     if (!record)
                         record = std::make_unique<Record>(*m_def.layout, view);
-                    out.push_back({m_def.line(*record), job->positions[i]});
+                    out.lines.push_back({m_def.line(*record), job->positions[i]});
+                    if (m_def.sorted)
+                        out.prefixes.push_back(SortPrefixAZ(out.lines.back().text));
                 }
             } catch (...) {
                 std::lock_guard<std::mutex> lock(m_mutex);
@@ -389,7 +403,7 @@ private:
             }
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                m_done.emplace_back(job->seq, std::move(out));
+                m_done.push_back(std::move(out));
                 m_free.push_back(job);
             }
             m_wake.notify_all();
@@ -404,7 +418,12 @@ private:
     std::condition_variable m_wake;
     std::deque<Job*> m_todo;
     std::vector<Job*> m_free;
-    std::vector<std::pair<size_t, std::vector<TListLine>>> m_done;
+    struct Done {
+        size_t seq;
+        std::vector<TListLine> lines;
+        std::vector<TSortPrefix> prefixes;
+    };
+    std::vector<Done> m_done;
     std::exception_ptr m_failure;
     bool m_stopping = false;
     std::thread m_thread;
@@ -415,6 +434,7 @@ private:
 std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const QStringList& filterTexts)
 {
     std::vector<TListLine> lines;
+    std::vector<TSortPrefix> prefixes;   // of the lines, for a sorted list
     const std::vector<ActiveFilter> filters =
         def.kind == TListKind::Search ? activeFilters(def, filterTexts) : std::vector<ActiveFilter>();
     TRecordFile file(def.layout->Size());
@@ -434,6 +454,7 @@ std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const 
         }
         // With a helper: runs of lines in file order, every other one built by the helper.
         std::vector<std::vector<TListLine>> runs;
+        std::vector<std::vector<TSortPrefix>> runPrefixes;
         while (scan.Next()) {
             if (!filters.empty() && !filtersHit(filters, scan.Buffer()))
                 continue;
@@ -449,37 +470,52 @@ std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const 
                 if (!listed)
                     continue;
             }
+            // A sorted list takes each line's sort prefix while the line is in the cache.
             if (!helper) {
                 lines.push_back({def.line(record), scan.Position()});
+                if (def.sorted)
+                    prefixes.push_back(SortPrefixAZ(lines.back().text));
                 continue;
             }
             if (helper->Filling()) {
-                if (helper->Add(scan.Data(), scan.Position()))
+                if (helper->Add(scan.Data(), scan.Position())) {
                     runs.emplace_back();   // the next run is this thread's
+                    runPrefixes.emplace_back();
+                }
                 continue;
             }
-            if (runs.empty())
+            if (runs.empty()) {
                 runs.emplace_back();
+                runPrefixes.emplace_back();
+            }
             std::vector<TListLine>& run = runs.back();
             run.push_back({def.line(record), scan.Position()});
+            if (def.sorted)
+                runPrefixes.back().push_back(SortPrefixAZ(run.back().text));
             if (run.size() == size_t(TLineHelper::kRun)) {
                 runs.emplace_back();        // the helper's run: filled by Add
+                runPrefixes.emplace_back();
                 helper->Begin(runs.size() - 1);
             }
         }
         if (helper) {
-            helper->Finish(runs);
+            helper->Finish(runs, runPrefixes);
             size_t total = 0;
             for (const auto& run : runs)
                 total += run.size();
             lines.reserve(total);
             for (auto& run : runs)
                 std::move(run.begin(), run.end(), std::back_inserter(lines));
+            if (def.sorted) {
+                prefixes.reserve(total);
+                for (const auto& run : runPrefixes)
+                    prefixes.insert(prefixes.end(), run.begin(), run.end());
+            }
         }
     }
     file.Close();
     if (def.sorted)
-        SortListLines(lines);
+        sortLines(lines, &prefixes);
     return lines;
 }
 

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "framework/LineSort.h"
 #include "framework/ListWindow.h"
 #include "text/Text.h"
 
@@ -35,6 +36,15 @@ QStringList viaStableSort(const QStringList& texts, std::vector<qint64>& positio
 
 void expectSameOrder(const QStringList& texts)
 {
+    // The order is the same whether the sort prefixes come with the texts or are read by the sort.
+    std::vector<const QString*> pointers;
+    std::vector<TSortPrefix> prefixes;
+    for (const QString& t : texts) {
+        pointers.push_back(&t);
+        prefixes.push_back(SortPrefixAZ(t));
+    }
+    ASSERT_EQ(SortedOrderAZ(pointers, &prefixes), SortedOrderAZ(pointers));
+
     std::vector<TListLine> lines;
     for (int i = 0; i < texts.size(); ++i)
         lines.push_back({texts.at(i), i});
