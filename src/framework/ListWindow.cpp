@@ -25,6 +25,7 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -260,12 +261,27 @@ void sortLines(std::vector<TListLine>& lines, const std::vector<TSortPrefix>* pr
     std::vector<const QString*> texts(lines.size());
     for (size_t i = 0; i < lines.size(); ++i)
         texts[i] = &lines[i].text;
-    const std::vector<uint32_t> order = SortedOrderAZ(texts, prefixes);
-    std::vector<TListLine> sorted;
-    sorted.reserve(lines.size());
-    for (uint32_t i : order)
-        sorted.push_back(std::move(lines[i]));
-    lines = std::move(sorted);
+    std::vector<uint32_t> order = SortedOrderAZ(texts, prefixes);
+    // In place, cycle by cycle (line j takes the line at order[j]): no second vector of lines.
+    constexpr uint32_t placed = UINT32_MAX;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == placed || order[i] == i) {
+            order[i] = placed;
+            continue;
+        }
+        TListLine first = std::move(lines[i]);
+        size_t j = i;
+        for (;;) {
+            const size_t from = order[j];
+            order[j] = placed;
+            if (from == i) {
+                lines[j] = std::move(first);
+                break;
+            }
+            lines[j] = std::move(lines[from]);
+            j = from;
+        }
+    }
 }
 
 } // namespace
