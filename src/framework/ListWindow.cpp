@@ -15,13 +15,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <exception>
-#include <iterator>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -291,162 +284,6 @@ void SortListLines(std::vector<TListLine>& lines)
     sortLines(lines, nullptr);
 }
 
-namespace {
-
-// Long lists build their lines on two threads: the records kept go in runs of kRun, and every
-// other run is copied aside and built by a helper thread while the scan goes on (a line costs more
-// than copying its record: the string is new memory). The runs come back together in file order.
-// The helper is stopped and joined before the scan ends, whatever way it ends; a line the helper
-// cannot build raises its error on the scanning thread.
-class TLineHelper {
-public:
-    static constexpr int kRun = 64;
-    static constexpr qint64 kFromRecords = 8192;
-
-    explicit TLineHelper(const TListDef& def) : m_def(def), m_size(def.layout->Size())
-    {
-        for (auto& job : m_jobs) {
-            job.bytes.resize(size_t(kRun) * size_t(m_size));
-            m_free.push_back(&job);
-        }
-        m_thread = std::thread([this] { loop(); });
-    }
-    ~TLineHelper()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stopping = true;
-            m_todo.clear();
-        }
-        m_wake.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    TLineHelper(const TLineHelper&) = delete;
-    TLineHelper& operator=(const TLineHelper&) = delete;
-
-    // Starts run number seq: false when the run is full.
-    void Begin(size_t seq)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_wake.wait(lock, [this] { return !m_free.empty() || m_failure; });
-        if (m_failure)
-            std::rethrow_exception(m_failure);
-        m_filling = m_free.back();
-        m_free.pop_back();
-        m_filling->seq = seq;
-        m_filling->count = 0;
-    }
-    bool Filling() const { return m_filling != nullptr; }
-    // Copies a record into the run; true when the run is full (and handed to the helper).
-    bool Add(const char* record, qint64 position)
-    {
-        std::memcpy(m_filling->bytes.data() + size_t(m_filling->count) * size_t(m_size), record, size_t(m_size));
-        m_filling->positions[m_filling->count] = position;
-        if (++m_filling->count < kRun)
-            return false;
-        Submit();
-        return true;
-    }
-    void Submit()
-    {
-        if (!m_filling)
-            return;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_todo.push_back(m_filling);
-        }
-        m_filling = nullptr;
-        m_wake.notify_all();
-    }
-    // Waits for every run handed over and puts each into runs[seq] (its sort prefixes, for a
-    // sorted list, into prefixes[seq]).
-    void Finish(std::vector<std::vector<TListLine>>& runs, std::vector<std::vector<TSortPrefix>>& prefixes)
-    {
-        Submit();
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-        if (m_failure)
-            std::rethrow_exception(m_failure);
-        for (Done& done : m_done) {
-            runs[done.seq] = std::move(done.lines);
-            prefixes[done.seq] = std::move(done.prefixes);
-        }
-    }
-
-private:
-    struct Job {
-        std::vector<char> bytes;
-        qint64 positions[kRun];
-        int count = 0;
-        size_t seq = 0;
-    };
-    void loop()
-    {
-        QByteArray view;
-        std::unique_ptr<Record> record;
-        for (;;) {
-            Job* job;
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [this] { return !m_todo.empty() || m_stopping; });
-                if (m_todo.empty())
-                    return;
-                job = m_todo.front();
-                m_todo.pop_front();
-            }
-            Done out{job->seq, {}, {}};
-            try {
-                out.lines.reserve(size_t(job->count));
-                for (int i = 0; i < job->count; ++i) {
-                    view = QByteArray::fromRawData(job->bytes.data() + size_t(i) * size_t(m_size), m_size);
-                    if (!record)
-                        record = std::make_unique<Record>(*m_def.layout, view);
-                    out.lines.push_back({m_def.line(*record), job->positions[i]});
-                    if (m_def.sorted)
-                        out.prefixes.push_back(SortPrefixAZ(out.lines.back().text));
-                }
-            } catch (...) {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_failure = std::current_exception();
-                m_todo.clear();
-                m_wake.notify_all();
-                return;
-            }
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_done.push_back(std::move(out));
-                m_free.push_back(job);
-            }
-            m_wake.notify_all();
-        }
-    }
-
-    const TListDef& m_def;
-    const int m_size;
-    Job m_jobs[8];
-    Job* m_filling = nullptr;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Job*> m_todo;
-    std::vector<Job*> m_free;
-    struct Done {
-        size_t seq;
-        std::vector<TListLine> lines;
-        std::vector<TSortPrefix> prefixes;
-    };
-    std::vector<Done> m_done;
-    std::exception_ptr m_failure;
-    bool m_stopping = false;
-    std::thread m_thread;
-};
-
-} // namespace
-
 std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const QStringList& filterTexts)
 {
     std::vector<TListLine> lines;
@@ -460,17 +297,6 @@ std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const 
         // and only the records kept are decoded (by the rule and the line builder).
         TRecordScan scan(file);
         Record record(*def.layout, scan.Buffer());
-        std::unique_ptr<TLineHelper> helper;
-        if (scan.Count() >= TLineHelper::kFromRecords) {
-            try {
-                helper = std::make_unique<TLineHelper>(def);
-            } catch (const std::system_error&) {
-                // No second thread to be had: this one builds every line.
-            }
-        }
-        // With a helper: runs of lines in file order, every other one built by the helper.
-        std::vector<std::vector<TListLine>> runs;
-        std::vector<std::vector<TSortPrefix>> runPrefixes;
         while (scan.Next()) {
             if (!filters.empty() && !filtersHit(filters, scan.Buffer()))
                 continue;
@@ -486,47 +312,10 @@ std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const 
                 if (!listed)
                     continue;
             }
+            lines.push_back({def.line(record), scan.Position()});
             // A sorted list takes each line's sort prefix while the line is in the cache.
-            if (!helper) {
-                lines.push_back({def.line(record), scan.Position()});
-                if (def.sorted)
-                    prefixes.push_back(SortPrefixAZ(lines.back().text));
-                continue;
-            }
-            if (helper->Filling()) {
-                if (helper->Add(scan.Data(), scan.Position())) {
-                    runs.emplace_back();   // the next run is this thread's
-                    runPrefixes.emplace_back();
-                }
-                continue;
-            }
-            if (runs.empty()) {
-                runs.emplace_back();
-                runPrefixes.emplace_back();
-            }
-            std::vector<TListLine>& run = runs.back();
-            run.push_back({def.line(record), scan.Position()});
             if (def.sorted)
-                runPrefixes.back().push_back(SortPrefixAZ(run.back().text));
-            if (run.size() == size_t(TLineHelper::kRun)) {
-                runs.emplace_back();        // the helper's run: filled by Add
-                runPrefixes.emplace_back();
-                helper->Begin(runs.size() - 1);
-            }
-        }
-        if (helper) {
-            helper->Finish(runs, runPrefixes);
-            size_t total = 0;
-            for (const auto& run : runs)
-                total += run.size();
-            lines.reserve(total);
-            for (auto& run : runs)
-                std::move(run.begin(), run.end(), std::back_inserter(lines));
-            if (def.sorted) {
-                prefixes.reserve(total);
-                for (const auto& run : runPrefixes)
-                    prefixes.insert(prefixes.end(), run.begin(), run.end());
-            }
+                prefixes.push_back(SortPrefixAZ(lines.back().text));
         }
     }
     file.Close();

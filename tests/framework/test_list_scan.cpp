@@ -1,6 +1,6 @@
-// Long lists build their lines on two threads: whatever the filters, rule and order, the lines
-// and positions equal those of the plain record-by-record loop, and an error met on either thread
-// reaches the caller as itself, with no thread left behind.
+// Long lists (read ahead, sorted with prefixes taken as each line is built, on two threads): whatever
+// the filters, rule and order, the lines and positions equal those of the plain record-by-record
+// loop, and an error met anywhere in the scan reaches the caller as itself.
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -120,12 +120,11 @@ TEST_F(ListScanTest, LongListsEqualThePlainLoopWhateverTheFiltersRuleAndOrder)
     }
 }
 
-TEST_F(ListScanTest, AnErrorOnEitherThreadReachesTheCallerAsItself)
+TEST_F(ListScanTest, AnErrorAnywhereInTheScanReachesTheCallerAsItself)
 {
     writeFile(QStringLiteral("Lunga.qrv"), records(12000));
-    // Kept records go in runs of 64, every other run built by the helper: records 10 and 5150 are
-    // in runs of this thread (0 and 80), records 100 and 5599 in runs of the helper (1 and 87).
-    // Names repeat every 5,600 records, so each fails first where it is named.
+    // Early, in the middle and late in the file (names repeat every 5,600 records, so each fails
+    // first where it is named).
     for (qint64 failing : {qint64(10), qint64(100), qint64(5150), qint64(5599)}) {
         SCOPED_TRACE(failing);
         TListDef d = def();
