@@ -35,6 +35,7 @@ inline ExportTimes measureExport(const TExportDef& def, const QString& file, int
                                  int runs)
 {
     ExportTimes t;
+    runs = benchRuns(runs);
     const QString xls = folder + QLatin1Char('/') + def.fileName;
     plainRead(file, 1 << 20); // into the page cache
     t.read = bestOf(runs, [&] { plainRead(file, recordSize); });

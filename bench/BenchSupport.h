@@ -76,8 +76,18 @@ void writeRecords(const QString& path, const varnholt::RecordLayout& layout, int
     }
 }
 
+// BENCH_RUNS=n in the environment takes at most n runs of every measure (BENCH_RUNS=1: the first
+// run alone, with the heap as the earlier measures of the program left it).
+inline int benchRuns(int runs)
+{
+    if (const char* env = std::getenv("BENCH_RUNS"))
+        runs = std::min(runs, std::max(1, std::atoi(env)));
+    return runs;
+}
+
 template <class F> double bestOf(int runs, F&& f)
 {
+    runs = benchRuns(runs);
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;

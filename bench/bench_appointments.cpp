@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/Heap.h"
 #include "framework/ExportWindow.h"
 #include "framework/ListWindow.h"
 #include "appointments/AppointmentGrids.h"
@@ -74,6 +75,7 @@ void writeYear(const QString& path, int count, const QDate& today)
 
 int main(int argc, char** argv)
 {
+    varnholt::KeepFreedMemory(); // as the program does first
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");   // the list control needs a widget application
     QApplication app(argc, argv);

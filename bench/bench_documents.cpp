@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/Heap.h"
 #include "documents/DocumentCalc.h"
 #include "documents/DocumentRecord.h"
 #include "estimates/TfrmPreventivi.h"
@@ -62,6 +63,7 @@ void set(QWidget* w, const QString& name, const QString& text)
 
 int main(int argc, char** argv)
 {
+    varnholt::KeepFreedMemory(); // as the program does first
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/Heap.h"
 #include "analyses/AnalysisRecord.h"
 #include "analyses/TfrmExpAnalisi.h"
 #include "analyses/TfrmMutuabili.h"
@@ -89,6 +90,7 @@ void run(const Archive& a, const QString& dir, int runs)
 
 int main(int argc, char** argv)
 {
+    varnholt::KeepFreedMemory(); // as the program does first
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 50000;
     QTemporaryDir dir;

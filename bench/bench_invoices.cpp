@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/Heap.h"
 #include "documents/DocumentLists.h"
 #include "documents/DocumentRecord.h"
 #include "framework/ExportWindow.h"
@@ -78,6 +79,7 @@ void writeYearFile(const QString& path, int count)
 
 int main(int argc, char** argv)
 {
+    varnholt::KeepFreedMemory(); // as the program does first
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
     QTemporaryDir dir;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/Heap.h"
 #include "framework/ExportWindow.h"
 #include "framework/ListWindow.h"
 #include "prescriptions/PrescriptionRecord.h"
@@ -59,6 +60,7 @@ void writeYearFile(const QString& path, int count)
 
 int main(int argc, char** argv)
 {
+    varnholt::KeepFreedMemory(); // as the program does first
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 50000;
     QTemporaryDir dir;

@@ -9,6 +9,7 @@
 //    first (about what an export spends on its rows), then the commit with its flush to the disk,
 //    against the same pieces prepared and written with plain write() calls and fsync; plain
 //    write() with and without fsync alone are shown too.
+#include "platform/Heap.h"
 #include "storage/RecordFile.h"
 #include "storage/RecordLayout.h"
 #include "storage/WholeFile.h"
@@ -204,6 +205,7 @@ void scanFile(const QTemporaryDir& dir, const RecordLayout& layout, int count, i
 
 int main()
 {
+    varnholt::KeepFreedMemory(); // as the program does first
     QTemporaryDir dir;
     if (!dir.isValid())
         return 2;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/Heap.h"
 #include "documents/DocumentRecord.h"
 #include "invoices/InvoiceSummary.h"
 #include "storage/ProgramFolder.h"
@@ -62,6 +63,7 @@ void writeYearFile(const QString& path, int count)
 
 int main(int argc, char** argv)
 {
+    varnholt::KeepFreedMemory(); // as the program does first
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
     QTemporaryDir dir;

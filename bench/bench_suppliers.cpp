@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/Heap.h"
 #include "framework/ExportWindow.h"
 #include "framework/ListWindow.h"
 #include "pricelist/PriceListRecord.h"
@@ -60,6 +61,7 @@ void list(const char* name, const TListDef& def, const QString& file, const QStr
 
 int main(int argc, char** argv)
 {
+    varnholt::KeepFreedMemory(); // as the program does first
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 50000;
     QTemporaryDir dir;

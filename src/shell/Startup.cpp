@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 #include "shell/Help.h"
+#include "platform/Heap.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -244,6 +245,7 @@ bool InstallQtTranslations()
 
 int RunProgram(int argc, char** argv)
 {
+    KeepFreedMemory();
     QApplication app(argc, argv);
     // Only the login window ends the program when it is closed; every other window only hides.
     app.setQuitOnLastWindowClosed(false);
