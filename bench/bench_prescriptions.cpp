@@ -52,7 +52,7 @@ void writeYearFile(const QString& path, int count)
         r.Set(QStringLiteral("CodFisc"), QStringLiteral("RSSMRA70A01H%1").arg(i % 1000, 3, 10, QLatin1Char('0')) + QLatin1Char('U'));
         r.Set(QStringLiteral("Recapito"), QStringLiteral("333 %1").arg(i, 7, 10, QLatin1Char('0')));
         for (int row = 1; row <= PrescrizioniRows; ++row)
-            r.Set(PrescRowField(QStringLiteral("Presc"), row), QString::fromUtf8(kItems[(i + row) % 6]));
+            r.Set(RowField(QStringLiteral("Presc"), row), QString::fromUtf8(kItems[(i + row) % 6]));
     });
 }
 

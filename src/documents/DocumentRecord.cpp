@@ -15,7 +15,7 @@ QString LineNo(int line)
     return QString(digits, 2);
 }
 
-QString LineField(const char* column, int line) { return QLatin1String(column) + LineNo(line); }
+QString LineField(const char* column, int line) { return RowField(QLatin1String(column), line); }
 
 } // namespace varnholt::documents
 

@@ -10,6 +10,7 @@
 #include "documents/DocumentRecord.h"
 #include "framework/ListWindow.h"
 #include "framework/Logo.h"
+#include "framework/PrintSheet.h"
 #include "platform/Dialogs.h"
 #include "platform/Opener.h"
 #include "platform/Report.h"
@@ -350,51 +351,16 @@ TDocumentReportWindow::TDocumentReportWindow(const QString& className, const Des
 
 void TDocumentReportWindow::BuildContent()
 {
-    const Design& design = m_design;
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(22, 16, 22, 16);
-    lay->setSpacing(2);
-    auto* title = new QLabel(design.title, this);
-    title->setObjectName(QStringLiteral("lblTitolo"));
-    QFont f = title->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    title->setFont(f);
-    lay->addWidget(title);
-    lay->addSpacing(10);
-    int n = 0;
-    for (const QString& line : design.info) {
-        auto* l = new QLabel(line, this);
-        l->setObjectName(QStringLiteral("lblInfo%1").arg(++n, 2, 10, QLatin1Char('0')));
-        lay->addWidget(l);
-    }
-    lay->addSpacing(10);
-    n = 0;
-    for (const QString& line : design.labels) {
-        auto* l = new QLabel(line, this);
-        l->setObjectName(QStringLiteral("Label%1").arg(++n));
-        lay->addWidget(l);
-    }
-    lay->addStretch();
-
-    auto* buttons = new QHBoxLayout();
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnStampa = new QPushButton(design.actionText, this);
-    btnStampa->setObjectName(QStringLiteral("btnStampa"));
-    btnAnnulla->setAutoDefault(false);
-    btnStampa->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(btnAnnulla);
-    buttons->addWidget(btnStampa);
-    lay->addLayout(buttons);
-
-    imgTemp = new QLabel(this);
-    imgTemp->setObjectName(QStringLiteral("imgTemp"));
-    imgTemp->hide();
-    imgLogo = new QLabel(this);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->hide();
+    // The information lines lblInfo01.., the instructions Label1..
+    const TPrintDialogButtons b = BuildPrintDialog(
+        this, QStringLiteral("lblTitolo"), m_design.title, {m_design.info, m_design.labels}, m_design.actionText,
+        [](int group, int line) {
+            return group == 1 ? QStringLiteral("lblInfo%1").arg(line, 2, 10, QLatin1Char('0'))
+                              : QStringLiteral("Label%1").arg(line);
+        });
+    btnAnnulla = b.annulla;
+    btnStampa = b.action;
+    AddHiddenLogo(this, imgTemp, imgLogo);
 
     connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -120,6 +121,32 @@ QLabel* MemoryLabel(const QString& name, QWidget* parent)
     l->setVisible(false);
     l->setAttribute(Qt::WA_DontShowOnScreen, false);
     return l;
+}
+
+QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel* NamedLabel(const QString& text, QWidget* parent, const QString& name)
+{
+    auto* l = new QLabel(text, parent);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    return l;
+}
+
+TImage* CaptionPicture(const QString& name, const QString& text, QWidget* parent, int pointSize, int minHeight)
+{
+    auto* img = new TImage(name, parent);
+    img->setText(text);
+    img->setAlignment(Qt::AlignCenter);
+    img->setMinimumSize(64, minHeight);
+    img->setFrameShape(QFrame::StyledPanel);
+    img->setFont(QFont(QStringLiteral("Verdana"), pointSize, QFont::Bold));
+    return img;
 }
 
 namespace {

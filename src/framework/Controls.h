@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <functional>
 
+class QPushButton;
+
 // A picture (or caption picture) that acts on a click; shows the hand cursor.
 class TImage : public QLabel {
     Q_OBJECT
@@ -50,6 +52,14 @@ void SetRoomFor(QLineEdit* edit, const QString& sample);
 
 // A hidden label used as memory of a window (lblMemory, lblFile, lblAnno, ...).
 QLabel* MemoryLabel(const QString& name, QWidget* parent);
+
+// A push button with its objectName; a label with its objectName when one is given.
+QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent);
+QLabel* NamedLabel(const QString& text, QWidget* parent, const QString& name = QString());
+// A framed picture showing its caption in bold Verdana ("Guida", "Esci" of the year and summary
+// panels), at least 64 pixels wide and minHeight high.
+TImage* CaptionPicture(const QString& name, const QString& text, QWidget* parent, int pointSize = 10,
+                       int minHeight = 32);
 
 enum class KeyFilter { None, Digits, Amount };
 

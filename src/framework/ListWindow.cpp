@@ -621,26 +621,43 @@ void ListFindNext(TListBox* list, const QString& findText, QString& lastKey, Msg
         list->scrollTo(list->model()->index(row, 0));
 }
 
+void AddFindLines(QVBoxLayout* lay, QWidget* pan)
+{
+    lay->addWidget(NamedLabel(QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco "
+                                             "da cercare e premere il pulsante Trova."),
+                              pan, QStringLiteral("lblRigo01")));
+    lay->addWidget(NamedLabel(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                                             "ricerca, fare di nuovo clic su Trova."),
+                              pan, QStringLiteral("lblRigo02")));
+}
+
+QHBoxLayout* NewFindRow(QWidget* pan, QLineEdit*& key, QPushButton*& find)
+{
+    auto* row = new QHBoxLayout();
+    key = new QLineEdit(pan);
+    key->setObjectName(QStringLiteral("txtTrova"));
+    find = NamedButton(QStringLiteral("btnTrova"), QStringLiteral("Trova"), pan);
+    row->addWidget(key, 1);
+    row->addWidget(find);
+    FieldOptions o;
+    o.enterNext = find;
+    SetupField(key, o);
+    return row;
+}
+
+TListBox* NewRecordList(QWidget* pan)
+{
+    auto* list = new TListBox(pan);
+    list->setObjectName(QStringLiteral("lstRecords"));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setWordWrap(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return list;
+}
+
 // ---- Window -------------------------------------------------------------------------------------
-
-namespace {
-
-QPushButton* button(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QLabel* label(const QString& text, QWidget* parent, const QString& name = QString())
-{
-    auto* l = new QLabel(text, parent);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
-}
-
-} // namespace
 
 TListWindow::TListWindow(const QString& className, TListDef def, QWidget* owner)
     : TForm(className, owner), m_def(std::move(def))
@@ -691,7 +708,7 @@ QWidget* TListWindow::MakeYearPanel()
     pan->setObjectName(QStringLiteral("panAnno"));
     auto* lay = new QVBoxLayout(pan);
     lay->setContentsMargins(24, 16, 24, 16);
-    auto* title = label(m_def.yearPanel.title, pan, QStringLiteral("lblTitoloAnno"));
+    auto* title = NamedLabel(m_def.yearPanel.title, pan, QStringLiteral("lblTitoloAnno"));
     QFont f = title->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
@@ -699,12 +716,12 @@ QWidget* TListWindow::MakeYearPanel()
     lay->addWidget(title);
     lay->addSpacing(8);
     for (const QString& t : m_def.yearPanel.lines) {
-        auto* l = label(t, pan);
+        auto* l = NamedLabel(t, pan);
         l->setWordWrap(true);
         lay->addWidget(l);
     }
     lay->addSpacing(16);
-    lay->addWidget(label(m_def.yearPanel.prompt, pan, QStringLiteral("lblAnno")));
+    lay->addWidget(NamedLabel(m_def.yearPanel.prompt, pan, QStringLiteral("lblAnno")));
     auto* row = new QHBoxLayout();
     txtAnno = new QLineEdit(pan);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
@@ -713,7 +730,7 @@ QWidget* TListWindow::MakeYearPanel()
     yf.setBold(true);
     txtAnno->setFont(yf);
     txtAnno->setFixedWidth(90);
-    btnApri = button(QStringLiteral("btnApri"), QStringLiteral("Apri"), pan);
+    btnApri = NamedButton(QStringLiteral("btnApri"), QStringLiteral("Apri"), pan);
     row->addWidget(txtAnno);
     row->addWidget(btnApri);
     row->addStretch();
@@ -722,9 +739,9 @@ QWidget* TListWindow::MakeYearPanel()
     auto* bottom = new QHBoxLayout();
     bottom->addStretch();
     // The search needs a year first.
-    auto* cerca = button(QStringLiteral("btnCercaAnno"), QStringLiteral("Cerca"), pan);
+    auto* cerca = NamedButton(QStringLiteral("btnCercaAnno"), QStringLiteral("Cerca"), pan);
     cerca->setEnabled(false);
-    btnClose = button(QStringLiteral("btnClose"), QStringLiteral("Chiudi"), pan);
+    btnClose = NamedButton(QStringLiteral("btnClose"), QStringLiteral("Chiudi"), pan);
     bottom->addWidget(cerca);
     bottom->addWidget(btnClose);
     lay->addLayout(bottom);
@@ -768,7 +785,7 @@ QWidget* TListWindow::MakeFilterPanel()
                         QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi "
                                        "contemporaneamente.")};
     for (const QString& t : instructions) {
-        auto* l = label(t, pan);
+        auto* l = NamedLabel(t, pan);
         l->setWordWrap(true);
         lay->addWidget(l);
     }
@@ -779,7 +796,7 @@ QWidget* TListWindow::MakeFilterPanel()
     grid->setVerticalSpacing(6);
     for (size_t i = 0; i < m_def.filters.size(); ++i) {
         const TListFilter& f = m_def.filters[i];
-        grid->addWidget(label(f.caption, pan), int(i), 0);
+        grid->addWidget(NamedLabel(f.caption, pan), int(i), 0);
         auto* e = new QLineEdit(pan);
         e->setObjectName(f.edit);
         grid->addWidget(e, int(i), 1);
@@ -795,7 +812,7 @@ QWidget* TListWindow::MakeFilterPanel()
     }
 
     lblConta = MemoryLabel(QStringLiteral("lblConta"), pan);
-    lblAttendere = label(QStringLiteral("Ricerca schede in corso. Attendere..."), pan, QStringLiteral("lblAttendere"));
+    lblAttendere = NamedLabel(QStringLiteral("Ricerca schede in corso. Attendere..."), pan, QStringLiteral("lblAttendere"));
     SetTextColour(lblAttendere, theme::Crimson);
     QFont bold = lblAttendere->font();
     bold.setBold(true);
@@ -805,8 +822,8 @@ QWidget* TListWindow::MakeFilterPanel()
     auto* row = new QHBoxLayout();
     row->addWidget(lblAttendere);
     row->addStretch();
-    btnCerca = button(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), pan);
-    btnAnnulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), pan);
+    btnCerca = NamedButton(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), pan);
+    btnAnnulla = NamedButton(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), pan);
     row->addWidget(btnCerca);
     row->addWidget(btnAnnulla);
     lay->addLayout(row);
@@ -824,53 +841,33 @@ QWidget* TListWindow::MakeResultPanel()
     auto* lay = new QVBoxLayout(pan);
     lay->setContentsMargins(30, 16, 30, 16);
 
-    lay->addWidget(label(QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco "
-                                        "da cercare e premere il pulsante Trova."),
-                         pan, QStringLiteral("lblRigo01")));
-    lay->addWidget(label(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                                        "ricerca, fare di nuovo clic su Trova."),
-                         pan, QStringLiteral("lblRigo02")));
+    AddFindLines(lay, pan);
     if (m_def.pick) {
-        auto* l = label(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+        auto* l = NamedLabel(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
                         pan, QStringLiteral("lblRigo03"));
         SetTextColour(l, theme::Crimson);
         lay->addWidget(l);
     }
 
-    auto* find = new QHBoxLayout();
-    txtTrova = new QLineEdit(pan);
-    txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    btnTrova = button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), pan);
-    find->addWidget(txtTrova, 1);
-    find->addWidget(btnTrova);
-    lay->addLayout(find);
+    lay->addLayout(NewFindRow(pan, txtTrova, btnTrova));
 
-    lstRecords = new TListBox(pan);
-    lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstRecords->setUniformItemSizes(true);
-    lstRecords->setWordWrap(false);
-    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords = NewRecordList(pan);
     lstRecords->setFixedSize(801, 273);
     lay->addWidget(lstRecords);
 
     auto* bottom = new QHBoxLayout();
     if (!m_def.countText.isEmpty()) {
-        lblTrovate = label(QStringLiteral("Il presente elenco contiene 0 schede."), pan, QStringLiteral("lblTrovate"));
+        lblTrovate = NamedLabel(QStringLiteral("Il presente elenco contiene 0 schede."), pan, QStringLiteral("lblTrovate"));
         bottom->addWidget(lblTrovate);
     }
     bottom->addStretch();
-    btnStampa = button(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), pan);
-    btnChiudi = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), pan);
+    btnStampa = NamedButton(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), pan);
+    btnChiudi = NamedButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), pan);
     bottom->addWidget(btnStampa);
     bottom->addWidget(btnChiudi);
     lay->addLayout(bottom);
     lay->addStretch();
 
-    FieldOptions o;
-    o.enterNext = btnTrova;
-    SetupField(txtTrova, o);
     connect(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
     connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
     connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });

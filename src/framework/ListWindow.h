@@ -22,9 +22,11 @@
 #include "platform/Dialogs.h"
 #include "storage/RecordLayout.h"
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 namespace varnholt { class TReport; }
 
 // ---- Start-up windows and their named controls ---------------------------------------------------
@@ -264,6 +266,14 @@ private:
 void FillListBox(TListBox* list, std::vector<TListLine> lines, int itemWidth);
 // Find-next on a list control: the empty-list box (emptyBox type), then FindNextLine.
 void ListFindNext(TListBox* list, const QString& findText, QString& lastKey, varnholt::MsgType emptyBox = varnholt::MsgType::Plain);
+
+// The find part of a result panel, shared by the list windows and the invoice summaries:
+// the two instruction lines (lblRigo01, lblRigo02) added to lay; the row of the key txtTrova and
+// its button btnTrova (Enter in the key moves to the button), for the caller to add; the list
+// lstRecords (single selection, uniform rows, both scroll bars), for the caller to size and add.
+void AddFindLines(QVBoxLayout* lay, QWidget* pan);
+QHBoxLayout* NewFindRow(QWidget* pan, QLineEdit*& key, QPushButton*& find);
+TListBox* NewRecordList(QWidget* pan);
 QStringList ListLines(const TListBox* list);
 
 class TListWindow : public TForm {

@@ -126,46 +126,56 @@ TPrintSheetWindow::TPrintSheetWindow(const QString& className, TPrintSheetDesign
     SetFixedClientSize(364, 287);
 }
 
-void TPrintSheetWindow::BuildContent()
+TPrintDialogButtons BuildPrintDialog(QWidget* dialog, const QString& titleName, const QString& title,
+                                     const std::vector<QStringList>& groups, const QString& actionText,
+                                     const std::function<QString(int group, int line)>& lineName)
 {
-    auto* lay = new QVBoxLayout(this);
+    auto* lay = new QVBoxLayout(dialog);
     lay->setContentsMargins(22, 16, 22, 16);
     lay->setSpacing(2);
-    auto* title = new QLabel(m_design.title, this);
-    title->setObjectName(QStringLiteral("titTitolo"));
-    QFont f = title->font();
+    auto* heading = NamedLabel(title, dialog, titleName);
+    QFont f = heading->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
-    title->setFont(f);
-    lay->addWidget(title);
-    lay->addSpacing(10);
-    for (const QString& line : m_design.about)
-        lay->addWidget(new QLabel(line, this));
-    lay->addSpacing(10);
-    for (const QString& line : m_design.howTo)
-        lay->addWidget(new QLabel(line, this));
+    heading->setFont(f);
+    lay->addWidget(heading);
+    for (size_t g = 0; g < groups.size(); ++g) {
+        lay->addSpacing(10);
+        int k = 0;
+        for (const QString& line : groups[g])
+            lay->addWidget(NamedLabel(line, dialog, lineName ? lineName(int(g) + 1, ++k) : QString()));
+    }
     lay->addStretch();
 
-    auto* buttons = new QHBoxLayout();
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnStampa = new QPushButton(m_design.actionText, this);
-    btnStampa->setObjectName(QStringLiteral("btnStampa"));
-    btnAnnulla->setAutoDefault(false);
-    btnStampa->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(btnAnnulla);
-    buttons->addWidget(btnStampa);
-    lay->addLayout(buttons);
+    TPrintDialogButtons b;
+    b.annulla = NamedButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), dialog);
+    b.action = NamedButton(QStringLiteral("btnStampa"), actionText, dialog);
+    b.annulla->setAutoDefault(false);
+    b.action->setAutoDefault(false);
+    auto* row = new QHBoxLayout();
+    row->addStretch();
+    row->addWidget(b.annulla);
+    row->addWidget(b.action);
+    lay->addLayout(row);
+    return b;
+}
 
-    if (m_design.logo) {
-        imgTemp = new QLabel(this);
-        imgTemp->setObjectName(QStringLiteral("imgTemp"));
-        imgTemp->hide();
-        imgLogo = new QLabel(this);
-        imgLogo->setObjectName(QStringLiteral("imgLogo"));
-        imgLogo->hide();
-    }
+void AddHiddenLogo(QWidget* dialog, QLabel*& temp, QLabel*& logo)
+{
+    temp = NamedLabel(QString(), dialog, QStringLiteral("imgTemp"));
+    temp->hide();
+    logo = NamedLabel(QString(), dialog, QStringLiteral("imgLogo"));
+    logo->hide();
+}
+
+void TPrintSheetWindow::BuildContent()
+{
+    const TPrintDialogButtons b = BuildPrintDialog(this, QStringLiteral("titTitolo"), m_design.title,
+                                                   {m_design.about, m_design.howTo}, m_design.actionText);
+    btnAnnulla = b.annulla;
+    btnStampa = b.action;
+    if (m_design.logo)
+        AddHiddenLogo(this, imgTemp, imgLogo);
 
     // The template is built when the window is first shown or used, not at program start-up.
     repDocumento = new TReport(this);

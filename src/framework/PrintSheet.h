@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "framework/Form.h"
 
@@ -73,6 +74,20 @@ void FillRowCardReport(varnholt::TReport& report, const QString& title, const QS
                        const QStringList& values);
 
 // ---- the window ---------------------------------------------------------------------------------
+
+// The body of the small print, preview and PDF dialogs (the sheets' and the documents'): the bold
+// title named titleName, each group of lines under it after a space (the k-th line of group g,
+// both from 1, named lineName(g, k) when lineName is given), and at the bottom right "Annulla"
+// (btnAnnulla) and the action button (btnStampa), neither of them a default button.
+struct TPrintDialogButtons {
+    QPushButton* annulla;
+    QPushButton* action;
+};
+TPrintDialogButtons BuildPrintDialog(QWidget* dialog, const QString& titleName, const QString& title,
+                                     const std::vector<QStringList>& groups, const QString& actionText,
+                                     const std::function<QString(int group, int line)>& lineName = {});
+// The hidden pictures of a dialog that prints the practice logo: imgTemp and imgLogo.
+void AddHiddenLogo(QWidget* dialog, QLabel*& temp, QLabel*& logo);
 
 struct TPrintSheetDesign {
     QString caption;          // window caption

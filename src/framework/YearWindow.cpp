@@ -76,17 +76,6 @@ QLabel* heading(QWidget* parent, const QString& name, const QString& text)
     return l;
 }
 
-TImage* picture(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* img = new TImage(name, parent);
-    img->setText(text);
-    img->setAlignment(Qt::AlignCenter);
-    img->setMinimumSize(64, 40);
-    img->setFrameShape(QFrame::StyledPanel);
-    img->setFont(QFont(QStringLiteral("Verdana"), 11, QFont::Bold));
-    return img;
-}
-
 } // namespace
 
 TYearWindow::TYearWindow(const YearWindowTable& table, QWidget* owner)
@@ -113,8 +102,8 @@ void TYearWindow::BuildContent()
     lay->setSpacing(12);
 
     auto* top = new QHBoxLayout();
-    auto* guida = picture(panel, QStringLiteral("imgGuida"), QStringLiteral("Guida"));
-    auto* esci = picture(panel, QStringLiteral("imgEsci"), QStringLiteral("Esci"));
+    auto* guida = CaptionPicture(QStringLiteral("imgGuida"), QStringLiteral("Guida"), panel, 11, 40);
+    auto* esci = CaptionPicture(QStringLiteral("imgEsci"), QStringLiteral("Esci"), panel, 11, 40);
     top->addStretch();
     top->addWidget(guida);
     top->addWidget(esci);

@@ -23,37 +23,6 @@ using namespace varnholt;
 
 namespace varnholt::invoices {
 
-namespace {
-
-
-QLabel* label(const QString& text, QWidget* parent, const QString& name = QString())
-{
-    auto* l = new QLabel(text, parent);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
-}
-
-QPushButton* button(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-TImage* picture(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* img = new TImage(name, parent);
-    img->setText(text);
-    img->setAlignment(Qt::AlignCenter);
-    img->setMinimumSize(64, 32);
-    img->setFrameShape(QFrame::StyledPanel);
-    img->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
-    return img;
-}
-
-} // namespace
-
 TSummaryWindow::TSummaryWindow(const SummaryWindowDef& def, QWidget* owner) : TForm(def.className, owner), m_def(def)
 {
     setWindowTitle(m_def.caption);
@@ -93,14 +62,14 @@ QWidget* TSummaryWindow::MakeSelectionPanel()
     lay->setSpacing(12);
 
     auto* top = new QHBoxLayout();
-    icoGuida = picture(QStringLiteral("icoGuida"), QStringLiteral("Guida"), pan);
-    icoEsci = picture(QStringLiteral("icoEsci"), QStringLiteral("Esci"), pan);
+    icoGuida = CaptionPicture(QStringLiteral("icoGuida"), QStringLiteral("Guida"), pan);
+    icoEsci = CaptionPicture(QStringLiteral("icoEsci"), QStringLiteral("Esci"), pan);
     top->addStretch();
     top->addWidget(icoGuida);
     top->addWidget(icoEsci);
     lay->addLayout(top);
 
-    auto* prompt = label(m_def.prompt, pan, QStringLiteral("lblSelezione"));
+    auto* prompt = NamedLabel(m_def.prompt, pan, QStringLiteral("lblSelezione"));
     prompt->setFont(QFont(QStringLiteral("Verdana"), 11));
     prompt->setWordWrap(true);
     lay->addWidget(prompt);
@@ -111,7 +80,7 @@ QWidget* TSummaryWindow::MakeSelectionPanel()
     cboSelezione->addItems(SummaryItems(m_def.period));
     cboSelezione->setFont(QFont(QStringLiteral("Verdana"), 11));
     cboSelezione->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    lblAnno = label(QString(), pan, QStringLiteral("lblAnno"));
+    lblAnno = NamedLabel(QString(), pan, QStringLiteral("lblAnno"));
     lblAnno->setFont(QFont(QStringLiteral("Verdana"), 28, QFont::Bold));
     SetTextColour(lblAnno, theme::DarkBlue);
     row->addWidget(cboSelezione);
@@ -121,7 +90,7 @@ QWidget* TSummaryWindow::MakeSelectionPanel()
     lay->addLayout(row);
 
     auto* bottom = new QHBoxLayout();
-    btnVisualizza = button(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"), pan);
+    btnVisualizza = NamedButton(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"), pan);
     bottom->addStretch();
     bottom->addWidget(btnVisualizza);
     lay->addLayout(bottom);
@@ -142,38 +111,22 @@ QWidget* TSummaryWindow::MakeResultPanel()
     lay->setSpacing(6);
 
     auto* head = new QHBoxLayout();
-    auto* tip = label(QStringLiteral("Tipologia riepilogo:"), pan, QStringLiteral("lblTipologia"));
+    auto* tip = NamedLabel(QStringLiteral("Tipologia riepilogo:"), pan, QStringLiteral("lblTipologia"));
     tip->setFont(QFont(QStringLiteral("Verdana"), 12));
-    titTipologia = label(m_def.designTitle, pan, QStringLiteral("titTipologia"));
+    titTipologia = NamedLabel(m_def.designTitle, pan, QStringLiteral("titTipologia"));
     titTipologia->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
     SetTextColour(titTipologia, theme::DarkBlue);
     head->addWidget(tip);
     head->addWidget(titTipologia, 1);
     lay->addLayout(head);
 
-    lay->addWidget(label(QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco "
-                                        "da cercare e premere il pulsante Trova."),
-                         pan, QStringLiteral("lblRigo01")));
-    lay->addWidget(label(QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                                        "ricerca, fare di nuovo clic su Trova."),
-                         pan, QStringLiteral("lblRigo02")));
-    auto* find = new QHBoxLayout();
-    txtTrova = new QLineEdit(pan);
-    txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    btnTrova = button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), pan);
-    imgGuida = picture(QStringLiteral("imgGuida"), QStringLiteral("Guida"), pan);
-    find->addWidget(txtTrova, 1);
-    find->addWidget(btnTrova);
+    AddFindLines(lay, pan);
+    QHBoxLayout* find = NewFindRow(pan, txtTrova, btnTrova);
+    imgGuida = CaptionPicture(QStringLiteral("imgGuida"), QStringLiteral("Guida"), pan);
     find->addWidget(imgGuida);
     lay->addLayout(find);
 
-    lstRecords = new TListBox(pan);
-    lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstRecords->setUniformItemSizes(true);
-    lstRecords->setWordWrap(false);
-    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords = NewRecordList(pan);
     lstRecords->setMinimumHeight(160);
     lay->addWidget(lstRecords, 1);
 
@@ -185,8 +138,8 @@ QWidget* TSummaryWindow::MakeResultPanel()
     QFont totalFont = sumFont;
     totalFont.setBold(true);
     auto sum = [&](int row, const char* caption, const char* name) {
-        auto* c = label(QString::fromUtf8(caption), pan);
-        auto* v = label(QStringLiteral("0,00"), pan, QLatin1String(name));
+        auto* c = NamedLabel(QString::fromUtf8(caption), pan);
+        auto* v = NamedLabel(QStringLiteral("0,00"), pan, QLatin1String(name));
         const bool total = row == 3;
         c->setFont(total ? totalFont : sumFont);
         v->setFont(total ? totalFont : sumFont);
@@ -204,18 +157,15 @@ QWidget* TSummaryWindow::MakeResultPanel()
     lay->addLayout(sums);
 
     auto* bottom = new QHBoxLayout();
-    panInfo = label(QString(), pan, QStringLiteral("panInfo"));
+    panInfo = NamedLabel(QString(), pan, QStringLiteral("panInfo"));
     panInfo->setFont(QFont(QStringLiteral("Verdana"), 10));
-    btnStampa = button(QStringLiteral("btnStampa"), QStringLiteral("Stampa riepilogo"), pan);
-    btnEsci = button(QStringLiteral("btnEsci"), QStringLiteral("Esci"), pan);
+    btnStampa = NamedButton(QStringLiteral("btnStampa"), QStringLiteral("Stampa riepilogo"), pan);
+    btnEsci = NamedButton(QStringLiteral("btnEsci"), QStringLiteral("Esci"), pan);
     bottom->addWidget(panInfo, 1);
     bottom->addWidget(btnStampa);
     bottom->addWidget(btnEsci);
     lay->addLayout(bottom);
 
-    FieldOptions o;
-    o.enterNext = btnTrova;
-    SetupField(txtTrova, o);
     connect(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
     connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
     connect(btnEsci, &QPushButton::clicked, this, [this] { btnEsciClick(); });

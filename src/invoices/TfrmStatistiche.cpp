@@ -31,27 +31,16 @@ TfrmStatistiche* frmStatistiche = nullptr;
 
 namespace {
 
-const char* const kMemNames[12] = {"memGennaio", "memFebbraio", "memMarzo",     "memAprile",  "memMaggio",   "memGiugno",
-                                   "memLuglio",  "memAgosto",   "memSettembre", "memOttobre", "memNovembre", "memDicembre"};
-
+// The window's buttons, in Verdana 10.
 QPushButton* button(const QString& name, const QString& text, QWidget* parent)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
+    QPushButton* b = NamedButton(name, text, parent);
     b->setFont(QFont(QStringLiteral("Verdana"), 10));
     return b;
 }
 
-TImage* picture(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* img = new TImage(name, parent);
-    img->setText(text);
-    img->setAlignment(Qt::AlignCenter);
-    img->setMinimumSize(64, 32);
-    img->setFrameShape(QFrame::StyledPanel);
-    img->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
-    return img;
-}
+const char* const kMemNames[12] = {"memGennaio", "memFebbraio", "memMarzo",     "memAprile",  "memMaggio",   "memGiugno",
+                                   "memLuglio",  "memAgosto",   "memSettembre", "memOttobre", "memNovembre", "memDicembre"};
 
 // The number of copies an answer asks for: digits only, at least one and at most what a print
 // dialog takes; anything else asks for one.
@@ -94,8 +83,8 @@ void TfrmStatistiche::EnsureBuilt()
         lay->setContentsMargins(24, 16, 24, 16);
         lay->setSpacing(12);
         auto* top = new QHBoxLayout();
-        imgGuida = picture(QStringLiteral("imgGuida"), QStringLiteral("Guida"), panAvvio);
-        imgEsci = picture(QStringLiteral("imgEsci"), QStringLiteral("Esci"), panAvvio);
+        imgGuida = CaptionPicture(QStringLiteral("imgGuida"), QStringLiteral("Guida"), panAvvio);
+        imgEsci = CaptionPicture(QStringLiteral("imgEsci"), QStringLiteral("Esci"), panAvvio);
         top->addStretch();
         top->addWidget(imgGuida);
         top->addWidget(imgEsci);
@@ -166,7 +155,7 @@ void TfrmStatistiche::EnsureBuilt()
         btnBarre = button(QStringLiteral("btnBarre"), QStringLiteral("Visualizza grafico a barre"), panContainer);
         btnStampa = button(QStringLiteral("btnStampa"), QStringLiteral("Stampa grafico"), panContainer);
         btnEsci = button(QStringLiteral("btnEsci"), QStringLiteral("Esci"), panContainer);
-        cmdGuida = picture(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), panContainer);
+        cmdGuida = CaptionPicture(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), panContainer);
         bottom->addWidget(panInfo, 1);
         for (QWidget* w : std::initializer_list<QWidget*>{btnTorta, btnBarre, btnStampa, btnEsci, cmdGuida})
             bottom->addWidget(w);

@@ -6,19 +6,6 @@
 
 using namespace varnholt;
 
-QString RowField(const QString& column, int row)
-{
-    // Built by hand: the layouts name hundreds of rows when they are first used.
-    if (row < 0 || row > 99)
-        return column + QString::number(row);
-    QString name;
-    name.reserve(column.size() + 2);
-    name += column;
-    name += QChar(u'0' + row / 10);
-    name += QChar(u'0' + row % 10);
-    return name;
-}
-
 namespace {
 
 void addColumn(std::vector<FieldDef>& fields, const char* column, int room, int rows)

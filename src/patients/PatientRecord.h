@@ -16,6 +16,3 @@ constexpr int PazientiTherapyRows = 18;
 constexpr int PazientiServiceRows = 96;
 constexpr int PazientiAnalysisRows = 32;
 constexpr int PazientiAttachments = 3;
-
-// Name of row `row` (1-based) of a repeated column: RowField("DataPrest", 7) == "DataPrest07".
-QString RowField(const QString& column, int row);

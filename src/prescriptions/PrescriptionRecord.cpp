@@ -7,19 +7,6 @@
 
 using namespace varnholt;
 
-QString PrescRowField(const QString& column, int row)
-{
-    // Built by hand: the layouts name hundreds of rows when they are first used.
-    if (row < 0 || row > 99)
-        return column + QString::number(row);
-    QString name;
-    name.reserve(column.size() + 2);
-    name += column;
-    name += QChar(u'0' + row / 10);
-    name += QChar(u'0' + row % 10);
-    return name;
-}
-
 namespace {
 
 std::vector<FieldDef> schedaPrescrizioneFields()
@@ -40,7 +27,7 @@ std::vector<FieldDef> schedaPrescrizioneFields()
     };
     for (const auto& c : columns)
         for (int row = 1; row <= c.rows; ++row)
-            f.push_back({PrescRowField(QLatin1String(c.column), row), c.room, 1});
+            f.push_back({RowField(QLatin1String(c.column), row), c.room, 1});
     return f;
 }
 

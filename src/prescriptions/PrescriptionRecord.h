@@ -13,9 +13,6 @@ constexpr int PrescrizioniRows = 7;
 constexpr int PrescrizioniAttachments = 3;
 constexpr int PrescrizioneRecordSize = 5891;
 
-// Name of row `row` (1-based) of a repeated column: PrescRowField("Quant", 5) == "Quant05".
-QString PrescRowField(const QString& column, int row);
-
 class QWidget;
 
 // The prescription window a dialog serves: owner when it is that window (or inside it), otherwise

@@ -37,9 +37,9 @@ TExportDef PrescrizioniExportDef()
         s.columns.push_back(ExportColumn(QStringLiteral("col") + QLatin1String(t.field), QString::fromUtf8(t.title),
                                          t.grid, {QLatin1String(t.field)}, t.editable, t.file));
     for (int k = 1; k <= PrescrizioniRows; ++k)
-        s.columns.push_back(ExportColumn(PrescRowField(QStringLiteral("colPresc"), k),
+        s.columns.push_back(ExportColumn(varnholt::RowField(QStringLiteral("colPresc"), k),
                                          QStringLiteral("Prescrizione %1").arg(k), 300,
-                                         {PrescRowField(QStringLiteral("Presc"), k)}, k != 5, 300));
+                                         {varnholt::RowField(QStringLiteral("Presc"), k)}, k != 5, 300));
     return s;
 }
 

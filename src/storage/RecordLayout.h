@@ -22,6 +22,9 @@ struct FieldDef {
     int rows = 1;  // > 1 for repeated rows
 };
 
+// Name of row `row` (1-based) of a repeated column: RowField("DataPrest", 7) == "DataPrest07".
+QString RowField(const QString& column, int row);
+
 class RecordLayout {
 public:
     RecordLayout(FieldKind kind, std::initializer_list<FieldDef> fields);

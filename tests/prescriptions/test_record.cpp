@@ -37,7 +37,7 @@ TEST(PrescriptionRecordLayout, OffsetsAndRoomsOfTheYearFile)
         EXPECT_EQ(l.Room(QLatin1String(p.field)), p.room);
     }
     EXPECT_EQ(l.Offset(QStringLiteral("Desc03")) + 251, 5891);
-    EXPECT_EQ(PrescRowField(QStringLiteral("Quant"), 5), QStringLiteral("Quant05"));
+    EXPECT_EQ(RowField(QStringLiteral("Quant"), 5), QStringLiteral("Quant05"));
 }
 
 // Known bytes: a length byte, then Windows-1252 characters; a value longer than its room is cut.
