@@ -74,62 +74,23 @@ QString DocumentYearFile(const DocumentListKind& kind)
 
 namespace {
 
-// Windows-1252 byte to character, for the line builder.
-const QChar* cp1252Table()
-{
-    static const std::vector<QChar> table = [] {
-        std::vector<QChar> t(256);
-        for (int b = 0; b < 256; ++b) {
-            const char c = char(b);
-            const QString s = FromCp1252(&c, 1);
-            t[size_t(b)] = s.isEmpty() ? QChar(b) : s.at(0);
-        }
-        return t;
-    }();
-    return table.data();
-}
-
-struct StoredField {
-    int offset, room;
-};
-
 StoredField storedField(const char* name)
 {
     const RecordLayout& l = SchedaDocumentoLayout();
-    return {l.Offset(QLatin1String(name)), l.Field(l.IndexOf(QLatin1String(name))).room};
-}
-
-// The stored bytes of a field, trimmed of blanks and control characters at both ends.
-struct Trimmed {
-    const uchar* begin;
-    int size;
-};
-
-Trimmed trimmedField(const QByteArray& bytes, StoredField f)
-{
-    const char* p = bytes.constData() + f.offset;
-    int length = uchar(p[0]);
-    if (length > f.room)
-        length = f.room;
-    const uchar* begin = reinterpret_cast<const uchar*>(p + 1);
-    const uchar* end = begin + length;
-    while (begin < end && *begin <= 0x20)
-        ++begin;
-    while (end > begin && end[-1] <= 0x20)
-        --end;
-    return {begin, int(end - begin)};
+    return StoredField(l, l.IndexOf(QLatin1String(name)));
 }
 
 // Writes the trimmed stored text of a field at out, padded with blanks or cut to width (width < 0:
 // whole); returns the end of what was written. The lists build a line for every record they show,
 // so this works on the stored bytes without a string per field.
-QChar* putField(QChar* out, const QByteArray& bytes, StoredField f, int width)
+QChar* putField(QChar* out, const QByteArray& bytes, const StoredField& f, int width)
 {
-    const Trimmed t = trimmedField(bytes, f);
-    const int n = width >= 0 && t.size > width ? width : t.size;
-    const QChar* table = cp1252Table();
+    const QByteArrayView t = f.Trimmed(bytes);
+    const int size = int(t.size());
+    const int n = width >= 0 && size > width ? width : size;
+    const char16_t* table = Cp1252Characters();
     for (int i = 0; i < n; ++i)
-        *out++ = table[t.begin[i]];
+        *out++ = QChar(table[uchar(t[i])]);
     for (int i = n; i < width; ++i)
         *out++ = QLatin1Char(' ');
     return out;
@@ -142,16 +103,6 @@ QChar* putText(QChar* out, QLatin1String text)
     return out;
 }
 
-void appendField(QString& line, const QByteArray& bytes, StoredField f, int width)
-{
-    const Trimmed t = trimmedField(bytes, f);
-    const int room = width >= 0 ? width : t.size;
-    const qsizetype at = line.size();
-    line.resize(at + room);
-    QChar* end = putField(line.data() + at, bytes, f, width);
-    line.resize(end - line.constData());
-}
-
 } // namespace
 
 QString DocumentLine(const Record& r, const QString& prefix)
@@ -162,7 +113,7 @@ QString DocumentLine(const Record& r, const QString& prefix)
     const QByteArray& b = r.Bytes();
     // Piece 1 ("Fatt. n. 7 del 15/01/2016", at most 119 characters) is written at the start of the
     // line, then cut or padded to 25; the rest of the line is written over what is cut.
-    QString line(25 + 2 + 35 + 7 + 16 + 7 + 35 + 9 + tot.room, Qt::Uninitialized);
+    QString line(25 + 2 + 35 + 7 + 16 + 7 + 35 + 9 + tot.Size(), Qt::Uninitialized);
     QChar* const start = line.data();
     const int prefixLength = int(std::min<qsizetype>(prefix.size(), 64));
     std::copy(prefix.constData(), prefix.constData() + prefixLength, start);
@@ -241,12 +192,8 @@ TListDef DocumentVatListDef(const DocumentListKind& kind)
     s.path = [kind] { return DocumentYearFile(kind); };
     const QString prefix = kind.linePrefix;
     s.line = [prefix](const Record& r) { return DocumentLine(r, prefix); };
-    static const StoredField saldata = storedField("Saldata");
-    s.rule = [](const Record& r) {
-        QString flag;
-        appendField(flag, r.Bytes(), saldata, -1);
-        return flag == QLatin1String("No");
-    };
+    static const int saldata = SchedaDocumentoLayout().IndexOf(QStringLiteral("Saldata"));
+    s.rule = [](const Record& r) { return StoredFieldIs(r, saldata, QByteArrayLiteral("No")); };
     s.sorted = false;
     s.itemWidth = 1600;
     s.printTitle = kind.vatTitle;

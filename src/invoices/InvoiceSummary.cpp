@@ -27,42 +27,19 @@ QString quarterText(int q)
            QLatin1String(", ") + QLatin1String(kMonths[q * 3 + 2]);
 }
 
-// A field of the stored record: its offset and room.
-struct Stored {
-    int offset = 0, room = 0;
-};
-
-Stored stored(const char* name)
+StoredField stored(const char* name)
 {
     const RecordLayout& l = SchedaDocumentoLayout();
-    return {l.Offset(QLatin1String(name)), l.Room(QLatin1String(name))};
+    return StoredField(l, l.IndexOf(QLatin1String(name)));
 }
 
-// The stored bytes of a short-string field, trimmed of blanks and control characters.
-struct Bytes {
-    const uchar* begin;
-    const uchar* end;
-    int size() const { return int(end - begin); }
-};
+// The record's bytes (the scan's buffer, not copied) for the stored fields to read.
+QByteArray recordBytes(const char* record) { return QByteArray::fromRawData(record, kRecordSize); }
 
-Bytes trimmedField(const char* record, Stored f)
+bool readAmount(const QByteArray& record, const StoredField& f, long double& value)
 {
-    const char* p = record + f.offset;
-    const int length = std::min(int(uchar(p[0])), f.room);
-    auto* begin = reinterpret_cast<const uchar*>(p + 1);
-    auto* end = begin + length;
-    while (begin < end && *begin <= 0x20)
-        ++begin;
-    while (end > begin && end[-1] <= 0x20)
-        --end;
-    return {begin, end};
-}
-
-bool readAmount(const char* record, Stored f, long double& value)
-{
-    const char* p = record + f.offset;
-    const int length = std::min(int(uchar(p[0])), f.room);
-    return TryStrToFloat(p + 1, length, value);
+    const QByteArrayView t = f.Text(record);
+    return TryStrToFloat(t.data(), int(t.size()), value);
 }
 
 // A date taken apart by position: characters 1-2, 4-5 and 7-10 of the trimmed text followed by
@@ -76,16 +53,16 @@ struct DateParts {
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-DateParts dateParts(const char* record, Stored f)
+DateParts dateParts(const QByteArray& record, const StoredField& f)
 {
     DateParts d;
-    const Bytes t = trimmedField(record, f);
-    if (t.size() == 0)
+    const QByteArrayView t = f.Trimmed(record);
+    if (t.isEmpty())
         return d;
     d.empty = false;
     char padded[10];
     for (int i = 0; i < 10; ++i)
-        padded[i] = i < t.size() ? char(t.begin[i]) : ' ';
+        padded[i] = i < t.size() ? t[i] : ' ';
     if (digit(padded[3]) && digit(padded[4])) {
         const int m = (padded[3] - '0') * 10 + (padded[4] - '0');
         d.month = m >= 1 && m <= 12 ? m : 0;
@@ -142,8 +119,8 @@ QStringList SummaryItems(SummaryPeriod period)
 
 SummaryResult SummariseInvoices(const QString& path, SummaryPeriod period, const QString& chosen, const QString& year)
 {
-    static const Stored data = stored("Data");
-    static const Stored totals[SumCount] = {stored("TotImponibile"), stored("TotImposta"), stored("TotEsente"),
+    static const StoredField data = stored("Data");
+    static const StoredField totals[SumCount] = {stored("TotImponibile"), stored("TotImposta"), stored("TotEsente"),
                                             stored("TotFattura")};
     // The months the chosen item covers (none when it names no period).
     std::array<bool, 13> months{};
@@ -161,7 +138,8 @@ SummaryResult SummariseInvoices(const QString& path, SummaryPeriod period, const
 
     SummaryResult result;
     auto counted = [&](qint64 count) { result.lines.reserve(size_t(count)); };
-    scanYearFile(path, counted, [&](const char* record, qint64 position) {
+    scanYearFile(path, counted, [&](const char* bytes, qint64 position) {
+        QByteArray record = recordBytes(bytes);
         const DateParts d = dateParts(record, data);
         if (d.empty)
             return;
@@ -176,8 +154,7 @@ SummaryResult SummariseInvoices(const QString& path, SummaryPeriod period, const
             ++result.skipped;
             return;
         }
-        QByteArray raw = QByteArray::fromRawData(record, kRecordSize);
-        result.lines.push_back({DocumentLine(Record(SchedaDocumentoLayout(), raw), prefix), position});
+        result.lines.push_back({DocumentLine(Record(SchedaDocumentoLayout(), record), prefix), position});
         for (int k = 0; k < SumCount; ++k)
             result.sums[size_t(k)] = double(static_cast<long double>(result.sums[size_t(k)]) + values[k]);
     });
@@ -228,11 +205,12 @@ QStringList SummaryPrintLines(const QStringList& lines, const std::array<QString
 
 MonthlyRevenue ChartRevenue(const QString& path, const QString& year)
 {
-    static const Stored data = stored("Data");
-    static const Stored total = stored("TotFattura");
+    static const StoredField data = stored("Data");
+    static const StoredField total = stored("TotFattura");
     const QByteArray y = yearBytes(year);
     MonthlyRevenue revenue;
-    scanYearFile(path, [](qint64) {}, [&](const char* record, qint64) {
+    scanYearFile(path, [](qint64) {}, [&](const char* bytes, qint64) {
+        const QByteArray record = recordBytes(bytes);
         const DateParts d = dateParts(record, data);
         if (d.month == 0 || !sameYear(d, y))
             return;
