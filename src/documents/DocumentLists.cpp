@@ -72,69 +72,28 @@ QString DocumentYearFile(const DocumentListKind& kind)
     return Trim(ControlText(StartupWindow(kind.window), QStringLiteral("lblFile")));
 }
 
-namespace {
-
-StoredField storedField(const char* name)
-{
-    const RecordLayout& l = SchedaDocumentoLayout();
-    return StoredField(l, l.IndexOf(QLatin1String(name)));
-}
-
-// Writes the trimmed stored text of a field at out, padded with blanks or cut to width (width < 0:
-// whole); returns the end of what was written. The lists build a line for every record they show,
-// so this works on the stored bytes without a string per field.
-QChar* putField(QChar* out, const QByteArray& bytes, const StoredField& f, int width)
-{
-    const QByteArrayView t = f.Trimmed(bytes);
-    const int size = int(t.size());
-    const int n = width >= 0 && size > width ? width : size;
-    const char16_t* table = Cp1252Characters();
-    for (int i = 0; i < n; ++i)
-        *out++ = QChar(table[uchar(t[i])]);
-    for (int i = n; i < width; ++i)
-        *out++ = QLatin1Char(' ');
-    return out;
-}
-
-QChar* putText(QChar* out, QLatin1String text)
-{
-    for (char c : text)
-        *out++ = QLatin1Char(c);
-    return out;
-}
-
-} // namespace
-
 QString DocumentLine(const Record& r, const QString& prefix)
 {
-    static const StoredField numFatt = storedField("NumFatt"), data = storedField("Data"), cliente = storedField("Cliente"),
-                           codFisc = storedField("CodFiscCliente"), rif = storedField("Riferimenti"),
-                           tot = storedField("TotFattura");
-    const QByteArray& b = r.Bytes();
-    // Piece 1 ("Fatt. n. 7 del 15/01/2016", at most 119 characters) is written at the start of the
-    // line, then cut or padded to 25; the rest of the line is written over what is cut.
-    QString line(25 + 2 + 35 + 7 + 16 + 7 + 35 + 9 + tot.Size(), Qt::Uninitialized);
-    QChar* const start = line.data();
-    const int prefixLength = int(std::min<qsizetype>(prefix.size(), 64));
-    std::copy(prefix.constData(), prefix.constData() + prefixLength, start);
-    QChar* out = putField(start + prefixLength, b, numFatt, -1);
-    out = putText(out, QLatin1String(" del "));
-    out = putField(out, b, data, -1);
-    if (out > start + 25)
-        out = start + 25;
-    while (out < start + 25)
-        *out++ = QLatin1Char(' ');
-    out = putText(out, QLatin1String("  "));
-    out = putField(out, b, cliente, 35);
-    out = putText(out, QLatin1String("  C.F. "));
-    out = putField(out, b, codFisc, 16);
-    out = putText(out, QLatin1String("  Rif. "));
-    out = putField(out, b, rif, 35);
-    out = putText(out, QLatin1String("  Tot. "));
-    *out++ = QChar(0x20AC);
-    *out++ = QLatin1Char(' ');
-    out = putField(out, b, tot, -1);
-    line.resize(out - line.constData());
+    static const RecordLayout& l = SchedaDocumentoLayout();
+    static const int numFatt = l.IndexOf(QStringLiteral("NumFatt")), data = l.IndexOf(QStringLiteral("Data")),
+                     cliente = l.IndexOf(QStringLiteral("Cliente")), codFisc = l.IndexOf(QStringLiteral("CodFiscCliente")),
+                     rif = l.IndexOf(QStringLiteral("Riferimenti")), tot = l.IndexOf(QStringLiteral("TotFattura"));
+    QString line;
+    line.reserve(prefix.size() + 140 + l.Field(tot).room);
+    // Piece 1 ("Fatt. n. 7 del 15/01/2016") cut or padded to 25.
+    line += prefix;
+    AppendFieldText(line, r, numFatt);
+    line += QLatin1String(" del ");
+    AppendFieldText(line, r, data);
+    line.resize(25, QLatin1Char(' '));
+    line += QLatin1String("  ");
+    AppendFieldText(line, r, cliente, 35);
+    line += QLatin1String("  C.F. ");
+    AppendFieldText(line, r, codFisc, 16);
+    line += QLatin1String("  Rif. ");
+    AppendFieldText(line, r, rif, 35);
+    line += QStringLiteral("  Tot. € ");
+    AppendFieldText(line, r, tot);
     return line;
 }
 
