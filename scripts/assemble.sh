@@ -10,6 +10,12 @@ mkdir -p "$APP_DIR"
 if ! cmp -s "$BUILD_DIR/Varnholt" "$APP_DIR/Varnholt"; then
   cp -f "$BUILD_DIR/Varnholt" "$APP_DIR/Varnholt"
 fi
+# The modules the program loads on first use (the sound) live beside it.
+for module in "$BUILD_DIR"/libvarnholt_*.so; do
+  if ! cmp -s "$module" "$APP_DIR/$(basename "$module")"; then
+    cp -f "$module" "$APP_DIR/"
+  fi
+done
 [ -f "$APP_DIR/Installazione.ini" ] || cp config/Installazione.ini "$APP_DIR/Installazione.ini"
 "$BUILD_DIR/tools/varnholt_store" "$APP_DIR/unins000.dll" "$APP_DIR/Installazione.ini"
 # The guide is remade only when the program changed since it was last made (or it is missing).

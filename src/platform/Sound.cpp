@@ -1,60 +1,54 @@
 #include "platform/Sound.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
+
+#include "platform/Module.h"
 
 namespace varnholt {
 
 namespace {
 
-class MultimediaSound : public SoundSeam {
+// The real seam hands the sound to the sound module, loaded at the first sound to play. Without the
+// module every sound is silent.
+class ModuleSound : public SoundSeam {
 public:
     void play(const QString& path) override
     {
-        // No file, no sound: the player is not even created.
+        // No file, no sound: the module is not even loaded.
         const QFileInfo info(path);
         if (!info.isFile() || !info.isReadable())
             return;
-        if (QMediaDevices::audioOutputs().isEmpty())
-            return;
-        if (!m_player) {
-            m_player = new QMediaPlayer(QCoreApplication::instance());
-            m_output = new QAudioOutput(m_player);
-            m_player->setAudioOutput(m_output);
-            m_player->setLoops(1);
-        }
-        m_player->stop();
-        m_player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-        // A file the player cannot load raises its error signal and stays silent.
-        if (m_player->error() == QMediaPlayer::NoError)
-            m_player->play();
+        m_played = true;
+        if (SoundSeam* seam = module())
+            seam->play(path);
     }
     void stop() override
     {
-        if (m_player)
-            m_player->stop();
+        // A sound can only be playing when the module was loaded to play it.
+        if (m_played)
+            if (SoundSeam* seam = module())
+                seam->stop();
     }
 
 private:
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_output = nullptr;
+    static SoundSeam* module()
+    {
+        auto entry = reinterpret_cast<SoundSeam* (*)()>(ModuleEntry("sound", "varnholt_sound_seam"));
+        return entry ? entry() : nullptr;
+    }
+    bool m_played = false;
 };
 
-MultimediaSound& multimedia()
+ModuleSound& moduleSound()
 {
-    static MultimediaSound s;
+    static ModuleSound s;
     return s;
 }
 SoundSeam* g_sound = nullptr;
 
 } // namespace
 
-SoundSeam* CurrentSoundSeam() { return g_sound ? g_sound : &multimedia(); }
+SoundSeam* CurrentSoundSeam() { return g_sound ? g_sound : &moduleSound(); }
 void SetSoundSeam(SoundSeam* seam) { g_sound = seam; }
 
 namespace TSound {

@@ -14,7 +14,8 @@ public:
     virtual void stop() = 0;
 };
 
-// The real seam (Qt Multimedia, created on first use). Installing nullptr restores it.
+// The real seam (the sound module, loaded at the first sound: platform/Module.h). Installing
+// nullptr restores it.
 SoundSeam* CurrentSoundSeam();
 void SetSoundSeam(SoundSeam* seam);
 
