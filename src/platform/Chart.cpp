@@ -1,24 +1,15 @@
 #include "platform/Chart.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPieSeries>
-#include <QPieSlice>
-#include <QStackedBarSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
+#include "platform/ChartDrawing.h"
+#include "platform/Module.h"
 #include "platform/Report.h"
 
 namespace varnholt {
@@ -29,18 +20,6 @@ namespace {
 QString markText(double value)
 {
     return QString::number(value, 'f', 0).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-// The top of the value axis: a round figure above the highest value.
-double axisTop(double highest)
-{
-    if (highest <= 0)
-        return 1;
-    const double step = std::pow(10.0, std::floor(std::log10(highest)));
-    double top = std::ceil(highest * 1.15 / step) * step;
-    if (top <= highest)
-        top += step;
-    return top;
 }
 
 QLabel* swatch(const QColor& colour, QWidget* parent)
@@ -58,36 +37,34 @@ QLabel* swatch(const QColor& colour, QWidget* parent)
 } // namespace
 
 struct TChart::Impl {
-    QChart* chart = nullptr;
-    QChartView* view = nullptr;
+    // The drawing, from the chart module; without the module the area stays empty.
+    TChartDrawing* drawing = nullptr;
     QWidget* legend = nullptr;
     QGridLayout* legendGrid = nullptr;
     QLabel* legendTitle = nullptr;
     QLabel* footer = nullptr;
     std::vector<TChartPoint> points;
-    TChartSeriesType type = TChartSeriesType::Bar;
-    bool view3D = false;
+    TChartLook look;
     bool orthogonal = false;
-    QString seriesName = QStringLiteral("Series1");
-    std::vector<QGraphicsSimpleTextItem*> marks;   // value marks over the bars
-    std::vector<QGraphicsSimpleTextItem*> names;   // the points' labels under the bars
-    QAbstractSeries* series = nullptr;
-    QBarCategoryAxis* categories = nullptr;
-    QString title;
-    QFont titleFont;
     bool dirty = false;
 };
 
 TChart::TChart(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
 {
+    d->look.seriesName = QStringLiteral("Series1");
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(4);
-    d->view = new QChartView(this);
-    d->view->setObjectName(QStringLiteral("ChartView"));
-    d->view->setRenderHint(QPainter::Antialiasing);
-    d->view->setMinimumHeight(200);
-    lay->addWidget(d->view, 1);
+    QWidget* area = nullptr;
+    if (auto make = reinterpret_cast<TChartDrawingMaker>(ModuleEntry("chart", "varnholt_chart_drawing"))) {
+        d->drawing = make(this);
+        area = d->drawing->Widget();
+    } else {
+        area = new QWidget(this);
+        area->setObjectName(QStringLiteral("ChartView"));
+        area->setMinimumHeight(200);
+    }
+    lay->addWidget(area, 1);
 
     d->legend = new QWidget(this);
     d->legend->setObjectName(QStringLiteral("ChartLegend"));
@@ -118,12 +95,10 @@ TChart::~TChart() = default;
 
 void TChart::SetTitle(const QString& text, const QFont& font)
 {
-    d->title = text;
-    d->titleFont = font;
-    if (d->chart) {
-        d->chart->setTitle(text);
-        d->chart->setTitleFont(font);
-    }
+    d->look.title = text;
+    d->look.titleFont = font;
+    if (d->drawing)
+        d->drawing->SetTitle(text, font);
 }
 
 void TChart::SetFooter(const QString& text, const QFont& font)
@@ -133,7 +108,7 @@ void TChart::SetFooter(const QString& text, const QFont& font)
 }
 
 void TChart::SetLegendTitle(const QString& text) { d->legendTitle->setText(text); }
-QString TChart::Title() const { return d->title; }
+QString TChart::Title() const { return d->look.title; }
 QString TChart::Footer() const { return d->footer->text(); }
 QString TChart::LegendTitle() const { return d->legendTitle->text(); }
 
@@ -153,20 +128,20 @@ const std::vector<TChartPoint>& TChart::Points() const { return d->points; }
 
 void TChart::SetSeriesName(const QString& name)
 {
-    d->seriesName = name;
-    if (d->series)
-        d->series->setObjectName(name);
+    d->look.seriesName = name;
+    if (d->drawing)
+        d->drawing->SetSeriesName(name);
 }
 
 void TChart::SetSeriesType(TChartSeriesType type)
 {
-    d->type = type;
+    d->look.type = type;
     rebuild();
 }
 
-TChartSeriesType TChart::SeriesType() const { return d->type; }
-void TChart::SetView3D(bool on) { d->view3D = on; rebuild(); }
-bool TChart::View3D() const { return d->view3D; }
+TChartSeriesType TChart::SeriesType() const { return d->look.type; }
+void TChart::SetView3D(bool on) { d->look.shaded = on; rebuild(); }
+bool TChart::View3D() const { return d->look.shaded; }
 void TChart::SetOrthogonal(bool on) { d->orthogonal = on; rebuild(); }
 bool TChart::Orthogonal() const { return d->orthogonal; }
 
@@ -184,92 +159,9 @@ void TChart::build()
     if (!d->dirty)
         return;
     d->dirty = false;
-    // A new chart each time: Qt Charts leaves pieces of removed axes on the scene.
-    auto* chart = new QChart();
-    chart->legend()->hide();   // the legend is ours, under the chart, with its title
-    chart->setBackgroundRoundness(0);
-    chart->setTitle(d->title);
-    chart->setTitleFont(d->titleFont);
-    d->marks.clear();
-    d->names.clear();
-    d->series = nullptr;
-    d->categories = nullptr;
-
     const std::vector<TChartPoint>& pts = d->points;
-    const bool shaded = d->view3D;
-    if (d->type == TChartSeriesType::Bar) {
-        // One set per point, each standing in its own category: every bar has its own colour and
-        // its label under it.
-        auto* series = new QStackedBarSeries();
-        series->setBarWidth(0.7);
-        QStringList categories;
-        double highest = 0;
-        for (size_t i = 0; i < pts.size(); ++i) {
-            auto* set = new QBarSet(pts[i].label);
-            for (size_t j = 0; j < pts.size(); ++j)
-                *set << (i == j ? pts[i].value : 0.0);
-            if (shaded) {
-                QLinearGradient g(0, 0, 1, 0);
-                g.setCoordinateMode(QGradient::ObjectBoundingMode);
-                g.setColorAt(0, pts[i].colour.lighter(130));
-                g.setColorAt(0.45, pts[i].colour);
-                g.setColorAt(1, pts[i].colour.darker(170));
-                set->setBrush(g);
-            } else {
-                set->setBrush(pts[i].colour);
-            }
-            set->setPen(QPen(pts[i].colour.darker(200), 1));
-            series->append(set);
-            categories << pts[i].label;
-            highest = std::max(highest, pts[i].value);
-        }
-        chart->addSeries(series);
-        auto* x = new QBarCategoryAxis();
-        x->append(categories.isEmpty() ? QStringList{QString()} : categories);
-        chart->addAxis(x, Qt::AlignBottom);
-        series->attachAxis(x);
-        d->categories = x;
-        auto* y = new QValueAxis();
-        y->setRange(0, axisTop(highest));
-        y->setLabelFormat(QStringLiteral("%.0f"));
-        chart->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(y);
-        QFont markFont = chart->font();
-        markFont.setBold(true);
-        // The axis keeps the room of its labels, but the labels shown are ours: Qt Charts would
-        // cut a long name short where the bars are narrow.
-        x->setLabelsBrush(QBrush(Qt::transparent));
-        for (const TChartPoint& p : pts) {
-            auto* m = new QGraphicsSimpleTextItem(markText(p.value), chart);
-            m->setFont(markFont);
-            m->setZValue(10);
-            d->marks.push_back(m);
-            auto* name = new QGraphicsSimpleTextItem(p.label, chart);
-            name->setBrush(QColor(0x40, 0x40, 0x40));
-            name->setZValue(10);
-            d->names.push_back(name);
-        }
-        d->series = series;
-    } else {
-        auto* series = new QPieSeries();
-        series->setPieSize(0.75);
-        for (const TChartPoint& p : pts) {
-            QPieSlice* s = series->append(p.label + QStringLiteral(": ") + markText(p.value), std::max(p.value, 0.0));
-            s->setBrush(p.colour);
-            s->setPen(QPen(shaded ? p.colour.darker(200) : Qt::white, shaded ? 1.5 : 1));
-            s->setLabelVisible(p.value > 0);
-            s->setLabelArmLengthFactor(0.12);
-        }
-        chart->addSeries(series);
-        d->series = series;
-    }
-    d->series->setObjectName(d->seriesName);
-    QChart* old = d->chart;
-    d->chart = chart;
-    d->view->setChart(chart);
-    delete old;
-    connect(chart, &QChart::plotAreaChanged, this, [this] { placeMarks(); });
-    placeMarks();
+    if (d->drawing)
+        d->drawing->Draw(pts, d->look);
 
     // The legend: the title, then the points' colours and labels in two rows.
     while (QLayoutItem* item = d->legendGrid->takeAt(0)) {
@@ -281,38 +173,6 @@ void TChart::build()
         const int row = perRow ? int(i) / perRow : 0, col = perRow ? int(i) % perRow : 0;
         d->legendGrid->addWidget(swatch(pts[i].colour, d->legend), row, col * 2);
         d->legendGrid->addWidget(new QLabel(pts[i].label, d->legend), row, col * 2 + 1);
-    }
-}
-
-void TChart::placeMarks()
-{
-    auto* bars = qobject_cast<QStackedBarSeries*>(d->series);
-    if (!bars || !d->chart)
-        return;
-    // The names under the bars get a smaller type where the bars are narrow, never a cut.
-    const double room = d->points.empty() ? 0 : d->chart->plotArea().width() / double(d->points.size());
-    QFont nameFont = d->categories ? d->categories->labelsFont() : d->chart->font();
-    auto widest = [&](const QFont& f) {
-        const QFontMetrics fm(f);
-        int w = 0;
-        for (const TChartPoint& p : d->points)
-            w = std::max(w, fm.horizontalAdvance(p.label));
-        return w;
-    };
-    while (nameFont.pointSizeF() > 6 && widest(nameFont) + 4 > room)
-        nameFont.setPointSizeF(nameFont.pointSizeF() - 0.5);
-    const double base = d->chart->plotArea().bottom() + 4;
-    for (size_t i = 0; i < d->names.size() && i < d->points.size(); ++i) {
-        QGraphicsSimpleTextItem* n = d->names[i];
-        n->setFont(nameFont);
-        const QPointF at = d->chart->mapToPosition(QPointF(double(i), 0), bars);
-        n->setPos(at.x() - n->boundingRect().width() / 2, base);
-    }
-    for (size_t i = 0; i < d->marks.size() && i < d->points.size(); ++i) {
-        QGraphicsSimpleTextItem* m = d->marks[i];
-        const QPointF top = d->chart->mapToPosition(QPointF(double(i), d->points[i].value), bars);
-        const QRectF r = m->boundingRect();
-        m->setPos(top.x() - r.width() / 2, top.y() - r.height() - 2);
     }
 }
 
@@ -328,8 +188,8 @@ QImage TChart::RenderToImage(const QSize& size)
         resize(logical);
         if (layout())
             layout()->activate();
-        d->chart->resize(d->view->contentsRect().size());
-        placeMarks();
+        if (d->drawing)
+            d->drawing->Fit();
     }
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -1,7 +1,8 @@
 #pragma once
 // The chart kit: one series of points (value, label, colour) drawn as bars or as a pie, with a
 // title, a footer, a legend with its own title and value marks, printed on a landscape page.
-// It stands on Qt Charts, which only this file's implementation sees: callers work with points.
+// The drawing stands on Qt Charts, which only the chart module links (platform/ChartDrawing.h):
+// callers work with points. Without the module the drawing area stays empty.
 //
 // The "three-dimensional" and "orthogonal" settings are kept as the caller sets them; bars and
 // slices are drawn shaded to give them depth.
@@ -59,7 +60,6 @@ public:
 private:
     void rebuild();      // asks for a new drawing
     void build();        // draws the points as they are now, when asked
-    void placeMarks();
     struct Impl;
     std::unique_ptr<Impl> d;
 };

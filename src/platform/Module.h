@@ -1,7 +1,8 @@
 #pragma once
 // Program modules: the parts of the program that stand on a large library of their own (the sound
-// on Qt Multimedia) are shared modules beside the executable, loaded the first time they are
-// needed. Start-up then neither loads nor links those libraries and the ones they pull in.
+// on Qt Multimedia, the chart drawing on Qt Charts) are shared modules beside the executable,
+// loaded the first time they are needed. Start-up then neither loads nor links those libraries
+// and the ones they pull in.
 #include <QString>
 
 namespace varnholt {

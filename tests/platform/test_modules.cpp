@@ -1,8 +1,12 @@
-// The sound stands on Qt Multimedia through a module loaded at the first sound: the program itself
-// never loads Qt Multimedia before that, and a missing module leaves every sound silent.
+// The sound and the chart drawing stand on Qt Multimedia and Qt Charts through modules loaded at
+// their first use: the program itself never loads those libraries before that, and a missing
+// module leaves the sound silent and the chart's drawing area empty, with nothing reported.
 #include <dlfcn.h>
 
+#include <QImage>
+
 #include "TestSupport.h"
+#include "platform/Chart.h"
 #include "platform/Module.h"
 #include "platform/Sound.h"
 
@@ -10,7 +14,9 @@ using namespace varnholt;
 
 namespace {
 
-bool multimediaLoaded() { return dlopen("libQt6Multimedia.so.6", RTLD_LAZY | RTLD_NOLOAD) != nullptr; }
+bool loaded(const char* library) { return dlopen(library, RTLD_LAZY | RTLD_NOLOAD) != nullptr; }
+const char* const kMultimedia = "libQt6Multimedia.so.6";
+const char* const kCharts = "libQt6Charts.so.6";
 
 class ModuleTest : public VarnholtTest {
 protected:
@@ -27,28 +33,45 @@ protected:
     }
 };
 
-TEST_F(ModuleTest, TheSoundModuleIsLoadedAtTheFirstSoundOnly)
+TEST_F(ModuleTest, EachModuleIsLoadedAtItsFirstUseOnly)
 {
     EnsureWindows();
-    ASSERT_FALSE(multimediaLoaded()) << "the program loads Qt Multimedia at start-up";
+    ASSERT_FALSE(loaded(kMultimedia)) << "start-up loads Qt Multimedia";
+    ASSERT_FALSE(loaded(kCharts)) << "start-up loads Qt Charts";
+
     TSound::Stop();
     TSound::PlayOnce(path(QStringLiteral("Manca.mp3")));
-    EXPECT_FALSE(multimediaLoaded()) << "no sound to play, yet Qt Multimedia was loaded";
-
+    EXPECT_FALSE(loaded(kMultimedia)) << "no sound to play, yet Qt Multimedia was loaded";
     TSound::PlayOnce(path(QStringLiteral("Avviso.mp3")));
     TSound::Stop();
-    EXPECT_TRUE(multimediaLoaded());
+    EXPECT_TRUE(loaded(kMultimedia));
     EXPECT_NE(ModuleEntry("sound", "varnholt_sound_seam"), nullptr);
+
+    TChart chart;
+    EXPECT_TRUE(loaded(kCharts));
+    EXPECT_NE(ModuleEntry("chart", "varnholt_chart_drawing"), nullptr);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(ModuleTest, WithoutTheModuleEverySoundIsSilent)
+TEST_F(ModuleTest, WithoutTheModulesTheSoundIsSilentAndTheChartEmpty)
 {
     SetModuleFolder(folder());
     EXPECT_EQ(ModuleEntry("sound", "varnholt_sound_seam"), nullptr);
     TSound::PlayOnce(path(QStringLiteral("Avviso.mp3")));
     TSound::Stop();
-    EXPECT_FALSE(multimediaLoaded());
+
+    TChart chart;
+    chart.SetTitle(QStringLiteral("Statistiche incassi mensili"), QFont());
+    chart.SetLegendTitle(QStringLiteral("Incassi:"));
+    chart.AddPoint(101, QStringLiteral("Gennaio"), Qt::red);
+    chart.SetSeriesType(TChartSeriesType::Pie);
+    const QImage image = chart.RenderToImage(QSize(1100, 700));
+    EXPECT_EQ(image.size(), QSize(1100, 700));
+    ASSERT_EQ(chart.Points().size(), 1u);
+    EXPECT_EQ(chart.Points()[0].label, QStringLiteral("Gennaio"));
+
+    EXPECT_FALSE(loaded(kMultimedia));
+    EXPECT_FALSE(loaded(kCharts));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
