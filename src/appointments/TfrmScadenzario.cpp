@@ -172,6 +172,21 @@ bool fourDigits(const QString& t)
 
 TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TCardWindow(QStringLiteral("TfrmScadenzario"), owner)
 {
+    SetCardWindow(caption());
+    SetGradient(theme::Chocolate, theme::Cornsilk);
+    // Full path of the open year file, read by the lists, the search and the whole-year grid. The
+    // rest of the window is built on first use.
+    lblFile = MemoryLabel(QStringLiteral("lblFile"), this);
+}
+
+TfrmScadenzario::~TfrmScadenzario()
+{
+    if (frmScadenzario == this)
+        frmScadenzario = nullptr;
+}
+
+void TfrmScadenzario::buildFrame()
+{
     BuildFrame(caption(), QSize(960, 600), QStringLiteral("Pronto per archiviare una nuova scheda..."));
     SetGradient(theme::Chocolate, theme::Cornsilk);
     BuildToolbar({
@@ -195,10 +210,8 @@ TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TCardWindow(QStringLiteral("T
         {"cmdAvanti", ">", "Visualizza la scheda successiva in archivio.", [this] { cmdAvantiClick(); }},
         {"cmdUltimo", ">|", "Visualizza l'ultima scheda in archivio.", [this] { cmdUltimoClick(); }},
     }, "cmdIndietro");
-    // Full path of the open year file, read by the lists, the search and the whole-year grid.
-    lblFile = MemoryLabel(QStringLiteral("lblFile"), this);
-    // The fields the patient lookup writes into exist from the start; the rest of the card is
-    // built around them on first use.
+    // The fields the patient lookup writes into, made before the rest of the card, which is built
+    // around them.
     for (const char* name : {"Conducente", "CodFisc", "Recapito", "Veicolo", "Marca", "Modello", "Colore",
                              "Alimentazione", "Targa"}) {
         auto* e = new QLineEdit(Container());
@@ -209,18 +222,13 @@ TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TCardWindow(QStringLiteral("T
     }
 }
 
-TfrmScadenzario::~TfrmScadenzario()
-{
-    if (frmScadenzario == this)
-        frmScadenzario = nullptr;
-}
-
 void TfrmScadenzario::ensureStart()
 {
     // The start panel, with its calendar, is built when the window is first shown. It takes the
     // place of the card panel in the window: one of the two shows at a time.
     if (m_startBuilt)
         return;
+    EnsureBuilt();
     m_startBuilt = true;
     panAvvio = buildStart();
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
@@ -362,6 +370,7 @@ QWidget* TfrmScadenzario::buildStart()
 
 void TfrmScadenzario::BuildCard()
 {
+    buildFrame();
     auto* body = new QWidget(Container());
     body->setObjectName(QStringLiteral("panScheda"));
     Middle()->addWidget(body, 1);

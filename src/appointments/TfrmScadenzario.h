@@ -54,6 +54,7 @@ protected:
     std::unique_ptr<TCardScheme> CreateScheme() override;
 
 private:
+    void buildFrame();
     void ensureStart();
     QWidget* buildStart();
     void showStart();

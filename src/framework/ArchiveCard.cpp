@@ -25,6 +25,16 @@ using namespace varnholt;
 TArchiveCard::TArchiveCard(TArchiveCardDef def, QWidget* owner)
     : TCardWindow(def.className, owner), m_def(std::move(def))
 {
+    // The frame and the toolbar are built with the rest of the card, on first use; the attachment
+    // dialog writes into the card's attachment labels, which exist from the start.
+    SetCardWindow(m_def.caption);
+    AddAttachmentLabels(this);
+}
+
+TArchiveCard::~TArchiveCard() = default;
+
+void TArchiveCard::buildFrame()
+{
     // The four groups need less height than the patient card: the panel stays within a maximised
     // window on a 1024x768 screen with its title bar and a taskbar.
     BuildFrame(m_def.caption, QSize(theme::CardPanel.width(), 600),
@@ -54,10 +64,7 @@ TArchiveCard::TArchiveCard(TArchiveCardDef def, QWidget* owner)
         {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", [this] { cmdGuidaClick(); }},
         {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }},
     }, "cmdIndietro");
-    AddAttachmentLabels(this);
 }
-
-TArchiveCard::~TArchiveCard() = default;
 
 QLineEdit* TArchiveCard::edit(const QString& field) const
 {
@@ -66,6 +73,7 @@ QLineEdit* TArchiveCard::edit(const QString& field) const
 
 void TArchiveCard::BuildCard()
 {
+    buildFrame();
     auto* body = new QWidget(Container());
     body->setObjectName(QStringLiteral("panSchede"));
     auto* grid = new QGridLayout(body);

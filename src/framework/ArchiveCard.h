@@ -75,6 +75,7 @@ protected:
     void FormClose() override;
 
 private:
+    void buildFrame();
     void runDialog(const TDialogFactory& factory, const QString& tag = QString());
     QLineEdit* edit(const QString& field) const;
 

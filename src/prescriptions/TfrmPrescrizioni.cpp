@@ -81,7 +81,21 @@ QPushButton* sideButton(QWidget* parent, const QString& name, const QString& cap
 
 TfrmPrescrizioni::TfrmPrescrizioni(QWidget* owner) : TCardWindow(QStringLiteral("TfrmPrescrizioni"), owner)
 {
-    BuildFrame(QStringLiteral(" Varnholt 3.0 - Archivio prescrizioni"), QSize(995, 660),
+    SetCardWindow(QStringLiteral(" Varnholt 3.0 - Archivio prescrizioni"));
+    // The register's memory: the year file and year (year window), the numbering settings (New),
+    // and the attachments (attachment dialog). The rest of the card is built on first use.
+    lblFile = MemoryLabel(QStringLiteral("lblFile"), this);
+    for (const char* name : {"lblAnno", "lblInizio", "lblSolare"})
+        MemoryLabel(QLatin1String(name), this);
+    AddAttachmentLabels(this);
+}
+
+TfrmPrescrizioni::~TfrmPrescrizioni() = default;
+
+void TfrmPrescrizioni::buildFrame()
+{
+    // The title stays as it is by then (the year window names the year).
+    BuildFrame(windowTitle(), QSize(995, 660),
                QStringLiteral("Pronto per archiviare una nuova scheda..."));
     BuildToolbar({
         {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di una nuova prescrizione.", [this] { cmdNuovoClick(); }},
@@ -101,25 +115,19 @@ TfrmPrescrizioni::TfrmPrescrizioni(QWidget* owner) : TCardWindow(QStringLiteral(
         {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.", [this] { cmdGuidaClick(); }},
         {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }},
     }, "cmdIndietro");
-    // The register's memory: the year file and year (year window), the numbering settings (New).
-    lblFile = MemoryLabel(QStringLiteral("lblFile"), this);
-    for (const char* name : {"lblAnno", "lblInizio", "lblSolare"})
-        MemoryLabel(QLatin1String(name), this);
-    // What other windows write into exists from the start: the patient block (patient lookup),
-    // the row texts (drug and analysis lookups) and the attachments (attachment dialog).
-    AddAttachmentLabels(this);
+    // The patient block (patient lookup) and the row texts (drug and analysis lookups), made before
+    // the other fields, which move them into their bands.
     for (const char* name : {"Paziente", "CodFisc", "Sesso", "DataNasc", "Recapito", "Tessera", "Asl", "Indirizzo"})
         edit(Container(), QLatin1String(name))->hide();
     for (int k = 1; k <= PrescrizioniRows; ++k)
         edit(Container(), QStringLiteral("Presc") + Num2(k))->hide();
 }
 
-TfrmPrescrizioni::~TfrmPrescrizioni() = default;
-
 QString TfrmPrescrizioni::YearFile() const { return Trim(lblFile->text()); }
 
 void TfrmPrescrizioni::BuildCard()
 {
+    buildFrame();
     auto* body = buildFields(Container());
     Middle()->addWidget(body, 1);
     ClearHints(body);

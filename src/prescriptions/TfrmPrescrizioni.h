@@ -48,6 +48,7 @@ protected:
     void FormClose() override;
 
 private:
+    void buildFrame();
     QLineEdit* edit(QWidget* parent, const QString& field, Qt::Alignment align = Qt::AlignLeft);
     QLineEdit* field(const char* name) const { return m_edits.value(QLatin1String(name)); }
     QWidget* buildFields(QWidget* parent);

@@ -114,15 +114,27 @@ void setMemory(QWidget* dialog, const QString& tag)
 
 TfrmReferti::TfrmReferti(QWidget* owner) : TCardWindow(QStringLiteral("TfrmReferti"), owner)
 {
-    BuildFrame(QStringLiteral(" Varnholt 3.0 - Archivio referti"), QSize(995, 600),
-               QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    // What the year window and the other windows write into exists from the start: the year file,
-    // the numbering memory, the attachments and the patient block (patient lookup).
+    SetCardWindow(QStringLiteral(" Varnholt 3.0 - Archivio referti"));
+    // The register's memory exists from the start: the year file, the numbering memory and the
+    // attachments. The rest of the card is built on first use.
     lblFile = MemoryLabel(QStringLiteral("lblFile"), this);
     MemoryLabel(QStringLiteral("lblAnno"), this);
     MemoryLabel(QStringLiteral("lblInizio"), this)->setText(QStringLiteral("1"));
     MemoryLabel(QStringLiteral("lblSolare"), this)->setText(QStringLiteral("ANNO"));
-    AddAttachmentLabels(Container());
+    AddAttachmentLabels(this);
+}
+
+TfrmReferti::~TfrmReferti()
+{
+    if (frmReferti == this)
+        frmReferti = nullptr;
+}
+
+void TfrmReferti::buildFrame()
+{
+    // The title stays as it is by then (the year window names the year).
+    BuildFrame(windowTitle(), QSize(995, 600), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    // The patient block (patient lookup), made before the other fields.
     for (const char* name : {"txtPaziente", "txtSesso", "txtDataNasc", "txtCodFisc", "txtRecapito", "txtTessera",
                              "txtAsl", "txtPagamento"}) {
         auto* e = new QLineEdit(Container());
@@ -153,12 +165,6 @@ TfrmReferti::TfrmReferti(QWidget* owner) : TCardWindow(QStringLiteral("TfrmRefer
     }, "cmdIndietro");
 }
 
-TfrmReferti::~TfrmReferti()
-{
-    if (frmReferti == this)
-        frmReferti = nullptr;
-}
-
 QLineEdit* TfrmReferti::edit(const char* name) const
 {
     return WindowControlAs<QLineEdit>(const_cast<TfrmReferti*>(this), QLatin1String(name));
@@ -168,6 +174,7 @@ QLineEdit* TfrmReferti::edit(const char* name) const
 
 void TfrmReferti::BuildCard()
 {
+    buildFrame();
     auto* body = new QWidget(Container());
     body->setObjectName(QStringLiteral("panCorpo"));
     body->setFont(QFont(QStringLiteral("Verdana"), 9));

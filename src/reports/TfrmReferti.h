@@ -49,6 +49,7 @@ protected:
     void FormClose() override;
 
 private:
+    void buildFrame();
     QWidget* buildFields(QWidget* parent);
     QWidget* buildSections(QWidget* parent);
     void setupFields();

@@ -146,7 +146,9 @@ TEST_F(StartupTest, WindowsBuildTheirControlsOnFirstUseNotAtStartUp)
         {"frmPrivacy", "btnRTF"},            {"frmDatiVeicolo", "btnApplica"},
         {"frmStampaTerapia", "btnStampa"},   {"frmStampaPrev", "btnStampa"},
         {"frmPazienti", "txtCognome"},       {"frmServizi", "panToolbar"},
-        {"frmFornitori", "panComandi"},
+        {"frmFornitori", "panComandi"},      {"frmFarmaci", "panToolbar"},
+        {"frmAnalisi", "panToolbar"},        {"frmScadenzario", "panToolbar"},
+        {"frmReferti", "panToolbar"},        {"frmPrescrizioni", "panToolbar"},
     };
     for (const auto& c : lazy) {
         QWidget* w = nullptr;
