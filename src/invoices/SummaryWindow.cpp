@@ -28,7 +28,6 @@ TSummaryWindow::TSummaryWindow(const SummaryWindowDef& def, QWidget* owner) : TF
     setWindowTitle(m_def.caption);
     setWindowFlags(Qt::Window);
     SetMaximised(true);
-    setWindowState(Qt::WindowMaximized);
 }
 
 void TSummaryWindow::EnsureBuilt()
@@ -36,6 +35,9 @@ void TSummaryWindow::EnsureBuilt()
     if (m_built)
         return;
     m_built = true;
+    // Maximised however it is shown (also modally). Set here, not at creation: it makes the
+    // window's native window, which the start-up instance never needs.
+    setWindowState(Qt::WindowMaximized);
     SetGradient(theme::Blue, Qt::white);
     auto* stack = new QGridLayout(this);
     stack->setContentsMargins(16, 16, 16, 16);
