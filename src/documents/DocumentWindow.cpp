@@ -666,6 +666,7 @@ std::unique_ptr<TCardScheme> TDocumentWindow::CreateScheme()
                      kParagraph + QStringLiteral("Correggere le quantità o i prezzi e ripetere il salvataggio.");
     totals.focus = txtPercIva;
     s->AddCheck(totals);
+    KeepDocumentNumbersApart(*s, this, m_kind.tag);
 
     s->afterLoad = [this] {
         // Long values show their beginning.

@@ -332,6 +332,7 @@ std::unique_ptr<TCardScheme> TfrmPrescrizioni::CreateScheme()
                    QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
     date.focus = txtData;
     s->AddCheck(date);
+    KeepDocumentNumbersApart(*s, this, kTag);
 
     QLineEdit* txtTipologia = field("Tipologia");
     s->afterNew = [txtTipologia] { txtTipologia->setFocus(Qt::OtherFocusReason); };

@@ -412,6 +412,7 @@ std::unique_ptr<TCardScheme> TfrmReferti::CreateScheme()
                    QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
     date.focus = data;
     s.AddCheck(date);
+    KeepDocumentNumbersApart(s, this, QStringLiteral("referti"));
     return scheme;
 }
 
