@@ -371,12 +371,6 @@ void TfrmServizi::btnSottraiClick() { openStockDialog(false); }
 
 void TfrmServizi::impFornitoreClick()
 {
-    // The supplier lookup belongs to the supplier archive: a window of its class is made from its
-    // start-up instance.
-    TForm* dlg = NewWindowLike(QStringLiteral("frmTrovaFornitori"), this);
-    if (!dlg)
-        return;
-    SetControlText(dlg, QStringLiteral("lblMemory"), QStringLiteral("servizi"));
-    dlg->ShowModalDialog();
-    delete dlg;
+    // The supplier lookup of the supplier archive, told by the tag where the pick goes.
+    OpenArchiveWindow(this, QStringLiteral("frmTrovaFornitori"), QStringLiteral("servizi"));
 }

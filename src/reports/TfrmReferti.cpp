@@ -495,11 +495,7 @@ void TfrmReferti::cmdGuidaClick() { ShowHelp(this, kHelp); }
 void TfrmReferti::impPazienteClick()
 {
     // The patient lookup of the patient archive, told by the tag which window it fills.
-    auto* lookup = qobject_cast<TForm*>(StartupWindow(QStringLiteral("frmTrovaPazienti")));
-    if (!lookup)
-        return;
-    setMemory(lookup, QStringLiteral("referti"));
-    lookup->ShowModalDialog();
+    OpenArchiveWindow(this, QStringLiteral("frmTrovaPazienti"), QStringLiteral("referti"));
 }
 
 void TfrmReferti::impDataClick() { edit("txtData")->setText(DateToStr(Today())); }
