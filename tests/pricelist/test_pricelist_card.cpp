@@ -160,6 +160,21 @@ TEST_F(PriceCardTest, LeavingAnAmountNeverLeavesAnUnreadableOrCutNumber)
     }
 }
 
+// Entering an amount that shows "0,00" by a click or by Enter selects it: typing replaces it.
+TEST_F(PriceCardTest, TypingIntoAZeroAmountReplacesIt)
+{
+    Click(ed(QStringLiteral("txtPrezzo")));
+    TypeText(ed(QStringLiteral("txtPrezzo")), QStringLiteral("120,50"));
+    Focus(ed(QStringLiteral("txtCollocazione")));
+    PressKey(ed(QStringLiteral("txtCollocazione")), Qt::Key_Return); // on to the stock
+    PressKey(ed(QStringLiteral("txtGiacenza")), Qt::Key_Return);
+    PressKey(ed(QStringLiteral("txtSottoscorta")), Qt::Key_Return); // on to the cost
+    TypeText(ed(QStringLiteral("txtCosto")), QStringLiteral("80"));
+    Focus(ed(QStringLiteral("txtDescrizione")));
+    EXPECT_EQ(text(QStringLiteral("txtPrezzo")), QStringLiteral("120,50"));
+    EXPECT_EQ(text(QStringLiteral("txtCosto")), QStringLiteral("80,00"));
+}
+
 TEST_F(PriceCardTest, NumberFieldsTakeDigitsAndTheAmountsACommaAndEnterWalksTheRing)
 {
     for (const char* f : {"txtPrezzo", "txtCosto", "txtValore", "txtGiacenza", "txtSottoscorta"}) {
