@@ -525,7 +525,7 @@ void TfrmScadenzario::BuildCard()
         } else if (name == QLatin1String("Costo")) {
             o.keys = KeyFilter::Amount;
             QLineEdit* e = txtCosto;
-            o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive)); };
+            o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive, e->maxLength())); };
         }
         SetupField(control, o);
     }

@@ -566,7 +566,7 @@ void TDocumentWindow::setupFields()
             const QString t = e->text();
             if (Trim(t).isEmpty())
                 return;
-            e->setText(FormattaImporto(t, AmountRule::Short));
+            e->setText(FormattaImporto(t, AmountRule::Short, e->maxLength()));
         };
     };
     for (int line = 1; line <= kLines; ++line) {
@@ -591,7 +591,7 @@ void TDocumentWindow::setupFields()
                                o.onExit = [price] {
                                    const QString t = price->text();
                                    const QString shown =
-                                       Trim(t).isEmpty() ? QString() : FormattaImporto(t, AmountRule::Line);
+                                       Trim(t).isEmpty() ? QString() : FormattaImporto(t, AmountRule::Line, price->maxLength());
                                    if (shown != t)
                                        price->setText(shown);
                                };

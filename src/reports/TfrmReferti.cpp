@@ -337,7 +337,7 @@ void TfrmReferti::setupFields()
         const QLatin1String name(kRing[i]);
         if (name == QLatin1String("txtImporto")) {
             o.keys = KeyFilter::Amount;
-            o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive)); };
+            o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive, e->maxLength())); };
         } else if (name == QLatin1String("txtCodFisc")) {
             o.upperTrim = true;
         }
