@@ -105,10 +105,13 @@ TExportDef MensiliDef(const QDate& dayOfMonth)
     d.path = [file] { return file; };
     const RecordLayout& l = SchedaAppuntamentoLayout();
     const int mese = l.IndexOf(QStringLiteral("Mese")), anno = l.IndexOf(QStringLiteral("Anno"));
+    const StoredField data(l, l.IndexOf(QStringLiteral("Data")));
     const QByteArray month = ToCp1252(MonthNamesLower().at(dayOfMonth.month() - 1));
     const QByteArray year = ToCp1252(MidStr(DateToStr(dayOfMonth), 7, 4));
-    d.select = [mese, anno, month, year](const Record& r) {
-        return TrimmedFieldIs(r, mese, month, true) && TrimmedFieldIs(r, anno, year);
+    // The order key takes the month from the date: a record whose date names no real day is skipped.
+    d.select = [mese, anno, data, month, year](const Record& r) {
+        return TrimmedFieldIs(r, mese, month, true) && TrimmedFieldIs(r, anno, year) &&
+               IsDateBytes(data.Trimmed(r.Bytes()));
     };
     return d;
 }

@@ -191,6 +191,7 @@ TEST_F(DocumentReportTest, PdfOfEachKindIsReadBack)
         EXPECT_TRUE(flat.contains(QLatin1String(row.total)));
         EXPECT_TRUE(flat.contains(QStringLiteral("Alfa Servizi srl")));
         EXPECT_TRUE(flat.contains(QStringLiteral("Visita specialistica")));
+        EXPECT_TRUE(flat.contains(QStringLiteral("Visita <b>del</b> 3")));   // a typed tag prints as typed
         EXPECT_TRUE(flat.contains(QStringLiteral("Rateazione: 3 rate")));
         EXPECT_TRUE(flat.contains(row.exempt ? QStringLiteral("RISCONTRATA PREVALENTE FINALITA' DI TUTELA DELLA SALUTE")
                                              : QStringLiteral("Prestazione sanitaria soggetta a IVA ed esente da imposta di bollo")));
