@@ -155,7 +155,10 @@ TEST_F(GridsTest, ImminentGridListsWhatTheAlertCountedAndExportsWhatIsShown)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1][0].text, QStringLiteral("28/12/2026"));
     EXPECT_TRUE(rows[1][0].isText);
+    EXPECT_FALSE(rows[1][15].isText) << "an amount is a number";
+    EXPECT_EQ(rows[1][15].value, QStringLiteral("0"));
     EXPECT_EQ(rows[2][15].text, QStringLiteral("75,00 & <sconto>"));
+    EXPECT_TRUE(rows[2][15].isText);
     EXPECT_EQ(rows[2][19].text, QStringLiteral("12301000"));
     EXPECT_TRUE(rows[2][19].isText);
     EXPECT_EQ(yearFile(), before);
@@ -225,6 +228,8 @@ TEST_F(GridsTest, WholeYearGridKeepsFileOrderAndExportsNineteenColumns)
     EXPECT_EQ(rows[2][3].text, QStringLiteral("00184"));
     EXPECT_TRUE(rows[2][3].isText);
     EXPECT_EQ(rows[1][8].text, QStringLiteral("333 000"));
+    EXPECT_FALSE(rows[1][14].isText) << "the amount is a number";
+    EXPECT_EQ(rows[1][14].value, QStringLiteral("0"));
 }
 
 TEST_F(GridsTest, HelpTitlesOfTheGrids)
