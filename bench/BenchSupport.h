@@ -174,6 +174,13 @@ struct Action {
     std::function<void()> finish;      // after each run, outside the clock
 };
 
+// A limit in milliseconds: a quarter of a frame at 60 frames a second (4.2 ms).
+inline void WithinQuarterFrame(Action& a)
+{
+    a.limit = 1000.0 / 60 / 4;
+    a.limitMs = true;
+}
+
 struct Outcome {
     double cold = 0;                   // ms of the first run
     std::vector<double> ms, floor, ratio;
@@ -342,10 +349,9 @@ template <class W> struct Fresh {
 // window of class W.
 
 // A button pressed in a window already shown: ready(window) (the filters typed, a period chosen)
-// before the clock; the clock from the press until the rows of the control named rows are painted.
+// before the clock; the clock from the press until the rows of its list are painted.
 template <class W>
-Action Press(std::string name, QString file, QString button, std::function<void(W*)> ready, double limit = 0,
-             QString rows = QStringLiteral("lstRecords"))
+Action Press(std::string name, QString file, QString button, std::function<void(W*)> ready, double limit = 0)
 {
     Fresh<W> w;
     Action a(std::move(name), std::move(file), limit);
@@ -355,7 +361,9 @@ Action Press(std::string name, QString file, QString button, std::function<void(
         if (ready)
             ready(w.get());
     };
-    a.act = [w, button, rows] { UntilPainted(Rows(w.get(), rows), [&] { Click(Control(w.get(), button)); }); };
+    a.act = [w, button] {
+        UntilPainted(Rows(w.get(), QStringLiteral("lstRecords")), [&] { Click(Control(w.get(), button)); });
+    };
     a.finish = [w] { w.drop(); };
     return a;
 }

@@ -38,18 +38,17 @@ void writeArchive(const QString& path, const RecordLayout& layout, int count, co
     });
 }
 
-// The limits: lookups and flag lists of 10,000 cards 3 times their floor, of 1,000 cards a quarter
-// of a frame; exports of 10,000 rows or more 1.3 times theirs.
-void limitBySize(Action& a, int count, bool isExport)
+// The limits of a table (lookup with no filter, lookup with a filter, flag list, export): every list
+// of 1,000 cards a quarter of a frame; the lookup with no filter and the flag list of 10,000 cards 3
+// times their floor; an export of 10,000 rows or more 1.3 times its floor.
+void limitBySize(std::vector<Action>& t, int count)
 {
-    if (isExport) {
-        a.limit = count >= 10000 ? 1.3 : 0;
-    } else if (count == 10000) {
-        a.limit = 3;
-    } else if (count == 1000) {
-        a.limit = 1000.0 / 60 / 4;
-        a.limitMs = true;
-    }
+    if (count == 1000)
+        for (size_t i : {0, 1, 2})
+            WithinQuarterFrame(t[i]);
+    if (count == 10000)
+        t[0].limit = t[2].limit = 3;
+    t[3].limit = count >= 10000 ? 1.3 : 0;
 }
 
 std::vector<Action> drugs(int count)
@@ -62,9 +61,7 @@ std::vector<Action> drugs(int count)
         ShownList<TfrmDaOrdinare>("drugs.to-order" + s, file),
         Export<TfrmExpFarmaci>("drugs.export" + s, file, "Archivio_Farmaci.xls"),
     };
-    limitBySize(t[0], count, false);
-    limitBySize(t[2], count, false);
-    limitBySize(t[3], count, true);
+    limitBySize(t, count);
     return t;
 }
 

@@ -55,10 +55,8 @@ int main(int argc, char** argv)
             Export<TfrmExpPazienti>("patients.export" + n, archive, "Pazienti.xls", count >= 10000 ? 1.3 : 0),
         };
         if (count == 1000)
-            for (int i : {0, 1}) {
-                t[size_t(i)].limit = 1000.0 / 60 / 4;   // a quarter of a frame
-                t[size_t(i)].limitMs = true;
-            }
+            for (size_t i : {0, 1})
+                WithinQuarterFrame(t[i]);
         MeasureAll(t);
     }
     return 0;
