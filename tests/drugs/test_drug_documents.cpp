@@ -105,7 +105,7 @@ TEST_F(DrugDocumentsTest, TheSheetPrintsEveryFieldOfTheCardAsShownAndTheTimeOfPr
         }
         EXPECT_EQ(job.Text(QStringLiteral("tit") + name.mid(3)), QString::fromUtf8(row[1]));
     }
-    EXPECT_EQ(job.Text(QStringLiteral("txtFarmaco")), QStringLiteral("<b>Tachipirina</b> & C")); // plain text (S5)
+    EXPECT_EQ(job.Text(QStringLiteral("txtFarmaco")), QStringLiteral("<b>Tachipirina</b> & C")); // shown as typed, never as markup
     EXPECT_EQ(job.Text(QStringLiteral("txtCalce")), QStringLiteral("Stampa eseguita in data 05/03/2026 alle ore 09:07:03"));
     // Neither the flag nor the attachments are printed.
     EXPECT_EQ(job.report->FindObject(QStringLiteral("txtDaOrdinare")), nullptr);
