@@ -31,7 +31,7 @@ TExportDef AnalisiExportDef()
         ExportColumn("colProcedura", "Procedura", 250, {"Procedura"}, rw, 250),
         ExportColumn("colTempi", "Tempi richiesti", 250, {"Tempi"}, ro, 250),
         ExportColumn("colResponsabile", "Responsabile analisi", 250, {"Responsabile"}, ro, 250),
-        ExportColumn("colCosto", "Costo in euro", 200, {"Costo"}, ro, 200),
+        AmountColumn(ExportColumn("colCosto", "Costo in euro", 200, {"Costo"}, ro, 200)),
         ExportColumn("colPreparazione", "Preparazione", 300, {"Preparazione"}, rw, 250),
         ExportColumn("colControindicazioni", "Controindicazioni", 300, {"Controindicazioni"}, rw, 300),
         ExportColumn("colCollaterali", "Esami collaterali", 300, {"Collaterali"}, rw, 300),

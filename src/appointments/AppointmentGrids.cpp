@@ -44,7 +44,7 @@ std::vector<TExportColumn> sortedColumns(const char* mobileTitle)
         col("colManutenzione", "Tipologia prestazione", 250, "Manutenzione", ro, 250),
         col("colDettagli", "Dettagli intervento", 300, "Dettagli", ro, 300),
         col("colOfficina", "Prodotti utilizzati", 300, "Officina", rw, 300),
-        col("colCosto", "Importo totale", 180, "Costo", rw, 200),
+        AmountColumn(col("colCosto", "Importo totale", 180, "Costo", rw, 200)),
         col("colDaConfermare", "Appuntamento da confermare", 200, "DaConfermare", rw, 250),
         col("colEffettuata", "Prestazione effettuata", 200, "Effettuata", rw, 200),
         col("colNote", "Note", 300, "Note", ro, 300),
@@ -105,10 +105,13 @@ TExportDef MensiliDef(const QDate& dayOfMonth)
     d.path = [file] { return file; };
     const RecordLayout& l = SchedaAppuntamentoLayout();
     const int mese = l.IndexOf(QStringLiteral("Mese")), anno = l.IndexOf(QStringLiteral("Anno"));
+    const StoredField data(l, l.IndexOf(QStringLiteral("Data")));
     const QByteArray month = ToCp1252(MonthNamesLower().at(dayOfMonth.month() - 1));
     const QByteArray year = ToCp1252(MidStr(DateToStr(dayOfMonth), 7, 4));
-    d.select = [mese, anno, month, year](const Record& r) {
-        return TrimmedFieldIs(r, mese, month, true) && TrimmedFieldIs(r, anno, year);
+    // The order key takes the month from the date: a record whose date names no real day is skipped.
+    d.select = [mese, anno, data, month, year](const Record& r) {
+        return TrimmedFieldIs(r, mese, month, true) && TrimmedFieldIs(r, anno, year) &&
+               IsDateBytes(data.Trimmed(r.Bytes()));
     };
     return d;
 }
@@ -137,7 +140,7 @@ TExportDef ScadenzarioExportDef()
         col("colManutenzione", "Tipologia prestazione", 250, "Manutenzione", ro, 250),
         col("colDettagli", "Dettagli intervento", 300, "Dettagli", ro, 300),
         col("colOfficina", "Prodotti utilizzati", 300, "Officina", rw, 300),
-        col("colCosto", "Importo totale", 180, "Costo", rw, 200),
+        AmountColumn(col("colCosto", "Importo totale", 180, "Costo", rw, 200)),
         col("colContatto", "Medico esecutore", 250, "Contatto", rw, 250),
         col("colDaConfermare", "Appuntamento da confermare", 200, "DaConfermare", rw, 250),
         col("colEffettuata", "Prestazione effettuata", 200, "Effettuata", rw, 200),

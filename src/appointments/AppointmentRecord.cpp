@@ -138,20 +138,9 @@ bool imminentBytes(const QByteArray& rec, const QDate& today, bool* readable)
         return decltype(o){StoredField(l, l.IndexOf(QStringLiteral("Data"))),
                            StoredField(l, l.IndexOf(QStringLiteral("Avviso")))};
     }();
-    const Span d = trimmedField(rec, o.data);
+    const QDate date = BytesToDate(o.data.Trimmed(rec));
     const Span a = trimmedField(rec, o.avviso);
-    auto digits = [](const char* p, int n, int& value) {
-        value = 0;
-        for (int i = 0; i < n; ++i) {
-            if (p[i] < '0' || p[i] > '9')
-                return false;
-            value = value * 10 + (p[i] - '0');
-        }
-        return true;
-    };
-    int day = 0, month = 0, year = 0;
-    bool ok = d.size == 10 && d.p[2] == '/' && d.p[5] == '/' && digits(d.p, 2, day) && digits(d.p + 3, 2, month) &&
-              digits(d.p + 6, 4, year) && year >= 1 && QDate::isValid(year, month, day);
+    bool ok = date.isValid();
     qint64 notice = 0;
     if (ok) {
         const QString text = QString::fromLatin1(a.p, a.size);
@@ -161,7 +150,6 @@ bool imminentBytes(const QByteArray& rec, const QDate& today, bool* readable)
         *readable = ok;
     if (!ok)
         return false;
-    const QDate date(year, month, day);
     return date.addDays(-notice) <= today && today <= date;
 }
 

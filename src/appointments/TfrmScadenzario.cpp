@@ -534,7 +534,7 @@ void TfrmScadenzario::BuildCard()
         } else if (name == QLatin1String("Costo")) {
             o.keys = KeyFilter::Amount;
             QLineEdit* e = txtCosto;
-            o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive)); };
+            o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive, e->maxLength())); };
         }
         SetupField(control, o);
     }
@@ -729,15 +729,8 @@ void TfrmScadenzario::cmdNuovoClick() { subNuovoRecord(); }
 
 void TfrmScadenzario::cmdImportaClick()
 {
-    // The patient lookup is another archive's window: a fresh one of the start-up window's class,
-    // owned by this window, told by its tag where the pick goes.
-    const QString name = QStringLiteral("frmTrovaPazienti");
-    std::unique_ptr<TForm> fresh(NewWindowLike(name, this));
-    TForm* dlg = fresh ? fresh.get() : qobject_cast<TForm*>(StartupWindow(name));
-    if (!dlg)
-        return;
-    SetControlText(dlg, QStringLiteral("lblMemory"), QStringLiteral("scadenzario"));
-    dlg->ShowModalDialog();
+    // The patient lookup of the patient archive, told by the tag where the pick goes.
+    OpenArchiveWindow(this, QStringLiteral("frmTrovaPazienti"), QStringLiteral("scadenzario"));
 }
 
 void TfrmScadenzario::cmdTrovaClick()

@@ -14,6 +14,10 @@
 //
 // A text that is not a number stops the calculation where it is met: earlier lines keep their new
 // amounts, the failing line keeps the defaults already written, and all five totals read "0,00".
+// A quantity, price, discount or rate must also have a value a double can hold. Every amount the
+// calculation writes is a decimal that fits its record field ("-1234,5678" at most ten
+// characters): a result that would not (an overflow to infinity, a value of 10^15 or more that
+// prints with an exponent, more digits than the field holds) stops the calculation the same way.
 #include <QString>
 #include <array>
 
@@ -33,7 +37,13 @@ struct CalcTotals {
     QString imponibile, imposta, iva, esente, fattura;
 };
 
-enum class CalcField { None, Quant, Prezzo, Sconto, Importo, PercIva };
+enum class CalcField { None, Quant, Prezzo, Sconto, Importo, PercIva,
+                       TotImponibile, TotImposta, TotIva, TotEsente, TotFattura };
+
+enum class CalcFault {
+    NotANumber, // a text read as a number does not read
+    TooLarge    // an amount written would not be a decimal that fits its field
+};
 
 struct CalcState {
     std::array<CalcLine, kLines> lines;
@@ -43,14 +53,16 @@ struct CalcState {
 
 struct CalcFailure {
     CalcField field = CalcField::None; // None: the calculation went through
-    int line = 0;                      // 1..30 for line fields, 0 for the VAT rate
+    int line = 0;                      // 1..30 for line fields, 0 for the VAT rate and the totals
+    CalcFault fault = CalcFault::NotANumber;
     explicit operator bool() const { return field != CalcField::None; }
 };
 
 // Runs the calculation on state in place; returns where it stopped, if it did.
 CalcFailure Calculate(CalcState& state);
 
-// The warning of a save whose calculation met a text that is not a number.
+// The warning of a save whose calculation stopped: it names the field that does not read, or the
+// amount that would not fit and what to correct.
 QString CalcFailureMessage(const CalcFailure& failure);
 
 } // namespace varnholt::documents

@@ -178,21 +178,22 @@ TExportDef DocumentExportDef(const DocumentListKind& kind)
         QString fileTitle;
         int fileWidth;
         bool right;
+        bool amount;   // one of the totals
     };
-    auto same = [](const char* f, const char* title, int width, bool right = false) {
-        return Column{f, QString::fromUtf8(title), width, QString::fromUtf8(title), width, right};
+    auto same = [](const char* f, const char* title, int width, bool right = false, bool amount = false) {
+        return Column{f, QString::fromUtf8(title), width, QString::fromUtf8(title), width, right, amount};
     };
     const std::vector<Column> table = {
-        Column{"NumFatt", kind.numberColumn, 160, kind.numberColumn, 160, false},
+        Column{"NumFatt", kind.numberColumn, 160, kind.numberColumn, 160, false, false},
         same("Data", "Data emissione", 120),
         same("Ditta", "Ditta emittente", 250),
         same("CittaDitta", "Città", 250),
         same("IvaDitta", "Partita IVA", 150),
         same("CodFiscDitta", "Codice fiscale", 150),
         Column{"Cliente", QStringLiteral("Cognome e nome o ragione sociale Cliente"), 250,
-               QStringLiteral("Cognome e nome Cliente"), 250, false},
+               QStringLiteral("Cognome e nome Cliente"), 250, false, false},
         same("ViaCliente", "Via e numero civico", 250),
-        Column{"CapCliente", QStringLiteral("CAP"), 100, QStringLiteral("CAP"), 70, false},
+        Column{"CapCliente", QStringLiteral("CAP"), 100, QStringLiteral("CAP"), 70, false, false},
         same("CittaCliente", "Città", 250),
         same("ProvCliente", "Prov.", 50),
         same("IvaCliente", "Partita IVA Cliente", 150),
@@ -201,12 +202,12 @@ TExportDef DocumentExportDef(const DocumentListKind& kind)
         same("Pagamento", "Pagamento", 250),
         same("Banca", "Banca d'appoggio", 250),
         same("Iban", "IBAN", 250),
-        same("TotImponibile", "Totale imponibile", 150, true),
-        same("PercIva", "% IVA", 100, true),
-        same("TotImposta", "Totale imposta", 150, true),
-        same("TotIva", "Totale IVA inclusa", 150, true),
-        same("TotEsente", "Totale esente", 150, true),
-        Column{"TotFattura", kind.totalColumn, 150, kind.totalColumn, 150, true},
+        same("TotImponibile", "Totale imponibile", 150, true, true),
+        same("PercIva", "% IVA", 100, true),   // a rate, not an amount: text
+        same("TotImposta", "Totale imposta", 150, true, true),
+        same("TotIva", "Totale IVA inclusa", 150, true, true),
+        same("TotEsente", "Totale esente", 150, true, true),
+        Column{"TotFattura", kind.totalColumn, 150, kind.totalColumn, 150, true, true},
         same("Note", "Note", 350),
         same("Saldata", "IVA esente", 100),
     };
@@ -222,6 +223,7 @@ TExportDef DocumentExportDef(const DocumentListKind& kind)
         col.fileTitle = c.fileTitle;
         col.fileWidth = c.fileWidth;
         col.rightAligned = c.right;
+        col.amount = c.amount;
         s.columns.push_back(col);
     }
     return s;

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Opener.h"
 #include "platform/Report.h"
+#include "storage/Messages.h"
 #include "storage/ProgramFolder.h"
 #include "text/Text.h"
 #include "framework/Theme.h"
@@ -402,10 +403,8 @@ void TDocumentReportWindow::btnStampaClick()
         return;
     case DocumentAction::Pdf:
         if (!report->ExportPdf(pdfPath)) {
-            MessageDlg(QStringLiteral("Attenzione: non è stato possibile creare il file PDF.") + kParagraph +
-                           QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                                          "installazione del programma."),
-                       MsgType::Error);
+            // The old file stays as it was; no question follows.
+            MessageDlg(ArchiveAccessMessage(), MsgType::Error);
             return;
         }
         if (MessageDlg(PdfDoneQuestion(), MsgType::Confirmation) == mrNo)

@@ -136,19 +136,6 @@ public:
 
 const char* const kPageLetters = "ABCDEF";
 
-// A lookup of another archive: a fresh window of the start-up window's class owned by owner when
-// the class can make one, else the start-up window itself; told by its tag where the pick goes,
-// shown modally and freed.
-void openLookup(QWidget* owner, const QString& startupName, const QString& tag)
-{
-    std::unique_ptr<TForm> fresh(NewWindowLike(startupName, owner));
-    TForm* dlg = fresh ? fresh.get() : qobject_cast<TForm*>(StartupWindow(startupName));
-    if (!dlg)
-        return;
-    SetControlText(dlg, QStringLiteral("lblMemory"), tag);
-    dlg->ShowModalDialog();
-}
-
 } // namespace
 
 const std::vector<IssuerKey>& IssuerKeys()
@@ -579,7 +566,7 @@ void TDocumentWindow::setupFields()
             const QString t = e->text();
             if (Trim(t).isEmpty())
                 return;
-            e->setText(FormattaImporto(t, AmountRule::Short));
+            e->setText(FormattaImporto(t, AmountRule::Short, e->maxLength()));
         };
     };
     for (int line = 1; line <= kLines; ++line) {
@@ -604,7 +591,7 @@ void TDocumentWindow::setupFields()
                                o.onExit = [price] {
                                    const QString t = price->text();
                                    const QString shown =
-                                       Trim(t).isEmpty() ? QString() : FormattaImporto(t, AmountRule::Line);
+                                       Trim(t).isEmpty() ? QString() : FormattaImporto(t, AmountRule::Line, price->maxLength());
                                    if (shown != t)
                                        price->setText(shown);
                                };
@@ -666,6 +653,7 @@ std::unique_ptr<TCardScheme> TDocumentWindow::CreateScheme()
                      kParagraph + QStringLiteral("Correggere le quantità o i prezzi e ripetere il salvataggio.");
     totals.focus = txtPercIva;
     s->AddCheck(totals);
+    KeepDocumentNumbersApart(*s, this, m_kind.tag);
 
     s->afterLoad = [this] {
         // Long values show their beginning.
@@ -853,12 +841,13 @@ QByteArray TDocumentWindow::StoreDocument()
 
 // ---------------------------------------------------------------- pickers and dialogs
 
-void TDocumentWindow::impClienteClick() { openLookup(this, m_kind.patientLookup, m_kind.tag); }
+// The patient and price-list lookups, told by the tag which window and line a pick fills.
+void TDocumentWindow::impClienteClick() { OpenArchiveWindow(this, m_kind.patientLookup, m_kind.tag); }
 
 void TDocumentWindow::impMagClick(int line)
 {
     if (line >= 1 && line <= kLines)
-        openLookup(this, m_kind.priceLookup, m_kind.articleTagPrefix + LineNo(line));
+        OpenArchiveWindow(this, m_kind.priceLookup, m_kind.articleTagPrefix + LineNo(line));
 }
 
 void TDocumentWindow::impOggiClick() { edit(QStringLiteral("txtData"))->setText(DateToStr(Today())); }

@@ -38,7 +38,7 @@ TExportDef FarmaciExportDef()
         ExportColumn("colDosaggioAnz", "Dosaggio anziani", 250, {"DosaggioAnz"}, ro, 250),
         ExportColumn("colConservazione", "Conservazione", 250, {"Conservazione"}, ro, 250),
         ExportColumn("colConfezione", "Confezione", 250, {"Confezione"}, rw, 250),
-        ExportColumn("colPrezzo", "Prezzo in euro", 200, {"Prezzo"}, rw, 200),
+        AmountColumn(ExportColumn("colPrezzo", "Prezzo in euro", 200, {"Prezzo"}, rw, 200)),
         ExportColumn("colIndicazioni", "Indicazioni", 300, {"Indicazioni"}, rw, 300),
         ExportColumn("colControindicazioni", "Controindicazioni", 300, {"Controindicazioni"}, rw, 300),
         ExportColumn("colInterazioni", "Interazioni", 300, {"Interazioni"}, ro, 300),

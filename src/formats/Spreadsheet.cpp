@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -54,7 +55,8 @@ const char* const kOptions[] = {
     "</x:ExcelWorksheets>",
     "</x:ExcelWorkbook>",
     "</xml><![endif]-->",
-    // Every data cell is text in every reader: no number, no date, no formula made of it.
+    // Every data cell is text in every reader (no number, no date, no formula made of it), but
+    // the amounts of amount columns, which are numbers of their own.
     "<style>.t{mso-number-format:\"\\@\";}</style>",
     "</head>",
     "<body>",
@@ -225,7 +227,7 @@ template <class Char> inline void trim(const Char*& b, const Char*& e)
         --e;
 }
 
-// The opening tags of data cells, each in 48 bytes (copied whole, the room after the tag
+// The opening tags of text cells, each in 48 bytes (copied whole, the room after the tag
 // overwritten by the text).
 alignas(16) const char kLeft[48] = "<td class=\"t\" style=\"text-align: left;\">";
 alignas(16) const char kRight[48] = "<td class=\"t\" style=\"text-align: right;\">";
@@ -234,27 +236,135 @@ constexpr size_t kRightSize = sizeof("<td class=\"t\" style=\"text-align: right;
 static_assert(kLeftSize < 48 && kRightSize < 48, "the room of a cell's tags");
 constexpr size_t kCellTags = 48 + 8;   // room of a cell's tags: the opening one, "</td>" in 8
 
-} // namespace
+// How a column's data cells are written.
+enum : unsigned char { kRightAligned = 1, kAmountColumn = 2 };
 
-// Room of a cell: its opening tag (at most 48 bytes), 6 bytes per character, "</td>".
-char* TSpreadsheetWriter::openCell(size_t characters)
+// The most digits of an amount written as a number: a decimal of up to 15 digits comes back from
+// a double as written, in Excel and Calc alike (16 may not: 99999999999999,99 reads 1E+14).
+constexpr ptrdiff_t kAmountDigits = 15;
+// Room of an amount's value: a minus, "0", the point, the digits.
+constexpr size_t kValueRoom = 4 + size_t(kAmountDigits);
+
+// The pieces of a number cell around its value: Calc's format is in US English because Calc
+// reads a number whose format is of another language as 0.
+constexpr char kNumberOpen[] = "<td x:num=\"";
+constexpr char kNumberSdval[] = "\" sdval=\"";
+constexpr char kNumberLeft[] = "\" sdnum=\"1033;0;#,##0.00\" style=\"text-align: left;\">";
+constexpr char kNumberRight[] = "\" sdnum=\"1033;0;#,##0.00\" style=\"text-align: right;\">";
+// Room of a number cell's tags beyond those of a text cell.
+constexpr size_t kNumberTags = 128;
+static_assert(sizeof(kNumberOpen) + sizeof(kNumberSdval) + sizeof(kNumberRight) + 2 * kValueRoom + 8 <=
+                  kNumberTags, "the room of a number cell's tags");
+
+// The value of an amount text written at v with a decimal point: no leading zeros in the whole
+// part ("0" when it has none), no trailing zeros in the decimals, no point when none is left, no
+// minus for zero. Returns its end, or nullptr when [b, e) is no amount: an optional minus, digits,
+// optionally a comma and digits, with at most kAmountDigits digits once those zeros are left out.
+// The digits are copied, so the value is exactly the text's.
+template <class Char> char* amountValue(char* v, const Char* b, const Char* e)
 {
-    char* d = room(kCellTags + 6 * characters);
-    if (m_cell < m_right.size() && m_right[m_cell]) {
+    const bool minus = b < e && *b == '-';
+    const Char* whole = minus ? b + 1 : b;
+    const Char* p = whole;
+    while (p < e && *p >= '0' && *p <= '9')
+        ++p;
+    const Char* wholeEnd = p;
+    if (wholeEnd == whole)
+        return nullptr;
+    const Char* decimals = p;
+    const Char* decimalsEnd = p;
+    if (p < e && *p == ',') {
+        decimals = ++p;
+        while (p < e && *p >= '0' && *p <= '9')
+            ++p;
+        decimalsEnd = p;
+        if (decimalsEnd == decimals)
+            return nullptr;
+    }
+    if (p != e)
+        return nullptr;
+    while (whole < wholeEnd && *whole == '0')
+        ++whole;
+    while (decimalsEnd > decimals && decimalsEnd[-1] == '0')
+        --decimalsEnd;
+    if ((wholeEnd - whole) + (decimalsEnd - decimals) > kAmountDigits)
+        return nullptr;
+    if (minus && (whole < wholeEnd || decimals < decimalsEnd))
+        *v++ = '-';
+    if (whole == wholeEnd)
+        *v++ = '0';
+    for (; whole < wholeEnd; ++whole)
+        *v++ = char(*whole);
+    if (decimals < decimalsEnd) {
+        *v++ = '.';
+        for (; decimals < decimalsEnd; ++decimals)
+            *v++ = char(*decimals);
+    }
+    return v;
+}
+
+template <size_t N> inline char* put(char* d, const char (&text)[N])
+{
+    std::memcpy(d, text, N - 1);
+    return d + N - 1;
+}
+
+// The cell of an amount column as a number when its trimmed text [b, e) is an amount: the value
+// for Excel and for Calc, the column's alignment, the text as shown (digits, minus and comma only,
+// nothing to escape). Returns the end of the cell, or nullptr (nothing written) for any other
+// text. d has room for kNumberTags bytes and the text.
+template <class Char> char* numberCell(char* d, bool right, const Char* b, const Char* e)
+{
+    char value[kValueRoom];
+    const char* valueEnd = amountValue(value, b, e);
+    if (!valueEnd)
+        return nullptr;
+    const size_t size = size_t(valueEnd - value);
+    d = put(d, kNumberOpen);
+    std::memcpy(d, value, size);
+    d = put(d + size, kNumberSdval);
+    std::memcpy(d, value, size);
+    d = right ? put(d + size, kNumberRight) : put(d + size, kNumberLeft);
+    for (; b < e; ++b)
+        *d++ = char(*b);
+    return put(d, "</td>");
+}
+
+inline char* escape(char* d, const uchar* b, const uchar* e) { return escapeBytes(d, b, e); }
+inline char* escape(char* d, const char16_t* b, const char16_t* e) { return escapeText(d, b, e); }
+
+// One data cell of a column of this kind from its text [b, e), trimmed here; returns its end.
+// d has room for kCellTags bytes, 6 bytes per character and, in an amount column, kNumberTags more.
+template <class Char> inline char* dataCell(char* d, unsigned char kind, const Char* b, const Char* e)
+{
+    trim(b, e);
+    if (kind & kAmountColumn)
+        if (char* end = numberCell(d, kind & kRightAligned, b, e))
+            return end;
+    if (kind & kRightAligned) {
         std::memcpy(d, kRight, 48);
         d += kRightSize;
     } else {
         std::memcpy(d, kLeft, 48);
         d += kLeftSize;
     }
-    ++m_cell;
-    return d;
+    d = escape(d, b, e);
+    std::memcpy(d, "</td>\0\0\0", 8);
+    return d + 5;
 }
 
-void TSpreadsheetWriter::closeCell(char* d)
+} // namespace
+
+// Room of a cell: its tags (a number's included), 6 bytes per character.
+char* TSpreadsheetWriter::cellRoom(size_t characters)
 {
-    std::memcpy(d, "</td>\0\0\0", 8);
-    m_used = size_t(d + 5 - m_base);
+    return room(kCellTags + kNumberTags + 6 * characters);
+}
+
+void TSpreadsheetWriter::endCell(char* d)
+{
+    m_used = size_t(d - m_base);
+    ++m_cell;
 }
 
 void TSpreadsheetWriter::BeginRow()
@@ -267,16 +377,16 @@ void TSpreadsheetWriter::Cell(const QString& text)
 {
     const char16_t* b = reinterpret_cast<const char16_t*>(text.constData());
     const char16_t* e = b + text.size();
-    trim(b, e);
-    closeCell(escapeText(openCell(size_t(e - b)), b, e));
+    const unsigned char kind = m_cell < m_kind.size() ? m_kind[m_cell] : 0;
+    endCell(dataCell(cellRoom(size_t(e - b)), kind, b, e));
 }
 
 void TSpreadsheetWriter::CellBytes(const char* bytes, qsizetype size)
 {
     const uchar* b = reinterpret_cast<const uchar*>(bytes);
     const uchar* e = b + size;
-    trim(b, e);
-    closeCell(escapeBytes(openCell(size_t(e - b)), b, e));
+    const unsigned char kind = m_cell < m_kind.size() ? m_kind[m_cell] : 0;
+    endCell(dataCell(cellRoom(size_t(size)), kind, b, e));
 }
 
 void TSpreadsheetWriter::RowBytes(const TCellBytes* cells, size_t count)
@@ -285,24 +395,13 @@ void TSpreadsheetWriter::RowBytes(const TCellBytes* cells, size_t count)
     for (size_t i = 0; i < count; ++i)
         characters += size_t(cells[i].end - cells[i].begin);
     // Room for the whole row at once: no check per cell.
-    char* d = room(16 + count * kCellTags + 6 * characters);
+    char* d = room(16 + count * kCellTags + m_amountRoom + 6 * characters);
     std::memcpy(d, "<tr>", 4);
     d += 4;
-    for (size_t i = 0; i < count; ++i) {
-        if (i < m_right.size() && m_right[i]) {
-            std::memcpy(d, kRight, 48);
-            d += kRightSize;
-        } else {
-            std::memcpy(d, kLeft, 48);
-            d += kLeftSize;
-        }
-        const uchar* b = reinterpret_cast<const uchar*>(cells[i].begin);
-        const uchar* e = reinterpret_cast<const uchar*>(cells[i].end);
-        trim(b, e);
-        d = escapeBytes(d, b, e);
-        std::memcpy(d, "</td>\0\0\0", 8);
-        d += 5;
-    }
+    const size_t kinds = std::min(count, m_kind.size());
+    for (size_t i = 0; i < count; ++i)
+        d = dataCell(d, i < kinds ? m_kind[i] : 0, reinterpret_cast<const uchar*>(cells[i].begin),
+                     reinterpret_cast<const uchar*>(cells[i].end));
     std::memcpy(d, "</tr>", 5);
     m_used = size_t(d + 5 - m_base);
     if (m_used >= kBlockBytes)
@@ -319,9 +418,13 @@ void TSpreadsheetWriter::EndRow()
 void TSpreadsheetWriter::WriteHead(const QString& sheetName, const std::vector<TSpreadsheetColumn>& columns)
 {
     m_columns = columns;
-    m_right.clear();
-    for (const TSpreadsheetColumn& c : m_columns)
-        m_right.push_back(c.rightAligned);
+    m_kind.clear();
+    m_amountRoom = 0;
+    for (const TSpreadsheetColumn& c : m_columns) {
+        m_kind.push_back((c.rightAligned ? kRightAligned : 0) | (c.amount ? kAmountColumn : 0));
+        if (c.amount)
+            m_amountRoom += kNumberTags;
+    }
     static const char kOpen[] = "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
                                 "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
                                 "xmlns=\"http://www.w3.org/TR/REC-html40\">";

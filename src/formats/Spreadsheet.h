@@ -21,10 +21,15 @@ public:
 };
 
 // One column of the file: its bold header text, its width and the alignment of its data cells.
+// A data cell of an amount column whose trimmed text reads as an amount (an optional minus, digits,
+// optionally a comma and decimals; at most 15 digits without the leading zeros of the whole part
+// and the trailing zeros of the decimals) is written as a number both Excel and Calc take, with
+// the text as shown between its tags; every other cell is text in every reader.
 struct TSpreadsheetColumn {
     QString title;
     int width = 0;
     bool rightAligned = false;
+    bool amount = false;
 };
 
 // Texts of cells are written with & < > " as character entities; everything else stays as it is.
@@ -45,8 +50,8 @@ public:
 
     // The fixed head with the sheet name, then the header row.
     void WriteHead(const QString& sheetName, const std::vector<TSpreadsheetColumn>& columns);
-    // One data row; a cell is written trimmed (blanks and control characters at both ends).
-    // Missing cells are written empty.
+    // One data row; a cell is written trimmed (blanks and control characters at both ends), an
+    // amount as a number. Missing cells are written empty.
     void WriteRow(const QStringList& cells);
     // Row by row without building a list: cell(column) gives each text.
     void WriteRow(const std::function<QString(int column)>& cell);
@@ -72,10 +77,10 @@ private:
     void pieceBytes(const char* bytes, qsizetype size);
     // Room for bytes more in the block; returns where they go.
     char* room(size_t bytes);
-    // The opening tag of the next cell with room for its characters escaped; returns where they go.
-    char* openCell(size_t characters);
-    // Ends the cell whose text ends at d.
-    void closeCell(char* d);
+    // Room for the next cell of this many characters; returns where it goes.
+    char* cellRoom(size_t characters);
+    // Ends the cell whose closing tag ends at d.
+    void endCell(char* d);
     void flush();
     // Starts an empty block with room for at least bytes.
     void takeBlock(size_t bytes);
@@ -84,7 +89,8 @@ private:
     char* m_base = nullptr;      // m_block's bytes
     size_t m_used = 0;           // bytes of m_block in use
     size_t m_cell = 0;           // next column of the row being written
-    std::vector<bool> m_right;   // per column: data cells aligned right
+    std::vector<unsigned char> m_kind;   // per column: how its data cells are written
+    size_t m_amountRoom = 0;     // room a row needs for the number tags of its amount cells
     TWholeFile m_file;
     bool m_open = false;
     qint64 m_written = 0;

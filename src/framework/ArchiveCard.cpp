@@ -137,7 +137,7 @@ void TArchiveCard::BuildCard()
         if (control->objectName() == amount) {
             e->setAlignment(Qt::AlignRight);
             o.keys = KeyFilter::Amount;
-            o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive)); };
+            o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive, e->maxLength())); };
         } else if (control->objectName() == email) {
             TrimWhileTyping(e, o);
         }

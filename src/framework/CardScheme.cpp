@@ -340,17 +340,35 @@ bool TCardScheme::Save()
     if (beforeStore && !beforeStore())
         return false;
 
-    return onArchive(Op::Save, [this](TRecordFile& f) {
+    bool refused = false;
+    const bool stored = onArchive(Op::Save, [this, &refused](TRecordFile& f) {
         const QString label = Position();
         f.Buffer() = Store();
-        if (label.isEmpty())
-            f.Append();
-        else
+        if (label.isEmpty()) {
+            const QByteArray record = f.Buffer();
+            bool appended = true;
+            if (admitAppend)
+                appended = f.Append([&](qint64 count) { return admitAppend(f, record, count); });
+            else
+                f.Append();
+            if (!appended) {
+                refused = true;
+                f.Close();
+                return;
+            }
+        } else {
             f.WriteAt(positionNumber(label) - 1);
+        }
         SetPosition(QString::number(f.Position()));
         f.Close();
         MessageDlg(label.isEmpty() ? m_texts.appended : m_texts.updated, MsgType::Information);
     });
+    if (refused) {
+        if (refusedAppend)
+            refusedAppend();
+        return false;
+    }
+    return stored;
 }
 
 void TCardScheme::New()

@@ -104,12 +104,19 @@ public:
                      varnholt::MsgType type = varnholt::MsgType::Warning);
 
     CardTexts& Texts() { return m_texts; }
+    const varnholt::RecordLayout& Layout() const { return m_layout; }
 
     // ---- hooks of the window
     std::function<void()> afterNew;        // sections, pages, titles, focus
     std::function<void()> afterDuplicate;  // runs after the card is cleared, before the message
     std::function<void()> afterLoad;       // after a record was spread onto the card
     std::function<bool()> beforeStore;     // last steps of the save after the checks; false stops
+    // The last check of a new card's save, run while the file is locked for the append: record is
+    // what would be appended, count the records the file holds then; it may read the file with a
+    // TRecordScan. False refuses the save: nothing is written, and refusedAppend runs once the file
+    // is closed (its message, its field, the focus).
+    std::function<bool(varnholt::TRecordFile& file, const QByteArray& record, qint64 count)> admitAppend;
+    std::function<void()> refusedAppend;
     // Brings a control into view before it gets the focus (its section or page shown). Without
     // it the pages of stacked and tab widgets holding the control are made current.
     std::function<void(QWidget*)> showControl;

@@ -240,10 +240,68 @@ private:
 
 } // namespace
 
+namespace {
+
+class ZeroAmountSelection : public QObject {
+public:
+    explicit ZeroAmountSelection(QLineEdit* edit) : QObject(edit), m_edit(edit) {}
+
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (obj != m_edit)
+            return false;
+        switch (ev->type()) {
+        case QEvent::FocusIn:
+            // A mouse press gives the focus before the edit places its cursor (and drops any
+            // selection): the selection follows once the press is done, and again on release.
+            m_clicked = static_cast<QFocusEvent*>(ev)->reason() == Qt::MouseFocusReason;
+            selectLater();
+            break;
+        case QEvent::FocusOut:
+            m_clicked = false;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (m_clicked) {
+                m_clicked = false;
+                selectLater();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void selectLater()
+    {
+        if (m_edit->text() != QLatin1String("0,00"))
+            return;
+        QLineEdit* e = m_edit;
+        QTimer::singleShot(0, e, [e] {
+            if (e->hasFocus() && e->text() == QLatin1String("0,00"))
+                e->selectAll();
+        });
+    }
+
+    QLineEdit* m_edit;
+    bool m_clicked = false;
+};
+
+} // namespace
+
+void SelectZeroAmountOnEntry(QLineEdit* edit)
+{
+    edit->installEventFilter(new ZeroAmountSelection(edit));
+}
+
 void SetupField(QWidget* field, const FieldOptions& options)
 {
     auto* f = new FieldFilter(field, options);
     field->installEventFilter(f);
+    if (options.keys == KeyFilter::Amount)
+        if (auto* e = qobject_cast<QLineEdit*>(field))
+            SelectZeroAmountOnEntry(e);
     if (options.upperTrim) {
         if (auto* e = qobject_cast<QLineEdit*>(field)) {
             QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {

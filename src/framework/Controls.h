@@ -75,7 +75,14 @@ struct FieldOptions {
     std::function<void()> onKey;             // every key press but Tab and Shift+Tab, before the
                                              // Enter move and the key filter (accepted or refused)
 };
+// Every field with the amount key filter also selects a "0,00" on entry (SelectZeroAmountOnEntry).
 void SetupField(QWidget* field, const FieldOptions& options);
+
+// An amount field that shows "0,00" selects its whole text when it gets the focus (Tab, Enter, a
+// click or the program), so typing replaces the zero instead of being added to it. A click that
+// gives the focus selects when the button is released, so the press that places the cursor does
+// not undo it; a field holding any other text keeps its cursor where it is put.
+void SelectZeroAmountOnEntry(QLineEdit* edit);
 
 // A yellow rectangle behind a field; hidden until the field gets the focus.
 QWidget* MakeHighlight(QWidget* field, const QString& name);

@@ -47,6 +47,12 @@ TExportColumn ExportColumn(const QString& name, const QString& title, int gridWi
     return c;
 }
 
+TExportColumn AmountColumn(TExportColumn column)
+{
+    column.amount = true;
+    return column;
+}
+
 // ---- Bytes --------------------------------------------------------------------------------------
 
 namespace {
@@ -506,7 +512,7 @@ std::vector<TSpreadsheetColumn> ExportFileColumns(const TExportDef& def)
     std::vector<TSpreadsheetColumn> out;
     for (const TExportColumn& c : def.columns)
         if (!c.fileTitle.isEmpty())
-            out.push_back({c.fileTitle, c.fileWidth, c.rightAligned});
+            out.push_back({c.fileTitle, c.fileWidth, c.rightAligned, c.amount});
     return out;
 }
 

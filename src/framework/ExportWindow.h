@@ -35,12 +35,17 @@ struct TExportColumn {
     QString fileTitle;    // empty: not exported
     int fileWidth = 0;
     bool rightAligned = false;
+    // The column shows a stored amount (a price, cost, value, amount or total): in the file a cell
+    // that reads as an amount is a number (TSpreadsheetColumn), whatever the alignment.
+    bool amount = false;
 };
 
 // A column of a table of columns: shown in the grid under title, its cell made of fields, written
 // to the file under fileTitle (empty: the grid's title).
 TExportColumn ExportColumn(const QString& name, const QString& title, int gridWidth, const QStringList& fields,
                            bool editable, int fileWidth, const QString& fileTitle = QString());
+// The same column marked as showing an amount.
+TExportColumn AmountColumn(TExportColumn column);
 
 struct TExportDef {
     QString caption;      // window caption

@@ -1,9 +1,12 @@
 #include "framework/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -19,6 +22,7 @@ TForm::TForm(const QString& className, QWidget* owner)
     setObjectName(className.startsWith(QLatin1Char('T')) ? className.mid(1) : className);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     SetProgramLocale();
+    ShowLabelsAsPlainText();
 }
 
 void TForm::EnsureBuilt()
@@ -112,4 +116,31 @@ void SetProgramLocale()
     QLocale loc(QLocale::Italian, QLocale::Italy);
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(loc);
+}
+
+namespace {
+
+// Turns each label whose text format was left to Qt's guess into plain text the moment it is
+// polished, that is before its first layout and drawing (Qt polishes a window's children with it).
+class PlainLabels : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Polish)
+            if (auto* label = qobject_cast<QLabel*>(watched); label && label->textFormat() == Qt::AutoText)
+                label->setTextFormat(Qt::PlainText);
+        return false;
+    }
+};
+
+} // namespace
+
+void varnholt::ShowLabelsAsPlainText()
+{
+    static QPointer<PlainLabels> filter;
+    if (filter || !qApp)
+        return;
+    filter = new PlainLabels(qApp);
+    qApp->installEventFilter(filter);
 }

@@ -84,3 +84,11 @@ void RunModal(QWidget* owner)
 
 // Sets the program's short date format and decimal separator; every window's creation runs it.
 void SetProgramLocale();
+// Every label the program shows is plain text: a name typed as "Rossi <b>&</b>" shows its tags and
+// its ampersand as typed, never bold. Every window's creation runs it; from then on each label of
+// the application becomes plain text when it is first laid out (before it is ever drawn), and keeps
+// that whatever text it is given later. A label meant to hold fixed markup says so with
+// setTextFormat(Qt::RichText) and keeps it. Message boxes follow the same rule.
+namespace varnholt {
+void ShowLabelsAsPlainText();
+}

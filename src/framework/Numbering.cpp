@@ -1,6 +1,8 @@
 #include "framework/Numbering.h"
 
 #include <QLabel>
+#include <QSet>
+#include <memory>
 
 #include "framework/CardScheme.h"
 #include "framework/Controls.h"
@@ -10,6 +12,8 @@
 #include "storage/Messages.h"
 #include "storage/ProgramFolder.h"
 #include "storage/RecordFile.h"
+#include "storage/RecordLayout.h"
+#include "text/Cp1252.h"
 #include "text/Text.h"
 
 using namespace varnholt;
@@ -84,21 +88,45 @@ bool fail()
     return false;
 }
 
-} // namespace
-
-bool ProposeDocumentNumber(QWidget* window, const QString& tag, int recordSize,
-                           const std::function<void()>& clearCard)
+// The kind's settings, parked in the window's lblInizio and lblSolare ("1" for an empty start).
+// They are only read: nothing is written back, so a program folder the user may not write still
+// numbers the registers it can read.
+void parkSettings(QWidget* window, const QString& tag)
 {
-    const TNumberingKind* kind = NumberingKindOf(tag);
-    // 1. The settings, parked in the window. They are only read: nothing is written back, so a
-    //    program folder the user may not write still numbers the registers it can read.
-    if (kind) {
+    if (const TNumberingKind* kind = NumberingKindOf(tag)) {
         const TIniFile settings(ProgramFolder() + QStringLiteral("Varnholt.ini"));
         setText(window, "lblInizio", settings.ReadString(kind->section, QStringLiteral("Inizio")));
         setText(window, "lblSolare", settings.ReadString(kind->section, QStringLiteral("Indicazione Anno Solare")));
     }
     if (Trim(text(window, "lblInizio")).isEmpty())
         setText(window, "lblInizio", QStringLiteral("1"));
+}
+
+// The register's own year (the trimmed lblAnno; today's year only when the window has none).
+QString registerYear(QWidget* window)
+{
+    const QString year = Trim(text(window, "lblAnno"));
+    return year.isEmpty() ? Today().toString(QStringLiteral("yyyy")) : year;
+}
+
+// The number a document number text stands for in the register of year: the trimmed text, without
+// "/" and the year at its end ("7/2025" and "7" are one number of 2025).
+QString numberKey(const QString& number, const QString& year)
+{
+    const QString t = Trim(number);
+    const QString suffix = QLatin1Char('/') + year;
+    if (t.size() > suffix.size() && t.endsWith(suffix))
+        return Trim(t.left(t.size() - suffix.size()));
+    return t;
+}
+
+} // namespace
+
+bool ProposeDocumentNumber(QWidget* window, const QString& tag, int recordSize,
+                           const std::function<void()>& clearCard)
+{
+    // 1. The settings, parked in the window.
+    parkSettings(window, tag);
 
     // 2. The documents already in the year file.
     qint64 count = 0;
@@ -119,12 +147,72 @@ bool ProposeDocumentNumber(QWidget* window, const QString& tag, int recordSize,
     qint64 start = 0;
     if (!NumberingStart(text(window, "lblInizio"), start))
         return fail();
-    QString year = Trim(text(window, "lblAnno"));
-    if (year.isEmpty())
-        year = Today().toString(QStringLiteral("yyyy"));
-    setText(window, "txtNumFatt", DocumentNumber(start, count, text(window, "lblSolare"), year));
+    setText(window, "txtNumFatt", DocumentNumber(start, count, text(window, "lblSolare"), registerYear(window)));
 
     // 5. Today's date.
     setText(window, "txtData", DateToStr(Today()));
     return true;
+}
+
+void KeepDocumentNumbersApart(TCardScheme& scheme, QWidget* window, const QString& tag)
+{
+    const RecordLayout& layout = scheme.Layout();
+    const StoredField field(layout, layout.IndexOf(QStringLiteral("NumFatt")));
+    // What the check under the lock found, for the steps after the file is closed.
+    struct Refusal {
+        QString number;     // the refused number, as typed (trimmed)
+        QString next;       // the number proposed instead; empty when the settings give none
+    };
+    auto refusal = std::make_shared<Refusal>();
+
+    scheme.admitAppend = [window, tag, field, refusal](TRecordFile& file, const QByteArray& record, qint64 count) {
+        const QByteArrayView typed = field.Text(record);
+        const QString number = Trim(FromCp1252(typed.data(), int(typed.size())));
+        if (number.isEmpty())
+            return true;
+        const QString year = registerYear(window);
+        QSet<QString> held;
+        {
+            TRecordScan scan(file, {{field.Offset(), field.Offset() + field.Size()}});
+            while (scan.Next()) {
+                const QByteArrayView stored = field.Text(scan.Buffer());
+                held.insert(numberKey(FromCp1252(stored.data(), int(stored.size())), year));
+            }
+        }
+        if (!held.contains(numberKey(number, year)))
+            return true;
+        // The next number as "Nuovo" gives it now, past the numbers already held.
+        refusal->number = number;
+        refusal->next.clear();
+        parkSettings(window, tag);
+        qint64 start = 0;
+        if (NumberingStart(text(window, "lblInizio"), start)) {
+            const QString solare = text(window, "lblSolare");
+            for (qint64 n = count;; ++n) {
+                const QString next = DocumentNumber(start, n, solare, year);
+                if (!held.contains(numberKey(next, year))) {
+                    refusal->next = next;
+                    break;
+                }
+            }
+        }
+        return false;
+    };
+
+    scheme.refusedAppend = [window, refusal] {
+        if (refusal->next.isEmpty()) {
+            fail();
+            return;
+        }
+        QWidget* number = WindowControl(window, QStringLiteral("txtNumFatt"));
+        if (number)
+            TCardScheme::SetControlText(number, refusal->next);
+        MessageDlg(QStringLiteral("Attenzione: il numero «%1» è già stato assegnato a un'altra scheda di questo "
+                                  "archivio. È stato proposto il numero successivo: premere di nuovo Salva per "
+                                  "archiviare la scheda.")
+                       .arg(refusal->number),
+                   MsgType::Warning);
+        if (number)
+            number->setFocus(Qt::OtherFocusReason);
+    };
 }

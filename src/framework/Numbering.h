@@ -9,6 +9,7 @@
 #include <vector>
 
 class QWidget;
+class TCardScheme;
 
 // One register's numbering: the tag written into the dialog's lblMemory, the settings section and
 // the caption the register gives the dialog.
@@ -51,3 +52,15 @@ QString DocumentNumber(qint64 start, qint64 count, const QString& solare, const 
 //   }
 bool ProposeDocumentNumber(QWidget* window, const QString& tag, int recordSize,
                            const std::function<void()>& clearCard);
+
+// Keeps the numbers of a register's year file apart; the register window installs it on its card
+// scheme (tag as above). A new card whose number another record of the year file already holds is
+// refused while the file is locked for the append, so two workstations saving at once never store
+// one number twice, nor does a number typed by hand: nothing is written, txtNumFatt gets the next
+// number as "Nuovo" proposes it from the record count at that moment (stepping past numbers
+// already held), the warning "Attenzione: il numero «N» è già stato assegnato ..." names the
+// refused one and the focus goes to txtNumFatt. Numbers compare as trimmed text, the register's
+// year after a "/" left out ("7/2025" and "7" are one number of 2025). A stored card's rewrite
+// keeps its own number and is not checked. Settings that give no number: the archive-access
+// message, the card as it was.
+void KeepDocumentNumbersApart(TCardScheme& scheme, QWidget* window, const QString& tag);

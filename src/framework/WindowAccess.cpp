@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <memory>
 
+#include "framework/Controls.h"
 #include "framework/Form.h"
 #include "storage/RecordLayout.h"
 
@@ -44,6 +46,17 @@ TForm* NewWindowLike(const QString& startupName, QWidget* owner)
         !found->makeLike)
         return nullptr;
     return found->makeLike(owner);
+}
+
+void OpenArchiveWindow(QWidget* caller, const QString& startupName, const QString& tag)
+{
+    // Never the start-up instance itself: shown a second time it would keep the previous
+    // opening's filters and results.
+    std::unique_ptr<TForm> window(NewWindowLike(startupName, caller));
+    if (!window)
+        return;
+    SetTextOf(WindowControl(window.get(), QStringLiteral("lblMemory")), tag);
+    window->ShowModalDialog();
 }
 
 QWidget* StartupWindow(const QString& objectName)

@@ -23,11 +23,18 @@ void RegisterStartupWindow(QWidget* window, TWindowMaker makeLike = nullptr);
 // owner, else the first top-level window of that name; nullptr when there is none.
 QWidget* StartupWindow(const QString& objectName);
 
-// A new window of the class of the registered start-up window of that name, owned by owner, for
-// the dialogs one archive opens from another (the supplier lookup from the price-list card, the
-// patient and price-list lookups from the document windows). nullptr when no start-up window of
-// that name was registered with a maker. The caller frees it; it is no start-up window.
+// A new window of the class of the registered start-up window of that name, owned by owner.
+// nullptr when no start-up window of that name was registered with a maker. The caller frees it;
+// it is no start-up window.
 TForm* NewWindowLike(const QString& startupName, QWidget* owner);
+
+// The one way a window opens a window of another archive (the patient, drug, analysis, supplier
+// and price-list lookups): a new window of the class of the start-up window startupName
+// (NewWindowLike), owned by caller, with tag in its hidden label lblMemory, shown modally and
+// freed when it closes. Every opening starts afresh (filters empty, first panel shown); a pick
+// writes into the start-up window that the tag names, never into the caller's own instance.
+// Nothing is shown when no window of that name can be made.
+void OpenArchiveWindow(QWidget* caller, const QString& startupName, const QString& tag);
 
 // Shows the main menu again (every working window does so when it closes); nothing when the
 // start-up windows have not been created.

@@ -43,10 +43,11 @@ bool readAmount(const QByteArray& record, const StoredField& f, long double& val
 }
 
 // A date taken apart by position: characters 1-2, 4-5 and 7-10 of the trimmed text followed by
-// ten blanks.
+// ten blanks place it in a month and a year; it is read only when it names a real day written
+// "dd/mm/yyyy" (IsDate's rule on the stored bytes).
 struct DateParts {
     bool empty = true;
-    bool readable = false; // day 01-31, month 01-12, a year of four digits
+    bool readable = false; // a real day, "dd/mm/yyyy"
     int month = 0;         // 1-12, 0 when the month characters name none
     char year[4] = {' ', ' ', ' ', ' '};
 };
@@ -68,9 +69,7 @@ DateParts dateParts(const QByteArray& record, const StoredField& f)
         d.month = m >= 1 && m <= 12 ? m : 0;
     }
     std::copy(padded + 6, padded + 10, d.year);
-    const int day = digit(padded[0]) && digit(padded[1]) ? (padded[0] - '0') * 10 + (padded[1] - '0') : 0;
-    d.readable = day >= 1 && day <= 31 && d.month != 0 &&
-                 std::all_of(d.year, d.year + 4, [](char c) { return digit(c); });
+    d.readable = IsDateBytes(t);
     return d;
 }
 

@@ -5,8 +5,9 @@
 // Both read the year file in one pass of large blocks and decode only the fields they use. A date
 // is taken apart by position: the trimmed "Data" followed by ten blanks gives the day at characters
 // 1-2, the month at 4-5 and the year at 7-10 (so "5/3/2024" belongs to no month and no year).
-// A record whose date or amounts cannot be read is skipped and the scan goes on; a file error
-// raises EArchiveError (the windows show the archive-access message).
+// A record whose date names no real day written "dd/mm/yyyy" ("31/02/2024", "00/03/2024") or whose
+// amounts cannot be read is skipped and the scan goes on; a file error raises EArchiveError (the
+// windows show the archive-access message).
 #include <QString>
 #include <QStringList>
 #include <array>

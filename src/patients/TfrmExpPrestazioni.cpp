@@ -50,7 +50,7 @@ void TfrmExpPrestazioni::btnStampaClick()
     job.columns = {{QStringLiteral("Data"), 150, false},
                    {QStringLiteral("Ora"), 150, false},
                    {QStringLiteral("Prestazione eseguita ed esito"), 500, false},
-                   {QStringLiteral("Importo"), 200, true}};
+                   {QStringLiteral("Importo"), 200, true, true}};
     job.rowCount = PazientiServiceRows;
     job.cell = [card](int row, int column) {
         return ControlText(card, RowField(QLatin1String(sources[column]), row + 1));

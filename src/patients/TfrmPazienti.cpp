@@ -387,6 +387,7 @@ QWidget* TfrmPazienti::buildServices()
             date->setFixedWidth(120);
             time->setFixedWidth(70);
             amount->setFixedWidth(120);
+            SelectZeroAmountOnEntry(amount);
             grid->addWidget(date, r, 0);
             grid->addWidget(time, r, 1);
             grid->addWidget(kind, r, 2);
@@ -447,6 +448,7 @@ QWidget* TfrmPazienti::buildTherapies()
         start->setFixedWidth(120);
         end->setFixedWidth(120);
         cost->setFixedWidth(120);
+        SelectZeroAmountOnEntry(cost);
         grid->addWidget(start, k, 0);
         grid->addWidget(end, k, 1);
         grid->addWidget(therapy, k, 2);

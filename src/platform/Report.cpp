@@ -1,5 +1,7 @@
 #include "platform/Report.h"
 
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QDialog>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,7 +11,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <algorithm>
+#include <memory>
 
 #include "platform/Clock.h"
 #include "platform/ReportPainter.h"
@@ -21,8 +25,28 @@ namespace varnholt {
 void ShapePreviewDialog(QPrintPreviewDialog* dlg)
 {
     dlg->setWindowState(dlg->windowState() | Qt::WindowMaximized);
-    if (auto* view = dlg->findChild<QPrintPreviewWidget*>())
-        view->fitToWidth();
+    auto* view = dlg->findChild<QPrintPreviewWidget*>();
+    if (!view)
+        return;
+    view->fitToWidth();
+    // Qt's own fit to width leaves the page scrolled some way down (it keeps a rectangle of the
+    // wrong size in sight, and a resize keeps the view's centre), which hides the heading and the
+    // logo. The preview opens at the top of the first page instead and stays there through its
+    // first layouts and the maximising, until the user scrolls, zooms or turns a page.
+    auto* area = view->findChild<QAbstractScrollArea*>();
+    if (!area)
+        return;
+    QScrollBar* bar = area->verticalScrollBar();
+    auto pinned = std::make_shared<bool>(true);
+    auto release = [pinned] { *pinned = false; };
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, view, release);
+    QObject::connect(area->horizontalScrollBar(), &QAbstractSlider::actionTriggered, view, release);
+    for (QAction* action : dlg->findChildren<QAction*>())
+        QObject::connect(action, &QAction::triggered, view, release);
+    QObject::connect(view, &QPrintPreviewWidget::previewChanged, view, [view, bar, pinned] {
+        if (*pinned && view->zoomMode() == QPrintPreviewWidget::FitToWidth && view->currentPage() == 1)
+            bar->setValue(bar->minimum());
+    });
 }
 
 // ---- Objects ---------------------------------------------------------------------------------

@@ -317,7 +317,8 @@ public:
 };
 
 // The real seam (Qt print dialog and preview). Installing nullptr restores it.
-// The preview as the desktop shows it: maximised, the page as wide as the window (its own tools kept).
+// The preview as the desktop shows it: maximised, the page as wide as the window (its own tools
+// kept), opened at the top of the first page.
 void ShapePreviewDialog(QPrintPreviewDialog* dlg);
 
 ReportSeam* CurrentReportSeam();

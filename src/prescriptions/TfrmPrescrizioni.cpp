@@ -56,17 +56,6 @@ const char* const kRing[] = {
 
 QString Num2(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
 
-// A lookup of another archive: its start-up instance, told by the tag in lblMemory which window
-// and row it serves, shown modally.
-void openLookup(const QString& window, const QString& tag)
-{
-    auto* lookup = qobject_cast<TForm*>(StartupWindow(window));
-    if (!lookup)
-        return;
-    SetControlText(lookup, QStringLiteral("lblMemory"), tag);
-    lookup->ShowModalDialog();
-}
-
 QPushButton* sideButton(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -340,6 +329,7 @@ std::unique_ptr<TCardScheme> TfrmPrescrizioni::CreateScheme()
                    QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
     date.focus = txtData;
     s->AddCheck(date);
+    KeepDocumentNumbersApart(*s, this, kTag);
 
     QLineEdit* txtTipologia = field("Tipologia");
     s->afterNew = [txtTipologia] { txtTipologia->setFocus(Qt::OtherFocusReason); };
@@ -411,14 +401,15 @@ void TfrmPrescrizioni::btnCodFiscMedClick()
     OpenTaxCodeCheck(this, field("CodFiscMed")->text());
 }
 
-void TfrmPrescrizioni::impPazienteClick() { openLookup(QStringLiteral("frmTrovaPazienti"), kTag); }
+// The patient, drug and analysis lookups, told by the tag which row a pick fills.
+void TfrmPrescrizioni::impPazienteClick() { OpenArchiveWindow(this, QStringLiteral("frmTrovaPazienti"), kTag); }
 
 void TfrmPrescrizioni::impFarmaciClick(int row)
 {
-    openLookup(QStringLiteral("frmTrovaFarmaci"), QStringLiteral("presc") + Num2(row));
+    OpenArchiveWindow(this, QStringLiteral("frmTrovaFarmaci"), QStringLiteral("presc") + Num2(row));
 }
 
 void TfrmPrescrizioni::impEsamiClick(int row)
 {
-    openLookup(QStringLiteral("frmTrovaAnalisi"), QStringLiteral("presc") + Num2(row));
+    OpenArchiveWindow(this, QStringLiteral("frmTrovaAnalisi"), QStringLiteral("presc") + Num2(row));
 }

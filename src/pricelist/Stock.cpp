@@ -47,9 +47,12 @@ bool StockValue(const QString& cost, const QString& stock, QString& value)
     // The product is kept as a double, printed, read back and rounded to the cent.
     const double product = double(c * s);
     long double shown = 0;
-    if (!TryStrToFloat(FloatToStr(product), shown))
+    if (!std::isfinite(product) || !TryStrToFloat(FloatToStr(product), shown))
         return false;
-    value = CompletaImporto(FloatToStr(Rounder(double(shown), 2)));
+    const QString rounded = FloatToStr(Rounder(double(shown), 2));
+    if (rounded.contains(QLatin1Char('E')))
+        return false; // 10^15 and above: no amount text, completed or not, would read back
+    value = CompletaImporto(rounded);
     return true;
 }
 
@@ -78,9 +81,11 @@ bool StockTotal(StockMode mode, const QString& current, const QString& quantity,
     long double c = 0, q = 0;
     if (!readNumber(current, c) || !readNumber(quantity, q))
         return false;
-    if (mode == StockMode::Add)
-        total = FloatToStr(double(c + q));
-    else if (mode == StockMode::Subtract)
-        total = FloatToStr(double(c - q));
+    if (mode == StockMode::None)
+        return true;
+    const double result = double(mode == StockMode::Add ? c + q : c - q);
+    if (!std::isfinite(result))
+        return false; // beyond a double: no number to show
+    total = FloatToStr(result);
     return true;
 }

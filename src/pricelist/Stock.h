@@ -10,7 +10,8 @@ QString QuantityText(const QString& text);
 bool TryQuantityText(const QString& text, QString& result);
 
 // The stock value: cost times stock, rounded to the cent and shown with two decimals
-// ("2,50" x "3" gives "7,50"). Blank cost or stock count as 0. False when either is not a number.
+// ("2,50" x "3" gives "7,50"). Blank cost or stock count as 0. False when either is not a number,
+// or when the value is 10^15 or more (it has no amount text).
 bool StockValue(const QString& cost, const QString& stock, QString& value);
 
 enum class StockMode { Add, Subtract, None };
@@ -18,6 +19,6 @@ enum class StockMode { Add, Subtract, None };
 StockMode StockModeOf(const QString& label);
 QString StockModeText(StockMode mode);
 // The new stock: current plus or minus quantity, in the general number format (no rounding).
-// Blank texts count as 0. False when either text is not a number; with mode None total is left
-// as it was.
+// Blank texts count as 0. False when either text is not a number or the result is beyond a
+// double; with mode None total is left as it was.
 bool StockTotal(StockMode mode, const QString& current, const QString& quantity, QString& total);

@@ -164,7 +164,7 @@ void TfrmServizi::BuildCard()
                 continue;
             if (r.kind == Kind::Amount) {
                 o.keys = KeyFilter::Amount;
-                o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive)); };
+                o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive, e->maxLength())); };
             } else if (r.kind == Kind::Quantity) {
                 o.keys = KeyFilter::Digits;
                 o.onExit = [e] { e->setText(QuantityText(e->text())); };
@@ -285,8 +285,9 @@ bool TfrmServizi::prepareSave()
     const QString cost = orZero(edit("Costo")->text(), "0,00");
     QString value;
     if (!StockValue(cost, stock, value)) {
-        MessageDlg(notANumber(captionOf("Costo")), MsgType::Warning);
-        edit("Costo")->setFocus(Qt::OtherFocusReason);
+        // Cost and stock read (the checks before made sure): their value is too large to store.
+        MessageDlg(tooLong(captionOf("Valore")), MsgType::Warning);
+        edit("Valore")->setFocus(Qt::OtherFocusReason);
         return false;
     }
     const struct { const char* field; QString text; } results[] = {
@@ -371,12 +372,6 @@ void TfrmServizi::btnSottraiClick() { openStockDialog(false); }
 
 void TfrmServizi::impFornitoreClick()
 {
-    // The supplier lookup belongs to the supplier archive: a window of its class is made from its
-    // start-up instance.
-    TForm* dlg = NewWindowLike(QStringLiteral("frmTrovaFornitori"), this);
-    if (!dlg)
-        return;
-    SetControlText(dlg, QStringLiteral("lblMemory"), QStringLiteral("servizi"));
-    dlg->ShowModalDialog();
-    delete dlg;
+    // The supplier lookup of the supplier archive, told by the tag where the pick goes.
+    OpenArchiveWindow(this, QStringLiteral("frmTrovaFornitori"), QStringLiteral("servizi"));
 }

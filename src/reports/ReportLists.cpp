@@ -127,7 +127,7 @@ TExportDef ExpRefertiDef()
         col("Recapito", "Recapito preferenziale", 250),
         col("Tessera", "Tessera sanitaria n.", 250),
         col("Asl", "ASL di provenienza", 250),
-        col("Importo", "Importo in euro", 200),
+        AmountColumn(col("Importo", "Importo in euro", 200)),
         col("Pagamento", "Modalità di pagamento", 250),
         col("MedicoRef", "Medico refertatore", 250),
         col("Emergenza", "Emergenza", 100),

@@ -344,7 +344,7 @@ void TfrmReferti::setupFields()
         const QLatin1String name(kRing[i]);
         if (name == QLatin1String("txtImporto")) {
             o.keys = KeyFilter::Amount;
-            o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive)); };
+            o.onExit = [e] { e->setText(FormattaImporto(e->text(), AmountRule::Archive, e->maxLength())); };
         } else if (name == QLatin1String("txtCodFisc")) {
             o.upperTrim = true;
         }
@@ -419,6 +419,7 @@ std::unique_ptr<TCardScheme> TfrmReferti::CreateScheme()
                    QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
     date.focus = data;
     s.AddCheck(date);
+    KeepDocumentNumbersApart(s, this, QStringLiteral("referti"));
     return scheme;
 }
 
@@ -501,11 +502,7 @@ void TfrmReferti::cmdGuidaClick() { ShowHelp(this, kHelp); }
 void TfrmReferti::impPazienteClick()
 {
     // The patient lookup of the patient archive, told by the tag which window it fills.
-    auto* lookup = qobject_cast<TForm*>(StartupWindow(QStringLiteral("frmTrovaPazienti")));
-    if (!lookup)
-        return;
-    setMemory(lookup, QStringLiteral("referti"));
-    lookup->ShowModalDialog();
+    OpenArchiveWindow(this, QStringLiteral("frmTrovaPazienti"), QStringLiteral("referti"));
 }
 
 void TfrmReferti::impDataClick() { edit("txtData")->setText(DateToStr(Today())); }

@@ -243,14 +243,53 @@ void TRecordFile::WriteAt(qint64 position)
 
 void TRecordFile::Append()
 {
+    Append({});
+}
+
+bool TRecordFile::Append(const std::function<bool(qint64 count)>& admit)
+{
     requireOpen();
     if (m_readOnly)
         fail("file is read-only", m_path, EACCES);
     FileLock lock(m_fd, m_path, LOCK_EX, m_scanHolds > 0);
-    const qint64 count = countNow(); // an incomplete tail is not counted and gets overwritten
-    writeRecord(count);
+    struct stat st;
+    if (::fstat(m_fd, &st) < 0)
+        fail("cannot read the size", m_path, errno);
+    const off_t length = st.st_size;
+    const qint64 count = qint64(length) / m_recordSize; // an incomplete tail is not counted and gets overwritten
+    m_count = count;
+    if (admit) {
+        // The check's scans find the file locked already: they neither take nor let go of the lock.
+        struct Hold {
+            int& holds;
+            explicit Hold(int& h) : holds(h) { ++holds; }
+            ~Hold() { --holds; }
+        } hold(m_scanHolds);
+        if (!admit(count))
+            return false;
+    }
+    const off_t end = off_t(count) * m_recordSize;
+    QByteArray tail;
+    if (length > end) {
+        tail.resize(qsizetype(length - end));
+        if (ReadAll(m_fd, tail.data(), size_t(tail.size()), end) < size_t(tail.size()))
+            fail("read failed", m_path, errno);
+    }
+    try {
+        writeRecord(count);
+    } catch (const EArchiveError&) {
+        // No part of the record stays behind: the file gets its old length and bytes back.
+        int rc;
+        do
+            rc = ::ftruncate(m_fd, length);
+        while (rc < 0 && errno == EINTR);
+        if (!tail.isEmpty())
+            WriteAll(m_fd, tail.constData(), size_t(tail.size()), end);
+        throw;
+    }
     m_count = count + 1;
     m_position = m_count;
+    return true;
 }
 
 void TRecordFile::ReadNext()

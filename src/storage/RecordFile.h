@@ -2,6 +2,7 @@
 // Files of fixed-size records: no header, records one after the other, 0-based positions.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -38,8 +39,15 @@ public:
     void ReadBlockAt(qint64 position, qint64 count, char* dest);
     // Rewrites a record in place; a position at or beyond the record count is refused.
     void WriteAt(qint64 position);
-    // Writes the buffer after the last whole record, under a lock (an incomplete tail is overwritten).
+    // Writes the buffer after the last whole record, under an exclusive lock (an incomplete tail is
+    // overwritten). A write that fails (full disk, quota, I/O error) leaves the file as it was:
+    // it is cut back to its length before the write, a tail it overwrote gets its bytes back.
     void Append();
+    // The same, when admit, called under the lock with the record count, agrees; false (nothing
+    // written) when it does not. admit may read the file with a TRecordScan (the exclusive lock
+    // covers it, so no other workstation can append between its check and the write) but must
+    // leave the buffer, the record to append, as it is.
+    bool Append(const std::function<bool(qint64 count)>& admit);
     void ReadNext();
     bool AtEnd();
     void Close();
@@ -63,7 +71,7 @@ private:
     bool m_readOnly = false;
     qint64 m_position = 0;
     qint64 m_count = -1; // cached count while scanning
-    int m_scanHolds = 0; // scans of this file alive: they hold its shared lock
+    int m_scanHolds = 0; // scans of this file alive (they hold its shared lock), or an append's check
     QString m_path;
     QByteArray m_buffer;
     friend class TRecordScan;

@@ -2,6 +2,10 @@
 
 #include <QHash>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace varnholt {
 
 namespace {
@@ -73,16 +77,36 @@ QByteArray ToCp1252(const QString& text)
     return out;
 }
 
+void DecodeCp1252(const char* bytes, qsizetype size, char16_t* out)
+{
+    const char16_t* table = tables().toUnicode;
+    const uchar* b = reinterpret_cast<const uchar*>(bytes);
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a0 = _mm_set1_epi8(char(0xA0));
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        // As signed bytes 0x80-0x9F are the only ones below 0xA0 (-96) and at or above -128.
+        if (_mm_movemask_epi8(_mm_cmplt_epi8(v, a0)) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+        } else {
+            for (qsizetype k = i; k < i + 16; ++k)
+                out[k] = table[b[k]];
+        }
+    }
+#endif
+    for (; i < size; ++i)
+        out[i] = table[b[i]];
+}
+
 QString FromCp1252(const char* data, int length)
 {
     if (length <= 0 || !data)
         return QString();
-    const char16_t* map = tables().toUnicode;
     QString out(length, Qt::Uninitialized);
-    QChar* d = out.data();
-    const uchar* s = reinterpret_cast<const uchar*>(data);
-    for (int i = 0; i < length; ++i)
-        d[i] = QChar(map[s[i]]);
+    DecodeCp1252(data, length, reinterpret_cast<char16_t*>(out.data()));
     return out;
 }
 

@@ -12,6 +12,10 @@ QString FromCp1252(const QByteArray& bytes);
 QString FromCp1252(const char* data, int length);
 // The character of each byte (256 entries), for code that decodes byte by byte.
 const char16_t* Cp1252Characters();
+// Decodes size bytes at bytes into the size characters at out: the one decoder of stored text
+// (FromCp1252 and the list lines use it). Only 0x80-0x9F differ from Latin-1, so runs without them
+// are widened sixteen bytes at a time.
+void DecodeCp1252(const char* bytes, qsizetype size, char16_t* out);
 // True when every character of text has a byte of its own in the code page.
 bool FitsCp1252(const QString& text);
 // The first character of text the code page cannot hold (both halves of a surrogate pair), or an

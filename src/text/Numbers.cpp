@@ -251,7 +251,7 @@ QString CompletaImporto(const QString& text)
     return s;
 }
 
-QString FormattaImporto(const QString& text, AmountRule rule)
+QString FormattaImporto(const QString& text, AmountRule rule, int room)
 {
     bool blank = true;
     for (QChar c : text)
@@ -266,12 +266,19 @@ QString FormattaImporto(const QString& text, AmountRule rule)
         case AmountRule::Short: return text;
         }
     }
+    const QString failed = rule == AmountRule::Short ? QString() : QStringLiteral("0,00");
     long double v = 0;
-    const bool ok = TryStrToFloat(text, v) && std::isfinite(double(v));
-    if (!ok)
-        return rule == AmountRule::Short ? QString() : QStringLiteral("0,00");
+    if (!TryStrToFloat(text, v) || !std::isfinite(double(v)))
+        return failed;
     const QString printed = FloatToStr(Rounder(double(v), 4));
-    return rule == AmountRule::Short ? printed : CompletaImporto(printed);
+    // A short field keeps an exponent (it reads back); an amount completed after one would not.
+    if (rule != AmountRule::Short && printed.contains(QLatin1Char('E')))
+        return failed;
+    const QString shown = rule == AmountRule::Short ? printed : CompletaImporto(printed);
+    if (room <= 0 || shown.size() <= room)
+        return shown;
+    // A value that fits only without its completing zeros keeps its value that way.
+    return printed.size() <= room ? printed : failed;
 }
 
 } // namespace varnholt

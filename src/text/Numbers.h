@@ -26,8 +26,12 @@ enum class AmountRule {
     Line,    // blank stays blank
     Short    // quantities, percentages, VAT rate: blank stays blank, no ",00" completion
 };
-// The exit rule of an amount field: returns the new text of the field.
-QString FormattaImporto(const QString& text, AmountRule rule = AmountRule::Archive);
+// The exit rule of an amount field: returns the new text of the field. A text that does not read
+// gives "0,00" (Archive, Line) or "" (Short); so does a value whose amount has no decimal form
+// (10^15 and above print with an exponent, which no amount reader takes) or, when room is given,
+// one that would not fit room characters even without its completing zeros ("1E14" in a field of
+// ten): the field never holds an amount cut to another value.
+QString FormattaImporto(const QString& text, AmountRule rule = AmountRule::Archive, int room = 0);
 // The completion half: ",00" to a text without a comma, "0" after a comma and one digit.
 QString CompletaImporto(const QString& text);
 

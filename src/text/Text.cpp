@@ -14,14 +14,6 @@ inline bool isDigit(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-inline int digitsValue(const QString& s, int from, int count)
-{
-    int v = 0;
-    for (int i = from; i < from + count; ++i)
-        v = v * 10 + (s.at(i).unicode() - u'0');
-    return v;
-}
-
 } // namespace
 
 QString Trim(const QString& s)
@@ -128,24 +120,50 @@ bool IsStrANumber(const QString& s)
     return true;
 }
 
+namespace {
+
+// The one date rule, on any string of 16-bit or 8-bit characters: exactly "dd/mm/yyyy" (two-digit
+// day and month, four-digit year from 0001) naming a real day. Sets the date's parts when it holds.
+template <class Ch> bool dateParts(const Ch* s, qsizetype size, int& day, int& month, int& year)
+{
+    if (size != 10 || s[2] != Ch('/') || s[5] != Ch('/'))
+        return false;
+    int v[10] = {};
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (s[i] < Ch('0') || s[i] > Ch('9'))
+            return false;
+        v[i] = int(s[i] - Ch('0'));
+    }
+    day = v[0] * 10 + v[1];
+    month = v[3] * 10 + v[4];
+    year = ((v[6] * 10 + v[7]) * 10 + v[8]) * 10 + v[9];
+    return year >= 1 && QDate::isValid(year, month, day);
+}
+
+} // namespace
+
 bool IsDate(const QString& s)
 {
-    return StrToDate(s).isValid();
+    int d = 0, m = 0, y = 0;
+    return dateParts(s.utf16(), s.size(), d, m, y);
 }
 
 QDate StrToDate(const QString& s)
 {
-    if (s.size() != 10 || s.at(2) != u'/' || s.at(5) != u'/')
-        return QDate();
-    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (!isDigit(s.at(i)))
-            return QDate();
-    const int d = digitsValue(s, 0, 2);
-    const int m = digitsValue(s, 3, 2);
-    const int y = digitsValue(s, 6, 4);
-    if (y < 1 || !QDate::isValid(y, m, d))
-        return QDate();
-    return QDate(y, m, d);
+    int d = 0, m = 0, y = 0;
+    return dateParts(s.utf16(), s.size(), d, m, y) ? QDate(y, m, d) : QDate();
+}
+
+bool IsDateBytes(QByteArrayView bytes)
+{
+    int d = 0, m = 0, y = 0;
+    return dateParts(bytes.data(), bytes.size(), d, m, y);
+}
+
+QDate BytesToDate(QByteArrayView bytes)
+{
+    int d = 0, m = 0, y = 0;
+    return dateParts(bytes.data(), bytes.size(), d, m, y) ? QDate(y, m, d) : QDate();
 }
 
 QString DateToStr(const QDate& d)

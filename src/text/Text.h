@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers with the program's own rules: trimming up to U+0020, letter case of a-z only,
 // fixed-width columns, strict dd/mm/yyyy dates.
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -33,6 +34,10 @@ bool IsStrANumber(const QString& s);
 bool IsDate(const QString& s);
 // The date of a text IsDate accepts; an invalid QDate otherwise.
 QDate StrToDate(const QString& s);
+// The same rule on stored bytes (a trimmed field as the record holds it), without decoding them:
+// the scans of year files (summaries, chart, grids, the imminent-appointment alert) decide with it.
+bool IsDateBytes(QByteArrayView bytes);
+QDate BytesToDate(QByteArrayView bytes);
 QString DateToStr(const QDate& d);   // dd/mm/yyyy
 QString TimeToStr(const QTime& t);   // hh:mm:ss (long time format)
 

@@ -171,6 +171,8 @@ TEST_F(AnalysisDocumentsTest, TheExportHasItsColumnsAndCalcReadsTheEditedGridBac
                   ToCp1252(QString::fromUtf8(col.title)) + "</td>";
     EXPECT_TRUE(bytes.contains(header + "</tr>"));
     EXPECT_FALSE(bytes.contains("text-align: right"));
+    // The cost is a number, left-aligned as its column.
+    EXPECT_TRUE(bytes.contains("<td x:num=\"35\" sdval=\"35\" sdnum=\"1033;0;#,##0.00\" style=\"text-align: left;\">35,00</td>"));
 
     QString error;
     const SheetRows rows = ReadSheetBack(path(QStringLiteral("Analisi_Cliniche.xls")), &error);
@@ -183,7 +185,8 @@ TEST_F(AnalysisDocumentsTest, TheExportHasItsColumnsAndCalcReadsTheEditedGridBac
     EXPECT_EQ(rows[1][2].text, QStringLiteral("00184 Roma RM"));
     EXPECT_EQ(rows[1][4].text, QStringLiteral("06 999"));
     EXPECT_EQ(rows[1][11].text, QStringLiteral("µg/dl"));
-    EXPECT_EQ(rows[1][16].text, QStringLiteral("35,00"));
+    EXPECT_FALSE(rows[1][16].isText);
+    EXPECT_EQ(rows[1][16].value, QStringLiteral("35"));
     EXPECT_EQ(rows[1][22].text, QStringLiteral("Sì"));
 }
 

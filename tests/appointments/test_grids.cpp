@@ -155,10 +155,55 @@ TEST_F(GridsTest, ImminentGridListsWhatTheAlertCountedAndExportsWhatIsShown)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1][0].text, QStringLiteral("28/12/2026"));
     EXPECT_TRUE(rows[1][0].isText);
+    EXPECT_FALSE(rows[1][15].isText) << "an amount is a number";
+    EXPECT_EQ(rows[1][15].value, QStringLiteral("0"));
     EXPECT_EQ(rows[2][15].text, QStringLiteral("75,00 & <sconto>"));
+    EXPECT_TRUE(rows[2][15].isText);
     EXPECT_EQ(rows[2][19].text, QStringLiteral("12301000"));
     EXPECT_TRUE(rows[2][19].isText);
     EXPECT_EQ(yearFile(), before);
+}
+
+// Only a real day written "dd/mm/yyyy" is listed: the month grid (whose order key is taken from the
+// date), the alert's scan and the imminent grid skip the other records alike and go on.
+TEST_F(GridsTest, MonthGridAndAlertListOnlyRealDays)
+{
+    struct Row {
+        const char* date;
+        const char* month;   // the month the card stored beside the date
+        int listedIn;        // the month grid that lists it; 0: skipped everywhere
+    };
+    const Row rows[] = {
+        {"31/02/2024", "febbraio", 0}, {"29/02/2023", "febbraio", 0}, {"29/02/2024", "febbraio", 2},
+        {"00/03/2024", "marzo", 0},    {"32/01/2024", "gennaio", 0},  {"1/3/2024", "marzo", 0},
+        {"01/13/2024", "gennaio", 0},  {"", "marzo", 0},              {"01/03/2024", "marzo", 3},
+        {"31/01/2024", "gennaio", 1},
+    };
+    SetFixedNow(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    std::vector<QByteArray> records;
+    for (const Row& r : rows)
+        records.push_back(Appointment({{"Giorno", QString::fromLatin1(r.date).left(2)}, {"Mese", r.month}, {"Anno", "2024"},
+                                       {"Data", r.date}, {"OreApp", "09"}, {"MinutiApp", "00"}, {"Ora", "09:00"},
+                                       {"Avviso", "999"}, {"Conducente", r.date}}));
+    writeFile(QStringLiteral("2024.sca"), Join(records));
+    for (int m = 1; m <= 3; ++m) {
+        SCOPED_TRACE(m);
+        QStringList listed;
+        for (const Row& r : rows)
+            if (r.listedIn == m)
+                listed << QLatin1String(r.date);
+        pick(QDate(2024, m, 1));
+        EXPECT_EQ(column(open(QStringLiteral("btnMese")), 1), listed);
+    }
+    const TImminentScan scan = ScanImminent(path(QStringLiteral("2024.sca")), QDate(2024, 1, 1));
+    EXPECT_EQ(scan.imminent, 3);
+    EXPECT_EQ(scan.unreadable, qint64(std::size(rows)) - 3);
+    book->close();
+    Process();
+    book->Show();
+    Process();
+    ASSERT_TRUE(Ctl<QWidget>(book, QStringLiteral("btnOK"))->isEnabled());
+    EXPECT_EQ(column(open(QStringLiteral("btnOK")), 1), (QStringList{"31/01/2024", "29/02/2024", "01/03/2024"}));
 }
 
 TEST_F(GridsTest, WholeYearGridKeepsFileOrderAndExportsNineteenColumns)
@@ -183,6 +228,8 @@ TEST_F(GridsTest, WholeYearGridKeepsFileOrderAndExportsNineteenColumns)
     EXPECT_EQ(rows[2][3].text, QStringLiteral("00184"));
     EXPECT_TRUE(rows[2][3].isText);
     EXPECT_EQ(rows[1][8].text, QStringLiteral("333 000"));
+    EXPECT_FALSE(rows[1][14].isText) << "the amount is a number";
+    EXPECT_EQ(rows[1][14].value, QStringLiteral("0"));
 }
 
 TEST_F(GridsTest, HelpTitlesOfTheGrids)

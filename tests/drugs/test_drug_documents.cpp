@@ -105,7 +105,7 @@ TEST_F(DrugDocumentsTest, TheSheetPrintsEveryFieldOfTheCardAsShownAndTheTimeOfPr
         }
         EXPECT_EQ(job.Text(QStringLiteral("tit") + name.mid(3)), QString::fromUtf8(row[1]));
     }
-    EXPECT_EQ(job.Text(QStringLiteral("txtFarmaco")), QStringLiteral("<b>Tachipirina</b> & C")); // plain text (S5)
+    EXPECT_EQ(job.Text(QStringLiteral("txtFarmaco")), QStringLiteral("<b>Tachipirina</b> & C")); // shown as typed, never as markup
     EXPECT_EQ(job.Text(QStringLiteral("txtCalce")), QStringLiteral("Stampa eseguita in data 05/03/2026 alle ore 09:07:03"));
     // Neither the flag nor the attachments are printed.
     EXPECT_EQ(job.report->FindObject(QStringLiteral("txtDaOrdinare")), nullptr);
@@ -262,8 +262,12 @@ TEST_F(DrugDocumentsTest, TheExportWritesTheGridAsShownAndCalcReadsItBack)
         "sotto 25 °C", "20 compresse", "6,10", "febbre & dolore", "epatopatie", "nessuna", "<non superare>",
         "città", "Sì"};
     ASSERT_GE(rows[1].size(), size_t(want.size()));
+    const int price = 18;   // a number; every other cell the text shown
     for (int c = 0; c < want.size(); ++c)
-        EXPECT_EQ(rows[1][size_t(c)].text, want[c]) << c;
+        if (c != price)
+            EXPECT_EQ(rows[1][size_t(c)].text, want[c]) << c;
+    EXPECT_FALSE(rows[1][price].isText);
+    EXPECT_EQ(rows[1][price].value, QStringLiteral("6.1"));
     EXPECT_EQ(rows[2][0].text, QStringLiteral("Senza classe"));
     EXPECT_EQ(rows[2][6].text, QStringLiteral("987 - Classe:"));
 }

@@ -3,6 +3,11 @@
 #include "TestSupport.h"
 
 #include "documents/DocumentCalc.h"
+#include "text/Numbers.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <random>
 
 using namespace varnholt::documents;
 
@@ -178,6 +183,123 @@ TEST(DocumentCalc, AFailingLineKeepsItsOldAmountAndLaterLinesAreUntouched)
     EXPECT_EQ(s.lines[4].quant, QStringLiteral("4"));
 }
 
+struct OverflowCase {
+    const char* what;
+    std::initializer_list<LineIn> lines;
+    const char* rate;
+    CalcField field;
+    CalcFault fault;
+    int line;
+};
+
+// Texts that read as numbers too large for a double, or give amounts that are no decimal fitting
+// their ten characters, stop the calculation instead of showing "INF,00" or "1E15,00".
+TEST(DocumentCalc, AnAmountThatWouldNotFitItsFieldStopsTheCalculation)
+{
+    const CalcField rate = CalcField::PercIva, amount = CalcField::Importo;
+    const CalcFault nan = CalcFault::NotANumber, big = CalcFault::TooLarge;
+    const OverflowCase cases[] = {
+        {"rate beyond a double", {{"1", "24", "", false}}, "9E999", rate, nan, 0},
+        {"rate inf", {{"1", "24", "", false}}, "inf", rate, nan, 0},
+        {"rate nan", {{"1", "24", "", false}}, "nan", rate, nan, 0},
+        {"rate 1E300", {{"1", "24", "", false}}, "1E300", CalcField::TotImposta, big, 0},
+        {"rate 1E308", {{"1", "24", "", false}}, "1E308", CalcField::TotImposta, big, 0},
+        {"rate of ten digits", {{"1", "24", "", false}}, "1234567890", CalcField::TotImposta, big, 0},
+        {"price beyond a double", {{"1", "9E999", "", false}}, "22", CalcField::Prezzo, nan, 1},
+        {"discount beyond a double", {{"1", "1", "1E400", false}}, "22", CalcField::Sconto, nan, 1},
+        {"quantity beyond a double", {{"1E309", "1", "", false}}, "22", CalcField::Quant, nan, 1},
+        {"product beyond a double", {{"1E308", "10", "", false}}, "22", amount, big, 1},
+        {"negative product beyond a double", {{"1", "1E308", "-1E300", false}}, "22", amount, big, 1},
+        {"amount printed with an exponent", {{"1", "1E15", "", false}}, "22", amount, big, 1},
+        {"seventeen digits", {{"1", "12345678901234567", "", false}}, "22", amount, big, 1},
+        {"eleven characters", {{"999999", "9999999999", "", false}}, "22", amount, big, 1},
+        {"four decimals too many", {{"", "", "", false}, {"3", "999999,999", "", false}}, "22", amount, big, 2},
+        {"taxable total", {{"1", "9999999", "", false}, {"1", "9999999", "", false}}, "0",
+         CalcField::TotImponibile, big, 0},
+        {"taxable plus tax", {{"1", "9999999", "", false}}, "22", CalcField::TotIva, big, 0},
+        {"exempt total", {{"1", "9999999", "", true}, {"1", "9999999", "", true}}, "0",
+         CalcField::TotEsente, big, 0},
+        {"document total", {{"1", "5000000", "", false}, {"1", "5000000", "", true}}, "0",
+         CalcField::TotFattura, big, 0},
+    };
+    for (const OverflowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalcState s = state(c.lines, c.rate);
+        const CalcFailure f = Calculate(s);
+        EXPECT_EQ(f.field, c.field);
+        EXPECT_EQ(f.fault, c.fault);
+        EXPECT_EQ(f.line, c.line);
+        for (const QString& t : {s.totals.imponibile, s.totals.imposta, s.totals.iva, s.totals.esente, s.totals.fattura})
+            EXPECT_EQ(t, QStringLiteral("0,00"));
+        for (const CalcLine& l : s.lines)
+            EXPECT_TRUE(l.importo.isEmpty() || !l.importo.contains(QLatin1Char('E'))) << l.importo.toStdString();
+    }
+    // Right at the edge everything still fits.
+    CalcState s = state({{"1", "9999999", "", false}}, "0");
+    EXPECT_FALSE(Calculate(s));
+    EXPECT_EQ(s.totals.fattura, QStringLiteral("9999999,00"));
+}
+
+// Texts given as bytes, separated by 0x01: the VAT rate, then quantity, price and discount of
+// line 1, of line 2 and so on.
+CalcState fromBytes(const QByteArray& bytes)
+{
+    const QList<QByteArray> texts = bytes.split('\x01');
+    CalcState s;
+    s.percIva = QString::fromLatin1(texts.value(0));
+    for (int k = 1; k < texts.size() && (k - 1) / 3 < kLines; ++k) {
+        CalcLine& l = s.lines[size_t((k - 1) / 3)];
+        QString& field = (k - 1) % 3 == 0 ? l.quant : (k - 1) % 3 == 1 ? l.prezzo : l.sconto;
+        field = QString::fromLatin1(texts[k]);
+    }
+    return s;
+}
+
+// An amount as the record stores it: minus, digits, comma, two to four decimals, ten characters
+// at most, and it reads back as a finite number.
+bool isStorableAmount(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^-?[0-9]+,[0-9]{2,4}$"));
+    long double v = 0;
+    return text.size() <= 10 && form.match(text).hasMatch() && varnholt::TryStrToFloat(text, v) &&
+           std::isfinite(double(v));
+}
+
+TEST(DocumentCalc, EveryAmountItWritesIsAFiniteDecimalThatFitsItsField)
+{
+    const QByteArray pieces[] = {
+        "0", "1", "9", "24", "99999", "9999999999", "12345678901234567", ",", ",5", "E", "e", "E999", "E-5",
+        "E+15", "1E308", "9E999", "61E1131", "9111E112", "-", "+", " ", "\x18", "inf", "nan", "INF", ".",
+        "\x01", "\x01", "\x01",
+    };
+    const int pieceCount = int(sizeof pieces / sizeof pieces[0]);
+    std::mt19937 rng(1131);
+    std::uniform_int_distribution<int> pick(0, pieceCount - 1), length(0, 24), coin(0, 3);
+    std::vector<QByteArray> inputs = {QByteArray("61E1131\x01" "9111E112\x01\x18" "24")};
+    for (int iter = 0; iter < 20000; ++iter) {
+        QByteArray bytes;
+        for (int n = length(rng); n > 0; --n)
+            bytes += pieces[pick(rng)];
+        inputs.push_back(bytes);
+    }
+    for (const QByteArray& bytes : inputs) {
+        CalcState s = fromBytes(bytes);
+        for (CalcLine& l : s.lines)
+            l.esente = coin(rng) == 0;
+        const CalcFailure f = Calculate(s);
+        const CalcTotals& t = s.totals;
+        for (const QString& total : {t.imponibile, t.imposta, t.iva, t.esente, t.fattura})
+            ASSERT_TRUE(isStorableAmount(total)) << bytes.toHex().constData() << " gives " << total.toStdString();
+        for (size_t i = 0; i < s.lines.size(); ++i) {
+            const QString& a = s.lines[i].importo;
+            ASSERT_TRUE(a.isEmpty() || isStorableAmount(a)) << bytes.toHex().constData() << " line " << i + 1
+                                                             << " gives " << a.toStdString();
+        }
+        if (f)
+            ASSERT_FALSE(CalcFailureMessage(f).isEmpty());
+    }
+}
+
 TEST(DocumentCalc, TheFailureMessageNamesTheField)
 {
     EXPECT_EQ(CalcFailureMessage({CalcField::Quant, 3}),
@@ -187,6 +309,15 @@ TEST(DocumentCalc, TheFailureMessageNamesTheField)
     EXPECT_TRUE(CalcFailureMessage({CalcField::Prezzo, 12}).contains(QStringLiteral("il prezzo della riga 12")));
     EXPECT_TRUE(CalcFailureMessage({CalcField::Sconto, 30}).contains(QStringLiteral("sconto della riga 30")));
     EXPECT_EQ(CalcFailureMessage({}), QString());
+    // An amount that would not fit names the amount and what to correct.
+    EXPECT_EQ(CalcFailureMessage({CalcField::Importo, 3, CalcFault::TooLarge}),
+              QStringLiteral("Attenzione: l'importo della riga 3 è troppo grande per essere archiviato.\n\r\n\r"
+                             "Correggere la quantità o il prezzo e ripetere il salvataggio."));
+    EXPECT_EQ(CalcFailureMessage({CalcField::TotImposta, 0, CalcFault::TooLarge}),
+              QStringLiteral("Attenzione: il totale dell'imposta è troppo grande per essere archiviato.\n\r\n\r"
+                             "Correggere l'aliquota IVA e ripetere il salvataggio."));
+    EXPECT_TRUE(CalcFailureMessage({CalcField::TotFattura, 0, CalcFault::TooLarge})
+                    .startsWith(QStringLiteral("Attenzione: il totale del documento è troppo grande")));
 }
 
 } // namespace

@@ -627,8 +627,7 @@ TEST_F(EstimateWindowTest, PageImagesShowOnePageAndFocusItsFirstQuantity)
 
 TEST_F(EstimateWindowTest, PickersAndDialogsReceiveTheirTagsAndTexts)
 {
-    // A window that has no lblMemory yet takes no tag; a lookup of another archive whose class
-    // cannot make a fresh window is shown as its start-up window.
+    // A window that has no lblMemory yet takes no tag.
     struct Opened { QString cls; QString tag; QWidget* owner; };
     std::vector<Opened> opened;
     auto record = [&](QDialog* dlg) {

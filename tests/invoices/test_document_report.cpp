@@ -3,13 +3,18 @@
 #include "DocumentFixture.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
+#include <sys/stat.h>
 
 #include "ReadBack.h"
+#include "../storage/Unprivileged.h"
 #include "documents/DocumentReport.h"
 #include "framework/Logo.h"
 #include "platform/Report.h"
+#include "storage/Messages.h"
 
 using namespace varnholt;
 
@@ -186,6 +191,7 @@ TEST_F(DocumentReportTest, PdfOfEachKindIsReadBack)
         EXPECT_TRUE(flat.contains(QLatin1String(row.total)));
         EXPECT_TRUE(flat.contains(QStringLiteral("Alfa Servizi srl")));
         EXPECT_TRUE(flat.contains(QStringLiteral("Visita specialistica")));
+        EXPECT_TRUE(flat.contains(QStringLiteral("Visita <b>del</b> 3")));   // a typed tag prints as typed
         EXPECT_TRUE(flat.contains(QStringLiteral("Rateazione: 3 rate")));
         EXPECT_TRUE(flat.contains(row.exempt ? QStringLiteral("RISCONTRATA PREVALENTE FINALITA' DI TUTELA DELLA SALUTE")
                                              : QStringLiteral("Prestazione sanitaria soggetta a IVA ed esente da imposta di bollo")));
@@ -203,14 +209,52 @@ TEST_F(DocumentReportTest, PdfOfEachKindIsReadBack)
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(path(QStringLiteral("Fattura.pdf"))));
 }
 
-TEST_F(DocumentReportTest, AnUnwritablePdfIsReportedAndNoQuestionFollows)
+// A PDF that cannot be written (a folder in its place, a program folder that may not be written)
+// shows the archive-access message and no success question; nothing is opened and the old file
+// stays byte for byte.
+TEST_F(DocumentReportTest, AnUnwritablePdfShowsTheArchiveAccessMessageAndKeepsTheOldFile)
 {
-    TDocumentWindow* w = fill(true, false);
-    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Fattura.pdf"))));   // a folder in the file's place
-    runAction(w, "cmdPDF");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].type, MsgType::Error);
-    EXPECT_TRUE(opener.opened.empty());
+    for (bool invoice : {true, false}) {
+        const QString pdf = invoice ? QStringLiteral("Fattura.pdf") : QStringLiteral("Preventivo.pdf");
+        SCOPED_TRACE(pdf.toStdString());
+        TDocumentWindow* w = fill(invoice, false);
+        ASSERT_TRUE(QDir().mkpath(path(pdf)));   // a folder in the file's place
+        dialogs.clear();
+        runAction(w, "cmdPDF");
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].type, MsgType::Error);
+        EXPECT_EQ(dialogs.messages[0].text, ArchiveAccessMessage());
+        EXPECT_TRUE(opener.opened.empty());
+        EXPECT_TRUE(QFileInfo(path(pdf)).isDir());
+        ASSERT_TRUE(QDir(path(pdf)).removeRecursively());
+        w->close();
+        Process();
+    }
+
+    // A read-only program folder holding the PDFs of an earlier export.
+    writeFile(QStringLiteral("Fattura.pdf"), QByteArray("%PDF-1.4\n% fattura precedente\n%%EOF\n"));
+    writeFile(QStringLiteral("Preventivo.pdf"), QByteArray("%PDF-1.4\n% preventivo precedente\n%%EOF\n"));
+    const QByteArray oldInvoice = readFile(QStringLiteral("Fattura.pdf"));
+    const QByteArray oldEstimate = readFile(QStringLiteral("Preventivo.pdf"));
+    TDocumentWindow* invoice = fill(true, false);
+    TDocumentWindow* estimate = fill(false, false);
+    ::chmod(QFile::encodeName(folder()).constData(), 0555);
+    auto* self = this;
+    EXPECT_AS_UNPRIVILEGED(folder(), ([self, invoice, estimate] {
+        for (TDocumentWindow* w : {invoice, estimate}) {
+            self->dialogs.clear();
+            self->runAction(w, "cmdPDF");
+            CHECK_THAT(self->dialogs.messages.size() == 1);
+            CHECK_THAT(self->dialogs.messages[0].type == MsgType::Error);
+            CHECK_THAT(self->dialogs.messages[0].text == ArchiveAccessMessage());
+            CHECK_THAT(self->opener.opened.empty());
+        }
+        return true;
+    }));
+    EXPECT_EQ(readFile(QStringLiteral("Fattura.pdf")), oldInvoice);
+    EXPECT_EQ(readFile(QStringLiteral("Preventivo.pdf")), oldEstimate);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".pdf")),
+              (QStringList{QStringLiteral("Fattura.pdf"), QStringLiteral("Preventivo.pdf")}));
 }
 
 } // namespace

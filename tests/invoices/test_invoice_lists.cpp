@@ -199,11 +199,103 @@ TEST_F(ListsTest, ExportsWriteTheirOwnFilesWithTheKindsHeads)
         EXPECT_EQ(head, expected);
         EXPECT_EQ(rows[1][0].text, row.invoice ? QStringLiteral("1") : QStringLiteral("9"));
         EXPECT_TRUE(rows[1][0].isText);
-        EXPECT_EQ(rows[1][22].text, row.invoice ? QStringLiteral("10,00") : QStringLiteral("5,00"));
+        EXPECT_FALSE(rows[1][22].isText);
+        EXPECT_EQ(rows[1][22].value, row.invoice ? QStringLiteral("10") : QStringLiteral("5"));
         EXPECT_EQ(rows[1][24].text, QStringLiteral("No"));
         w->close();
         Process();
     }
+}
+
+// "Fatture.xls" read back by Calc cell by cell: identifiers, dates, codes, notes and the VAT rate as
+// the text stored, the five totals as numbers whose column sums are right, a total that does not
+// read as an amount (stored, or typed into the grid) as its text.
+TEST_F(ListsTest, InvoiceExportHoldsTheTotalsAsNumbersAndEveryOtherCellAsItsText)
+{
+    const QStringList fields = {"NumFatt", "Data", "Ditta", "CittaDitta", "IvaDitta", "CodFiscDitta", "Cliente",
+                                "ViaCliente", "CapCliente", "CittaCliente", "ProvCliente", "IvaCliente",
+                                "CodFiscCliente", "Riferimenti", "Pagamento", "Banca", "Iban", "TotImponibile",
+                                "PercIva", "TotImposta", "TotIva", "TotEsente", "TotFattura", "Note", "Saldata"};
+    const QStringList totals = {"TotImponibile", "TotImposta", "TotIva", "TotEsente", "TotFattura"};
+    const std::vector<DocValues> docs = {
+        {{"NumFatt", "00184"}, {"Data", "03/05/2024"}, {"Ditta", "Studio Rossi & Figli"}, {"CittaDitta", "Forlì"},
+         {"IvaDitta", "01234567890"}, {"CodFiscDitta", "RSSMRA80A01H501U"}, {"Cliente", "=1+1"},
+         {"ViaCliente", "Via <Roma> 1"}, {"CapCliente", "00184"}, {"CittaCliente", "Roma"}, {"ProvCliente", "RM"},
+         {"IvaCliente", "80380012345678901234"}, {"CodFiscCliente", "1e5"}, {"Riferimenti", "+393331234567"},
+         {"Pagamento", "30/60"}, {"Banca", "-5"}, {"Iban", "IT60X0542811101000000123456"},
+         {"TotImponibile", "212,50"}, {"PercIva", "22"}, {"TotImposta", "46,75"}, {"TotIva", "259,25"},
+         {"TotEsente", "0,00"}, {"TotFattura", "259,25"}, {"Note", "12,50"}, {"Saldata", "No"}},
+        {{"NumFatt", "2/2024"}, {"Data", "04/06/2024"}, {"Cliente", "Bianchi"}, {"TotImponibile", "1000000,00"},
+         {"PercIva", "10"}, {"TotImposta", "100000,00"}, {"TotIva", "1100000,00"}, {"TotEsente", "-0,50"},
+         {"TotFattura", "1099999,50"}, {"Saldata", "Sì"}},
+        {{"NumFatt", "3"}, {"Data", "05/07/2024"}, {"Cliente", "Verdi"}, {"TotImponibile", "0,1"},
+         {"PercIva", "4,5"}, {"TotImposta", "0,05"}, {"TotIva", "0,15"}, {"TotEsente", "abc"},
+         {"TotFattura", "0,15"}},
+    };
+    std::vector<QByteArray> records;
+    for (const DocValues& d : docs)
+        records.push_back(DocRecord(d));
+    writeYear(QStringLiteral("2024.fat"), records);
+    // The grid's cells as exported: the stored texts, the total of the third invoice typed over.
+    std::vector<QStringList> cells;
+    for (const DocValues& d : docs) {
+        QStringList row;
+        for (const QString& f : fields) {
+            QString v = f == QLatin1String("Saldata") ? QStringLiteral("No") : QString();
+            for (const auto& [name, value] : d)
+                if (name == f)
+                    v = value;
+            row << v;
+        }
+        cells.push_back(row);
+    }
+    const int fattura = int(fields.indexOf(QStringLiteral("TotFattura")));
+    cells[2][fattura] = QStringLiteral("abc");
+
+    TDocumentWindow* w = open(true, QStringLiteral("2024"));
+    dialogs.answers = {mrYes, mrNo};
+    dialogs.modalHandlers.push_back([&](QDialog* d) {
+        QAbstractItemModel* grid = Ctl<QTableView>(d, QStringLiteral("grdRecords"))->model();
+        EXPECT_EQ(grid->rowCount(), 3);
+        EXPECT_TRUE(grid->setData(grid->index(2, fattura + 1), QStringLiteral(" abc "), Qt::EditRole));
+        Click(Ctl<QWidget>(d, QStringLiteral("cmdEsporta")));
+        return int(mrOk);
+    });
+    Click(Ctl<QWidget>(w, QStringLiteral("cmdEsporta")));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, ExportDoneQuestion());
+
+    QString error;
+    const SheetRows rows = ReadSheetBack(path(QStringLiteral("Fatture.xls")), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(rows.size(), cells.size() + 1);
+    std::vector<qint64> cents(size_t(fields.size()), 0);
+    for (size_t r = 0; r < cells.size(); ++r) {
+        ASSERT_EQ(rows[r + 1].size(), size_t(fields.size())) << r;
+        for (int c = 0; c < fields.size(); ++c) {
+            SCOPED_TRACE(QStringLiteral("row %1 %2").arg(r + 1).arg(fields[c]).toStdString());
+            const SheetCell& read = rows[r + 1][size_t(c)];
+            const QString stored = cells[r][c].trimmed();
+            bool number = false;
+            const double value = QString(stored).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
+            if (totals.contains(fields[c]) && number) {
+                EXPECT_FALSE(read.isText);
+                EXPECT_EQ(read.value.toDouble(), value) << read.value.toStdString();
+                cents[size_t(c)] += qRound64(read.value.toDouble() * 100);
+            } else {
+                EXPECT_EQ(read.text, stored);
+                EXPECT_EQ(read.isText, !stored.isEmpty());
+            }
+        }
+    }
+    const struct { const char* field; qint64 cents; } sums[] = {
+        {"TotImponibile", 100021260}, {"TotImposta", 10004680}, {"TotIva", 110025940},
+        {"TotEsente", -50}, {"TotFattura", 110025875},
+    };
+    for (const auto& s : sums)
+        EXPECT_EQ(cents[size_t(fields.indexOf(QLatin1String(s.field)))], s.cents) << s.field;
+    w->close();
+    Process();
 }
 
 // ---- Estimate import ------------------------------------------------------------------------------

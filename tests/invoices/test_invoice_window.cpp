@@ -2,6 +2,7 @@
 // buttons, its own numbering and year file, and the issuer block shared with estimates.
 #include "DocumentFixture.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QToolButton>
 
@@ -115,6 +116,78 @@ TEST_F(InvoiceWindowTest, SavedInvoiceGoesToTheInvoiceYearFile)
     EXPECT_EQ(DocField(fat, 1, QStringLiteral("Cliente")), QStringLiteral("Alfa Servizi srl"));
     EXPECT_EQ(DocField(fat, 1, QStringLiteral("NumFatt")), QStringLiteral("1"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("2025.pre"))));
+}
+
+struct PastedCase {
+    const char* field;   // where the text is pasted, over what it holds
+    const char* text;
+    const char* message;
+    const char* focus;
+};
+
+// A pasted text passes the key filter: numbers beyond a double, or amounts that would print with
+// an exponent or not fit their ten characters, are refused by the save of either kind with a
+// warning naming the field, and nothing is written. Once corrected, the same card is saved.
+TEST_F(InvoiceWindowTest, PastedNumbersThatGiveNoStorableAmountAreRefused)
+{
+    const char* const rateNaN = "Attenzione: l'aliquota IVA non è un numero valido.\n\r\n\r"
+                                "Correggere il valore indicato e ripetere il salvataggio.";
+    const char* const taxTooLarge = "Attenzione: il totale dell'imposta è troppo grande per essere archiviato.\n\r\n\r"
+                                    "Correggere l'aliquota IVA e ripetere il salvataggio.";
+    const char* const lineTooLarge = "Attenzione: l'importo della riga 1 è troppo grande per essere archiviato.\n\r\n\r"
+                                     "Correggere la quantità o il prezzo e ripetere il salvataggio.";
+    const PastedCase cases[] = {
+        {"txtPercIva", "9E999", rateNaN, "txtPercIva"},
+        {"txtPercIva", "inf", rateNaN, "txtPercIva"},
+        {"txtPercIva", "nan", rateNaN, "txtPercIva"},
+        {"txtPercIva", "1E308", taxTooLarge, "txtPercIva"},
+        {"txtPercIva", "12345678901234567", taxTooLarge, "txtPercIva"}, // its first ten digits
+        {"txtPrezzo01", "1E308", lineTooLarge, "txtQuant01"},
+        {"txtPrezzo01", "12345678901234567", lineTooLarge, "txtQuant01"},
+        {"txtPercSconto01", "-1E300", lineTooLarge, "txtQuant01"},
+        {"txtPrezzo01", "9E999",
+         "Attenzione: il prezzo della riga 1 non è un numero valido.\n\r\n\r"
+         "Correggere il valore indicato e ripetere il salvataggio.", "txtPrezzo01"},
+        {"txtQuant01", "1E309",
+         "Attenzione: la quantità della riga 1 non è un numero valido.\n\r\n\r"
+         "Correggere il valore indicato e ripetere il salvataggio.", "txtQuant01"},
+    };
+    for (bool invoice : {true, false}) {
+        const QString file = invoice ? QStringLiteral("2025.fat") : QStringLiteral("2025.pre");
+        TDocumentWindow* w = open(invoice);
+        for (const PastedCase& c : cases) {
+            SCOPED_TRACE(std::string(invoice ? "invoice, " : "estimate, ") + c.field + " " + c.text);
+            Click(Ctl<QWidget>(w, QStringLiteral("cmdNuovo")));
+            set(w, QStringLiteral("txtCliente"), QStringLiteral("Alfa srl"));
+            set(w, QStringLiteral("txtPercIva"), QStringLiteral("22"));
+            set(w, QStringLiteral("txtQuant01"), QStringLiteral("1"));
+            set(w, QStringLiteral("txtPrezzo01"), QStringLiteral("24"));
+            auto* pasted = Ctl<QLineEdit>(w, QLatin1String(c.field));
+            pasted->selectAll();
+            pasted->insert(QLatin1String(c.text));
+            dialogs.clear();
+            Click(Ctl<QWidget>(w, QStringLiteral("cmdSalva")));
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+            EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(c.message));
+            EXPECT_EQ(QApplication::focusWidget(), Ctl<QWidget>(w, QLatin1String(c.focus)));
+            for (const char* total : {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"})
+                EXPECT_EQ(text(w, QLatin1String(total)), QStringLiteral("0,00"));
+            EXPECT_TRUE(readFile(file).isEmpty());
+            EXPECT_EQ(text(w, QStringLiteral("lblPosizione")), QString());
+        }
+        // The card is still there: with the pasted text corrected it is saved.
+        set(w, QStringLiteral("txtQuant01"), QStringLiteral("1"));
+        dialogs.clear();
+        Click(Ctl<QWidget>(w, QStringLiteral("cmdSalva")));
+        EXPECT_EQ(dialogs.lastText(), QStringLiteral("La scheda corrente è stata inserita in archivio."));
+        const QByteArray bytes = readFile(file);
+        ASSERT_EQ(bytes.size(), kRecordSize);
+        EXPECT_EQ(DocField(bytes, 1, QStringLiteral("Cliente")), QStringLiteral("Alfa srl"));
+        EXPECT_EQ(DocField(bytes, 1, QStringLiteral("TotImposta")), QStringLiteral("5,28"));
+        EXPECT_EQ(DocField(bytes, 1, QStringLiteral("TotFattura")), QStringLiteral("29,28"));
+        w->hide();
+    }
 }
 
 // Closing the invoice window writes the issuer block that the estimate window shows next.

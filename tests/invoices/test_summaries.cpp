@@ -313,6 +313,60 @@ TEST_F(SummaryTest, LongYearFilesAreReadWhole)
     EXPECT_EQ(chart.rounded[0], 1 + 13 + 25 + 37 + 49 + 61);   // January: invoices 1, 13, 25, ...
 }
 
+// Only a real day written "dd/mm/yyyy" places an invoice in a month: the summaries and the chart
+// skip the others alike and go on with the next record.
+TEST_F(SummaryTest, SummariesAndChartCountOnlyRealDays)
+{
+    struct Row {
+        const char* date;
+        int year;
+        int month;   // 0: skipped everywhere
+    };
+    const Row rows[] = {
+        {"31/02/2024", 2024, 0}, {"29/02/2023", 2023, 0}, {"29/02/2024", 2024, 2}, {"00/03/2024", 2024, 0},
+        {"32/01/2024", 2024, 0}, {"1/3/2024", 2024, 0},   {"01/13/2024", 2024, 0}, {"          ", 2024, 0},
+        {"01/03/2024", 2024, 3}, {"31/01/2024", 2024, 1}, {"28/02/2023", 2023, 2}, {"31/04/2024", 2024, 0},
+    };
+    // Each invoice is worth a power of two, so a sum tells exactly which were counted.
+    std::vector<QByteArray> records;
+    for (size_t k = 0; k < std::size(rows); ++k) {
+        const QString amount = QString::number(1 << k);
+        records.push_back(DocRecord({{"NumFatt", QString::number(k + 1)}, {"Data", rows[k].date}, {"TotImponibile", amount},
+                                     {"TotImposta", "0"}, {"TotEsente", "0"}, {"TotFattura", amount}}));
+    }
+    for (const int year : {2023, 2024}) {
+        SCOPED_TRACE(year);
+        writeYear(QStringLiteral("%1.fat").arg(year), records);
+        const QString file = path(QStringLiteral("%1.fat").arg(year));
+        std::array<double, 12> months{};
+        std::vector<qint64> positions;
+        for (size_t k = 0; k < std::size(rows); ++k)
+            if (rows[k].month != 0 && rows[k].year == year) {
+                months[size_t(rows[k].month - 1)] += 1 << k;
+                positions.push_back(qint64(k));
+            }
+        auto listed = [](const SummaryResult& r) {
+            std::vector<qint64> p;
+            for (const TListLine& l : r.lines)
+                p.push_back(l.position);
+            return p;
+        };
+        const SummaryResult whole = SummariseInvoices(file, SummaryPeriod::Year, QString(), QString::number(year));
+        EXPECT_EQ(listed(whole), positions);
+        double total = 0;
+        for (double m : months)
+            total += m;
+        EXPECT_EQ(whole.sums[SumTotale], total);
+        for (int m = 1; m <= 3; ++m) {
+            SCOPED_TRACE(m);
+            const SummaryResult month = SummariseInvoices(file, SummaryPeriod::Month, SummaryItems(SummaryPeriod::Month)[m - 1],
+                                                          QString::number(year));
+            EXPECT_EQ(month.sums[SumImponibile], months[size_t(m - 1)]);
+        }
+        EXPECT_EQ(ChartRevenue(file, QString::number(year)).rounded, months);
+    }
+}
+
 // ---- Revenue chart ---------------------------------------------------------------------------
 
 class ChartTest : public DocumentFixture {

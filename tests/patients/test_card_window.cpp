@@ -340,6 +340,25 @@ TEST_F(CardTest, KeyFiltersAndUpperCasingWhileTyping)
     EXPECT_EQ(text("txtCognome"), QStringLiteral("rossi ")); // no rule of its own
 }
 
+// A therapy cost or service amount showing "0,00" is selected by the click that enters it, so what
+// is typed replaces the zero and is stored as typed.
+TEST_F(CardTest, ClickingIntoAZeroAmountAndTypingReplacesIt)
+{
+    ed("txtCognome")->setText(QStringLiteral("ROSSI"));
+    section(QStringLiteral("cmdTerapie"));
+    Click(ed("txtCosto01"));
+    TypeText(ed("txtCosto01"), QStringLiteral("120,50"));
+    section(QStringLiteral("cmdPrestazioni"));
+    Click(ed("txtImpPrest01"));
+    TypeText(ed("txtImpPrest01"), QStringLiteral("35"));
+    EXPECT_EQ(text("txtCosto01"), QStringLiteral("120,50"));
+    EXPECT_EQ(text("txtImpPrest01"), QStringLiteral("35"));
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(fieldOf(archive(), 1, QStringLiteral("Costo01")), QStringLiteral("120,50"));
+    EXPECT_EQ(fieldOf(archive(), 1, QStringLiteral("ImpPrest01")), QStringLiteral("35"));
+    EXPECT_EQ(fieldOf(archive(), 1, QStringLiteral("Costo02")), QStringLiteral("0,00"));
+}
+
 TEST_F(CardTest, AProvinceHoldsWhatIsTypedNeverACompletionOfIt)
 {
     // One typed letter stays one letter (no code of the list is completed behind the user), and

@@ -349,14 +349,19 @@ TEST_F(ExportPrestazioniTest, WritesAllNinetySixRowsFromTheCardOnScreen)
     EXPECT_EQ(dialogs.messages[0].text, kPrestazioniQuestion);
     EXPECT_EQ(dialogs.messages[0].type, MsgType::Confirmation);
 
+    // The amounts typed are numbers (with the text as typed); the empty amount cells stay text.
+    auto number = [](const char* value, const char* text) {
+        return QByteArray("<td x:num=\"") + value + "\" sdval=\"" + value +
+               "\" sdnum=\"1033;0;#,##0.00\" style=\"text-align: right;\">" + text + "</td>";
+    };
     QByteArray expected = kHead + "Riepilogo Prestazioni" + kHead2 + kPrestazioniHeader;
     for (int r = 1; r <= 96; ++r) {
-        QStringList cells = {"", "", "", ""};
         if (r == 1)
-            cells = {"03/02/2026", "09:30", "Pulizia  denti", "80,00"};
-        if (r == 23)
-            cells = {"", "", "Controllo &lt;urgente&gt;", "1234,5"};
-        expected += row(cells, 3);
+            expected += row({"03/02/2026", "09:30", "Pulizia  denti"}).chopped(5) + number("80", "80,00") + "</tr>";
+        else if (r == 23)
+            expected += row({"", "", "Controllo &lt;urgente&gt;"}).chopped(5) + number("1234.5", "1234,5") + "</tr>";
+        else
+            expected += row({"", "", "", ""}, 3);
     }
     expected += kTail;
     EXPECT_EQ(readFile(QStringLiteral("Prestazioni.xls")), expected);

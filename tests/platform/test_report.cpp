@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include <QAction>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -453,6 +455,42 @@ TEST_F(ReportTest, PrintPreparesAReportNeverPrepared)
     EXPECT_EQ(seam.jobs[0].PageCount(), 1);
     EXPECT_EQ(seam.jobs[0].report->PreparedPage(0).Lines(QStringLiteral("txtTitolo")),
               QStringList{QStringLiteral("SCHEDA ANAGRAFICA PAZIENTE")});
+}
+
+// The preview opens at the top of the first page, where the heading and the logo are, and stays
+// there while it is laid out and resized; once the user has scrolled, a resize keeps the place.
+TEST_F(ReportTest, ThePreviewOpensAtTheTopOfTheFirstPage)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    QPrintPreviewDialog dlg(&printer);
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [](QPrinter* p) {
+        QPainter painter(p);
+        painter.drawText(200, 200, QStringLiteral("FATTURA"));
+        p->newPage();
+        painter.drawText(200, 200, QStringLiteral("Pagina 2"));
+    });
+    ShapePreviewDialog(&dlg);
+    dlg.show();
+    Process();
+    auto* view = dlg.findChild<QGraphicsView*>();
+    ASSERT_NE(view, nullptr);
+    QScrollBar* bar = view->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), bar->minimum() + 200);   // two pages as wide as the window: far taller
+    EXPECT_EQ(bar->value(), bar->minimum());
+    for (const QSize size : {QSize(1366, 768), QSize(1024, 768), QSize(700, 500)}) {
+        SCOPED_TRACE(size.width());
+        dlg.resize(size);
+        Process();
+        EXPECT_EQ(bar->value(), bar->minimum());
+    }
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    Process();
+    ASSERT_GT(bar->value(), bar->minimum());
+    dlg.resize(1024, 768);
+    Process();
+    EXPECT_GT(bar->value(), bar->minimum());
+    dlg.close();
 }
 
 TEST_F(ReportTest, ThePreviewOpensMaximisedWithThePageAsWideAsTheWindow)

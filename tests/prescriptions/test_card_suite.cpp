@@ -19,7 +19,8 @@ struct PrescriptionCard {
         return QStringLiteral("Attenzione: per salvare la prescrizione è necessario indicare il nome del Paziente.");
     }
     // Besides the patient, a save needs the practice, number, date, type and tax code: the suite
-    // types them before every save, so every stored record holds them too.
+    // types them before every save (the number only into a card that has none: a number another
+    // record holds is refused), so every stored record holds them too.
     static CardValues NewCardValues()
     {
         return {{"StudioMedico", "Studio Rinaldi"}, {"NumFatt", "5/2026"}, {"Data", "05/03/2026"},
@@ -27,8 +28,11 @@ struct PrescriptionCard {
     }
     static void BeforeSave(Window& w)
     {
-        for (const auto& [field, value] : NewCardValues())
-            TCardScheme::SetControlText(w.Scheme().ControlOf(field), value);
+        for (const auto& [field, value] : NewCardValues()) {
+            QWidget* c = w.Scheme().ControlOf(field);
+            if (field != QLatin1String("NumFatt") || TCardScheme::ControlText(c).trimmed().isEmpty())
+                TCardScheme::SetControlText(c, value);
+        }
     }
     // No "Duplica" on this card (checked by the window's own tests).
     static constexpr bool Duplicates = false;

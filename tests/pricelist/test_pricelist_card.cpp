@@ -96,6 +96,8 @@ TEST_F(PriceCardTest, SaveChecksDescriptionThenPriceAndRefusesNumbersItCannotRea
         {"Garza", "5", "7", "x", "1", "Attenzione: il campo \"Avviso sottoscorta n.\" non contiene un numero valido. Correggerlo e ripetere il salvataggio.", "txtSottoscorta"},
         {"Garza", "5", "7", "1", "due", "Attenzione: il campo \"Costo\" non contiene un numero valido. Correggerlo e ripetere il salvataggio.", "txtCosto"},
         {"Garza", "5", "999999999999999", "1", "999999999", "Attenzione: il valore del campo \"Valore (costo x giacenza)\" è troppo lungo per essere archiviato. Correggerlo e ripetere il salvataggio.", "txtValore"},
+        {"Garza", "5", "1", "1", "1E20", "Attenzione: il valore del campo \"Valore (costo x giacenza)\" è troppo lungo per essere archiviato. Correggerlo e ripetere il salvataggio.", "txtValore"},
+        {"Garza", "5", "10", "1", "1E308", "Attenzione: il valore del campo \"Valore (costo x giacenza)\" è troppo lungo per essere archiviato. Correggerlo e ripetere il salvataggio.", "txtValore"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.focus);
@@ -137,6 +139,40 @@ TEST_F(PriceCardTest, LeavingAmountAndQuantityFieldsNormalisesThem)
             EXPECT_EQ(text(QLatin1String(f)), QLatin1String(quantity ? c.quantity : c.amount)) << f;
         }
     }
+}
+
+// Pasted numbers: an amount that would print with an exponent, or not fit its field, becomes
+// "0,00" on leaving, never a text no reader takes or a number cut to another value.
+TEST_F(PriceCardTest, LeavingAnAmountNeverLeavesAnUnreadableOrCutNumber)
+{
+    const struct { const char* field; const char* pasted; const char* shown; } cases[] = {
+        {"txtPrezzo", "1E15", "0,00"},             {"txtPrezzo", "1E14", "0,00"},
+        {"txtPrezzo", "9E999", "0,00"},            {"txtPrezzo", "1E9", "1000000000"},
+        {"txtPrezzo", "12345678,5", "12345678,5"}, {"txtCosto", "1E14", "100000000000000"},
+        {"txtValore", "1E20", "0,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.pasted);
+        set(QLatin1String(c.field), QLatin1String(c.pasted));
+        Focus(ed(QLatin1String(c.field)));
+        Focus(ed(QStringLiteral("txtDescrizione")));
+        EXPECT_EQ(text(QLatin1String(c.field)), QLatin1String(c.shown));
+    }
+}
+
+// Entering an amount that shows "0,00" by a click or by Enter selects it: typing replaces it.
+TEST_F(PriceCardTest, TypingIntoAZeroAmountReplacesIt)
+{
+    Click(ed(QStringLiteral("txtPrezzo")));
+    TypeText(ed(QStringLiteral("txtPrezzo")), QStringLiteral("120,50"));
+    Focus(ed(QStringLiteral("txtCollocazione")));
+    PressKey(ed(QStringLiteral("txtCollocazione")), Qt::Key_Return); // on to the stock
+    PressKey(ed(QStringLiteral("txtGiacenza")), Qt::Key_Return);
+    PressKey(ed(QStringLiteral("txtSottoscorta")), Qt::Key_Return); // on to the cost
+    TypeText(ed(QStringLiteral("txtCosto")), QStringLiteral("80"));
+    Focus(ed(QStringLiteral("txtDescrizione")));
+    EXPECT_EQ(text(QStringLiteral("txtPrezzo")), QStringLiteral("120,50"));
+    EXPECT_EQ(text(QStringLiteral("txtCosto")), QStringLiteral("80,00"));
 }
 
 TEST_F(PriceCardTest, NumberFieldsTakeDigitsAndTheAmountsACommaAndEnterWalksTheRing)

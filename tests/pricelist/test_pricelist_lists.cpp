@@ -191,7 +191,12 @@ TEST_F(PriceListsTest, ExportWritesFourteenColumnsThatCalcReadsBack)
     for (int c = 0; c < heads.size(); ++c)
         EXPECT_EQ(rows[0][c].text, heads[c]);
     EXPECT_EQ(rows[1][0].text, QStringLiteral("Garza sterile 10x10"));
-    EXPECT_EQ(rows[1][1].text, QStringLiteral("1,5"));
+    // The prices are numbers; the stock is a quantity and stays text.
+    const char* const prices[] = {"1.5", "2", "80"};
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_FALSE(rows[size_t(r)][1].isText) << r;
+        EXPECT_EQ(rows[size_t(r)][1].value, QLatin1String(prices[r - 1])) << r;
+    }
     EXPECT_EQ(rows[1][4].text, QStringLiteral("A-112"));
     EXPECT_EQ(rows[1][9].text, QStringLiteral("5"));
     EXPECT_TRUE(rows[1][9].isText);

@@ -99,7 +99,13 @@ TEST(Stock, ValueIsCostTimesStockRoundedToTheCent)
     QString value = QStringLiteral("untouched");
     EXPECT_FALSE(StockValue(QStringLiteral("a"), QStringLiteral("3"), value));
     EXPECT_FALSE(StockValue(QStringLiteral("2"), QStringLiteral("1,2,3"), value));
+    // Values with no amount text: an exponent ("1E20,00" reads as no number) or beyond a double.
+    EXPECT_FALSE(StockValue(QStringLiteral("1E20"), QStringLiteral("1"), value));
+    EXPECT_FALSE(StockValue(QStringLiteral("999999999"), QStringLiteral("9999999"), value));
+    EXPECT_FALSE(StockValue(QStringLiteral("1E308"), QStringLiteral("10"), value));
     EXPECT_EQ(value, QStringLiteral("untouched"));
+    EXPECT_TRUE(StockValue(QStringLiteral("99999999"), QStringLiteral("9999999"), value));
+    EXPECT_EQ(value, QStringLiteral("999999890000001,00"));
 }
 
 TEST(Stock, QuantitiesAreWholeNumbers)
@@ -141,6 +147,10 @@ TEST(Stock, AddAndSubtract)
     EXPECT_TRUE(StockTotal(StockMode::None, QStringLiteral("1"), QStringLiteral("2"), total));
     EXPECT_EQ(total, QStringLiteral("7"));
     EXPECT_FALSE(StockTotal(StockMode::Add, QStringLiteral("1a"), QStringLiteral("2"), total));
+    // A sum beyond a double has no number to show (pasted texts only).
+    EXPECT_FALSE(StockTotal(StockMode::Add, QStringLiteral("1E308"), QStringLiteral("1E308"), total));
+    EXPECT_FALSE(StockTotal(StockMode::Subtract, QStringLiteral("-1E308"), QStringLiteral("1E308"), total));
+    EXPECT_EQ(total, QStringLiteral("7"));
 }
 
 } // namespace

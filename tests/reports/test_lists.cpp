@@ -167,7 +167,8 @@ TEST_F(ReportLists, ExportGridAndSpreadsheetReadBackByCalc)
     EXPECT_EQ(rows[1][0].text, QStringLiteral("12345678901234567")) << "not cut, not a number";
     EXPECT_TRUE(rows[1][0].isText);
     EXPECT_EQ(rows[1][14].text, QStringLiteral("Forlì"));
-    EXPECT_EQ(rows[1][15].text, QStringLiteral("120,00"));
+    EXPECT_FALSE(rows[1][15].isText) << "the amount is a number";
+    EXPECT_EQ(rows[1][15].value, QStringLiteral("120"));
     EXPECT_EQ(rows[1][18].text, QStringLiteral("Sì"));
     EXPECT_EQ(rows[2][5].text, QStringLiteral("=1+1 & <b>"));
     EXPECT_TRUE(rows[2][5].isText);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <sys/stat.h>
@@ -23,6 +24,29 @@
 #include "storage/IniFile.h"
 #include "storage/Messages.h"
 #include "storage/WholeFile.h"
+#include "Fixtures.h"
+#include "analyses/AnalysisRecord.h"
+#include "analyses/TfrmAnalisi.h"
+#include "appointments/AppointmentRecord.h"
+#include "appointments/TfrmScadenzario.h"
+#include "documents/DocumentRecord.h"
+#include "drugs/DrugRecord.h"
+#include "drugs/TfrmFarmaci.h"
+#include "estimates/TfrmPreventivi.h"
+#include "framework/CardWindow.h"
+#include "framework/CardScheme.h"
+#include "invoices/TfrmFatture.h"
+#include "patients/PatientRecord.h"
+#include "patients/TfrmPazienti.h"
+#include "prescriptions/PrescriptionRecord.h"
+#include "prescriptions/TfrmPrescrizioni.h"
+#include "pricelist/PriceListRecord.h"
+#include "pricelist/TfrmServizi.h"
+#include "reports/ReportRecord.h"
+#include "reports/TfrmReferti.h"
+#include "storage/ProgramFolder.h"
+#include "suppliers/SupplierRecord.h"
+#include "suppliers/TfrmFornitori.h"
 
 using namespace varnholt;
 
@@ -70,6 +94,11 @@ public:
         return report->split(QChar(0x1F));
     }
 };
+
+void setControl(QWidget* window, const QString& control, const QString& text)
+{
+    TCardScheme::SetControlText(Ctl<QWidget>(window, control), text);
+}
 
 QImage Filled(int w, int h, const QColor& color)
 {
@@ -184,6 +213,96 @@ TEST_F(FullDiskTest, EveryWholeFileWriterKeepsTheOldFileAndReportsTheFailure)
     EXPECT_EQ(CheckPassword(QStringLiteral("contrassegnato")), StoreCheck::Match);
     EXPECT_TRUE(WriteWholeFile(path(QStringLiteral("Dati.bin")), QByteArray(100000, 'n')));
     EXPECT_EQ(readFile(QStringLiteral("Dati.bin")), QByteArray(100000, 'n'));
+}
+
+// Every record file, when a new card is saved into it and the disk fills up during the write: the
+// file keeps its old bytes (no part of the record is left at its end) and the window reports the
+// archive-access message in its own box, with no success message.
+TEST_F(FullDiskTest, ANewCardThatDoesNotFitLeavesEveryRecordFileAsItWas)
+{
+    struct RecordFileCase {
+        const char* file;
+        const RecordLayout& (*layout)();
+        const char* key;                                     // a field every stored record has
+        std::function<std::unique_ptr<TCardWindow>()> open;  // the card on its file, as its menu opens it
+        FieldList typed;                                     // what the save needs
+        MsgType box;
+    };
+    // A register window on the year file of 2025, as its year window opens it.
+    auto onYear = [](std::unique_ptr<TCardWindow> w, const char* file) {
+        BuildOnFirstUse(w.get());
+        setControl(w.get(), QStringLiteral("lblFile"), ProgramFolder() + QLatin1String(file));
+        setControl(w.get(), QStringLiteral("lblAnno"), QStringLiteral("2025"));
+        w->Show();
+        return w;
+    };
+    auto shown = [](std::unique_ptr<TCardWindow> w) {
+        w->Show();
+        return w;
+    };
+    const FieldList medical = {{"txtStudioMedico", "Studio Bianchi"}, {"txtNumFatt", "7"},
+                               {"txtData", "03/05/2025"},            {"txtTipologia", "Visita"},
+                               {"txtPaziente", "Rossi Mario"},        {"txtCodFisc", "RSSMRA80A01H501U"}};
+    const FieldList document = {{"txtCliente", "Rossi Mario"}, {"txtNumFatt", "7"}, {"txtData", "03/05/2025"}};
+    const std::vector<RecordFileCase> cases = {
+        {"Pazienti.qrv", &SchedaPazienteLayout, "Cognome", [&] { return shown(std::make_unique<TfrmPazienti>()); },
+         {{"txtCognome", "Rossi"}}, MsgType::Error},
+        {"Farmaci.qrv", &SchedaFarmacoLayout, "Farmaco", [&] { return shown(std::make_unique<TfrmFarmaci>()); },
+         {{"txtFarmaco", "Aspirina"}}, MsgType::Error},
+        {"Analisi.qrv", &SchedaAnalisiLayout, "Laboratorio", [&] { return shown(std::make_unique<TfrmAnalisi>()); },
+         {{"txtLaboratorio", "Laboratorio Centrale"}, {"txtEsame", "Emocromo"}}, MsgType::Error},
+        {"Fornitori.qrv", &SchedaFornitoreLayout, "Ditta", [&] { return shown(std::make_unique<TfrmFornitori>()); },
+         {{"txtDitta", "Forniture Srl"}}, MsgType::Error},
+        {"Magazzino.qrv", &SchedaArticoloLayout, "Descrizione", [&] { return shown(std::make_unique<TfrmServizi>()); },
+         {{"txtDescrizione", "Visita"}, {"txtPrezzo", "50,00"}}, MsgType::Warning},
+        {"2025.sca", &SchedaAppuntamentoLayout, "Conducente",
+         [&] {
+             auto w = std::make_unique<TfrmScadenzario>();
+             w->Show();
+             setControl(w.get(), QStringLiteral("txtAnno"), QStringLiteral("2025"));
+             w->btnApriClick();
+             return std::unique_ptr<TCardWindow>(std::move(w));
+         },
+         {{"txtConducente", "Rossi Mario"}, {"txtGiorno", "15"}, {"txtMese", "Marzo"}, {"txtOreApp", "09"},
+          {"txtMinutiApp", "30"}, {"txtAvviso", "1"}, {"txtManutenzione", "Visita"}, {"txtContatto", "Dott. Neri"}},
+         MsgType::Error},
+        {"2025.ref", &SchedaRefertoLayout, "Paziente",
+         [&] { return onYear(std::make_unique<TfrmReferti>(), "2025.ref"); }, medical, MsgType::Plain},
+        {"2025.med", &SchedaPrescrizioneLayout, "Paziente",
+         [&] { return onYear(std::make_unique<TfrmPrescrizioni>(), "2025.med"); }, medical, MsgType::Error},
+        {"2025.pre", &documents::SchedaDocumentoLayout, "Cliente",
+         [&] { return onYear(std::make_unique<TfrmPreventivi>(), "2025.pre"); }, document, MsgType::Warning},
+        {"2025.fat", &documents::SchedaDocumentoLayout, "Cliente",
+         [&] { return onYear(std::make_unique<TfrmFatture>(), "2025.fat"); }, document, MsgType::Warning},
+    };
+    for (const RecordFileCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = QString::fromLatin1(c.file);
+        const RecordLayout& layout = c.layout();
+        const QByteArray before = RecordOf(layout, {{QLatin1String(c.key), QStringLiteral("Esistente uno")}}) +
+                                  RecordOf(layout, {{QLatin1String(c.key), QStringLiteral("Esistente due")}});
+        writeFile(file, before);
+        dialogs.clear();
+        // Room for half a record more: the write starts and fails part way.
+        const auto report = RunWithFileSizeLimit(before.size() + layout.Size() / 2, [&]() {
+            std::unique_ptr<TCardWindow> w = c.open();
+            Process();
+            dialogs.clear();
+            for (const auto& [name, value] : c.typed)
+                setControl(w.get(), name, value);
+            Click(Ctl<QWidget>(w.get(), QStringLiteral("cmdSalva")));
+            QStringList out;
+            for (const auto& m : dialogs.messages)
+                out << QString::number(int(m.type)) + QLatin1Char(':') + m.text;
+            out << QStringLiteral("lblPosizione:") + Ctl<QLabel>(w.get(), QStringLiteral("lblPosizione"))->text();
+            return out.join(QChar(0x1F));
+        });
+        ASSERT_TRUE(report.has_value()) << "the child did not finish";
+        EXPECT_EQ(report->split(QChar(0x1F)),
+                  QStringList({QString::number(int(c.box)) + QLatin1Char(':') + ArchiveAccessMessage(),
+                               QStringLiteral("lblPosizione:")}));
+        EXPECT_EQ(readFile(file), before);
+    }
 }
 
 // The checked writer on its own: refusals that leave the target as it was.

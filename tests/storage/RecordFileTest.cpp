@@ -1,4 +1,5 @@
 // Record files: creation, positions, whole-record counting, locked appends, refused writes.
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "Unprivileged.h"
 
@@ -113,6 +114,76 @@ TEST_F(RecordFileTest, IncompleteTailIsNotCountedAndIsOverwritten)
     appendRecord(f, 'c');
     EXPECT_EQ(f.Position(), 3);
     EXPECT_EQ(f.RecordCount(), 3);
+    f.Close();
+    EXPECT_EQ(bytes(), recordBytes('a') + recordBytes('b') + recordBytes('c'));
+}
+
+// An append whose write fails part way (here the file may not grow past a limit, as on a full
+// disk) is an error, and the file keeps its old bytes: no part of the record at its end, and an
+// incomplete tail the write began to overwrite has its bytes back.
+TEST_F(RecordFileTest, AFailedAppendLeavesTheFileAsItWas)
+{
+    struct Case {
+        const char* name;
+        QByteArray content;
+        long long room;   // bytes the file may grow by
+    };
+    const Case cases[] = {
+        {"whole records", recordBytes('a') + recordBytes('b'), 3},
+        {"incomplete tail", recordBytes('a') + recordBytes('b') + QByteArray("xyz"), 2},
+        {"empty file", QByteArray(), 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBytes(c.content);
+        const auto report = RunWithFileSizeLimit(c.content.size() + c.room, [&] {
+            TRecordFile f(kSize);
+            f.OpenOrCreate(file());
+            try {
+                appendRecord(f, 'c');
+            } catch (const EArchiveError&) {
+                return QStringLiteral("refused, count %1").arg(f.RecordCount());
+            }
+            return QStringLiteral("appended");
+        });
+        ASSERT_TRUE(report.has_value());
+        EXPECT_EQ(*report, QStringLiteral("refused, count %1").arg(c.content.size() / kSize));
+        EXPECT_EQ(bytes(), c.content);
+    }
+}
+
+// An append with a check: the check runs under the exclusive lock, may scan the file without
+// letting the lock go, and a refusal writes nothing.
+TEST_F(RecordFileTest, AnAppendsCheckRunsUnderItsLockAndMayRefuse)
+{
+    setBytes(recordBytes('a') + recordBytes('b'));
+    TRecordFile f(kSize);
+    f.OpenOrCreate(file());
+    const int other = ::open(QFile::encodeName(file()).constData(), O_RDWR);
+    ASSERT_GE(other, 0);
+    for (const bool admit : {false, true}) {
+        SCOPED_TRACE(admit);
+        f.Buffer() = recordBytes('c');
+        qint64 seen = -1;
+        QByteArray scanned;
+        const bool appended = f.Append([&](qint64 count) {
+            seen = count;
+            {
+                TRecordScan scan(f, {{0, 1}});
+                while (scan.Next())
+                    scanned += scan.Buffer().at(0);
+            }
+            // Still locked after the scan: no other workstation can read or append meanwhile.
+            EXPECT_NE(::flock(other, LOCK_SH | LOCK_NB), 0);
+            return admit;
+        });
+        EXPECT_EQ(appended, admit);
+        EXPECT_EQ(seen, 2);
+        EXPECT_EQ(scanned, QByteArray("ab"));
+        EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "the lock is let go after the append";
+        ::flock(other, LOCK_UN);
+    }
+    ::close(other);
     f.Close();
     EXPECT_EQ(bytes(), recordBytes('a') + recordBytes('b') + recordBytes('c'));
 }

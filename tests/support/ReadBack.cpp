@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,46 +70,104 @@ QString readUtf8(const QString& path)
     return QString::fromUtf8(bytes);
 }
 
-// CSV as Calc writes it with "quote all text cells": a quoted field is a text cell.
-SheetRows parseCsv(const QString& s)
+// The text of the element the reader is on (a paragraph or a piece of one), spaces, tabs and line
+// breaks as Calc shows them; the reader ends on its end.
+void appendText(QXmlStreamReader& xml, QString& out)
 {
-    SheetRows rows;
-    std::vector<SheetCell> row;
-    SheetCell cell;
-    bool inQuotes = false, any = false;
-    auto endCell = [&] { row.push_back(cell); cell = SheetCell(); };
-    auto endRow = [&] { endCell(); rows.push_back(row); row.clear(); any = false; };
-    for (int i = 0; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (inQuotes) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < s.size() && s.at(i + 1) == QLatin1Char('"')) {
-                    cell.text += c;
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                cell.text += c;
+    while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("p")) {
+        if (xml.atEnd())
+            return;
+        if (xml.isCharacters()) {
+            out += xml.text();
+        } else if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("s")) {
+                const QStringView c = xml.attributes().value(QLatin1String("text:c"));
+                out += QString(c.isEmpty() ? 1 : c.toInt(), QLatin1Char(' '));
+            } else if (xml.name() == QLatin1String("tab")) {
+                out += QLatin1Char('\t');
+            } else if (xml.name() == QLatin1String("line-break")) {
+                out += QLatin1Char('\n');
             }
-            continue;
-        }
-        if (c == QLatin1Char('"')) {
-            inQuotes = true;
-            cell.isText = true;
-            any = true;
-        } else if (c == QLatin1Char(',')) {
-            endCell();
-            any = true;
-        } else if (c == QLatin1Char('\n')) {
-            endRow();
-        } else if (c != QLatin1Char('\r')) {
-            cell.text += c;
-            any = true;
         }
     }
-    if (any || !row.empty())
-        endRow();
+}
+
+// The first sheet of a flat ODS document: every cell with its type, value and shown text.
+SheetRows parseSheet(const QByteArray& document, QString* error)
+{
+    QXmlStreamReader xml(document);
+    SheetRows rows;
+    size_t emptyRows = 0, usedColumns = 0;
+    bool inTable = false;
+    std::vector<SheetCell> row;
+    size_t column = 0;
+    int rowRepeat = 1;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.name();
+        if (xml.isStartElement()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            if (name == QLatin1String("table") && xml.prefix() == QLatin1String("table")) {
+                inTable = true;
+            } else if (!inTable) {
+                continue;
+            } else if (name == QLatin1String("table-row")) {
+                row.clear();
+                column = 0;
+                const QStringView n = a.value(QLatin1String("table:number-rows-repeated"));
+                rowRepeat = n.isEmpty() ? 1 : n.toInt();
+            } else if (name == QLatin1String("table-cell") || name == QLatin1String("covered-table-cell")) {
+                const QStringView n = a.value(QLatin1String("table:number-columns-repeated"));
+                const int repeat = n.isEmpty() ? 1 : n.toInt();
+                const QStringView type = a.value(QLatin1String("office:value-type"));
+                SheetCell cell;
+                cell.isText = type == QLatin1String("string");
+                if (!type.isEmpty() && !cell.isText)
+                    cell.value = a.value(QLatin1String("office:value")).toString();
+                const QString element = name.toString();   // name goes with the next read
+                int paragraphs = 0;
+                while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != element) {
+                    if (xml.atEnd())
+                        break;
+                    if (xml.isStartElement() && xml.name() == QLatin1String("p")) {
+                        if (paragraphs++ > 0)
+                            cell.text += QLatin1Char('\n');
+                        appendText(xml, cell.text);
+                    }
+                }
+                const bool used = !type.isEmpty() || !cell.text.isEmpty();
+                if (used) {
+                    for (int k = 0; k < repeat; ++k) {
+                        row.resize(column + 1);
+                        row[column++] = cell;
+                    }
+                    usedColumns = std::max(usedColumns, column);
+                } else {
+                    column += size_t(repeat);
+                }
+            }
+        } else if (xml.isEndElement() && inTable) {
+            if (name == QLatin1String("table"))
+                break;
+            if (name == QLatin1String("table-row")) {
+                // Empty rows count only before a row that holds something.
+                if (row.empty()) {
+                    emptyRows += size_t(rowRepeat);
+                } else {
+                    rows.resize(rows.size() + emptyRows);
+                    emptyRows = 0;
+                    for (int k = 0; k < rowRepeat; ++k)
+                        rows.push_back(row);
+                }
+            }
+        }
+    }
+    if (xml.hasError()) {
+        setError(error, QStringLiteral("the sheet Calc wrote does not read: ") + xml.errorString());
+        return {};
+    }
+    for (std::vector<SheetCell>& r : rows)
+        r.resize(usedColumns);
     return rows;
 }
 
@@ -115,13 +176,17 @@ SheetRows parseCsv(const QString& s)
 SheetRows ReadSheetBack(const QString& file, QString* error)
 {
     QTemporaryDir out;
-    // Separator ',', quote '"', UTF-8, first line 1, no formats, default language, quote all text
-    // cells, -, contents as shown.
-    const QString csv = convert(file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true,,true"),
-                                QString(), QStringLiteral("csv"), out.path(), error);
-    if (csv.isEmpty())
+    // The flat OpenDocument form holds each cell's type and value whatever the locale, and its
+    // text as shown.
+    const QString fods = convert(file, QStringLiteral("fods"), QString(), QStringLiteral("fods"), out.path(), error);
+    if (fods.isEmpty())
         return {};
-    return parseCsv(readUtf8(csv));
+    QFile f(fods);
+    if (!f.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("cannot read ") + fods);
+        return {};
+    }
+    return parseSheet(f.readAll(), error);
 }
 
 QString ReadDocumentText(const QString& file, QString* error)

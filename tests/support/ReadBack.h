@@ -9,11 +9,15 @@
 struct SheetCell {
     QString text;
     bool isText = false;
+    // A number's value as Calc holds it, whatever the locale: "212.5", "-0.5", "1E-015"; empty for
+    // a text or an empty cell.
+    QString value;
 };
 using SheetRows = std::vector<std::vector<SheetCell>>;
 
-// Opens `file` in LibreOffice Calc and returns the cells of its first sheet, row by row, as shown.
-// On failure returns no rows and puts the reason in *error (tests ASSERT on it; they never skip).
+// Opens `file` in LibreOffice Calc and returns the cells of its first sheet, row by row, as shown:
+// the rows up to the last one holding a cell, each with the columns up to the last column holding
+// one. On failure returns no rows and puts the reason in *error (tests ASSERT on it; they never skip).
 SheetRows ReadSheetBack(const QString& file, QString* error = nullptr);
 
 // Opens `file` (".rtf" or anything Writer reads) in LibreOffice Writer and returns its plain text

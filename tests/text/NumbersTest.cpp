@@ -137,7 +137,10 @@ TEST(Numbers, AmountFieldExitRule)
         {"0,1", A, "0,10"},     {"1000000", A, "1000000,00"}, {" 7,25 ", A, "7,25"},
         {"1.000,5", A, "0,00"}, {"-3", A, "-3,00"},         {"0,495", A, "0,495"},
         {"0,00005", A, "0,0001"}, {"0,00004", A, "0,00"},   {",", A, "0,00"},
-        {"2,675", A, "2,675"},  {"1E15", A, "1E15,00"},     {"1E400", A, "0,00"},
+        {"2,675", A, "2,675"},  {"1E400", A, "0,00"},       {"9E999", A, "0,00"},
+        // 10^15 and above print with an exponent: completed, it would no longer read.
+        {"1E15", A, "0,00"},    {"1E15", L, "0,00"},        {"1E15", S, "1E15"},
+        {"999999999999999", A, "999999999999999,00"},
         {"", L, ""},            {"  ", L, ""},              {"5", L, "5,00"},
         {"abc", L, "0,00"},     {"12,3", L, "12,30"},
         {"", S, ""},            {"  ", S, "  "},            {"3,00", S, "3"},
@@ -147,6 +150,17 @@ TEST(Numbers, AmountFieldExitRule)
     for (const Case& c : cases)
         EXPECT_EQ(FormattaImporto(u(c.text), c.rule), u(c.expected)) << c.text << " rule " << int(c.rule);
     EXPECT_EQ(FormattaImporto(u("7")), u("7,00")); // archive rule by default
+
+    // With the room of its field: an amount that fits only without its completing zeros keeps its
+    // value; one that does not fit at all is not cut to another value.
+    struct RoomCase { const char* text; AmountRule rule; int room; const char* expected; };
+    const RoomCase rooms[] = {
+        {"12345678,5", A, 10, "12345678,5"}, {"1234567890", L, 10, "1234567890"}, {"123456789", A, 10, "123456789"},
+        {"1E9", A, 10, "1000000000"},         {"1E10", A, 10, "0,00"},             {"1E14", L, 10, "0,00"},
+        {"1E6", S, 6, ""},                    {"0,5", A, 10, "0,50"},              {"12", A, 0, "12,00"},
+    };
+    for (const RoomCase& c : rooms)
+        EXPECT_EQ(FormattaImporto(u(c.text), c.rule, c.room), u(c.expected)) << c.text << " room " << c.room;
 }
 
 TEST(Numbers, CompletionOfAmountTexts)

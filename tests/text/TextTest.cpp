@@ -90,7 +90,11 @@ TEST(Text, DatesAreStrictDayMonthYear)
     for (const auto& [text, valid] : cases) {
         EXPECT_EQ(IsDate(u(text)), valid) << text;
         EXPECT_EQ(StrToDate(u(text)).isValid(), valid) << text;
+        // The same rule on the stored bytes the scans read.
+        EXPECT_EQ(IsDateBytes(QByteArrayView(text)), valid) << text;
+        EXPECT_EQ(BytesToDate(QByteArrayView(text)), StrToDate(u(text))) << text;
     }
+    EXPECT_FALSE(IsDateBytes("\xB9" "1/01/2015"));   // a superscript one is no digit
     EXPECT_EQ(StrToDate(u("05/03/2015")), QDate(2015, 3, 5));
     EXPECT_EQ(DateToStr(QDate(2015, 3, 5)), u("05/03/2015"));
     EXPECT_EQ(DateToStr(QDate(987, 12, 31)), u("31/12/0987"));

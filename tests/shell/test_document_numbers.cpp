@@ -1,0 +1,257 @@
+// A document number is never given twice: invoices, estimates, medical reports and prescriptions
+// saved into one year file by two windows or two processes, or with a number typed by hand.
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <functional>
+#include <memory>
+
+#include "Fixtures.h"
+#include "TestSupport.h"
+#include "documents/DocumentRecord.h"
+#include "estimates/TfrmPreventivi.h"
+#include "framework/CardScheme.h"
+#include "framework/CardWindow.h"
+#include "invoices/TfrmFatture.h"
+#include "prescriptions/PrescriptionRecord.h"
+#include "prescriptions/TfrmPrescrizioni.h"
+#include "reports/ReportRecord.h"
+#include "reports/TfrmReferti.h"
+#include "text/Text.h"
+
+using namespace varnholt;
+
+namespace {
+
+const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+
+QString taken(const QString& number)
+{
+    return QStringLiteral("Attenzione: il numero «") + number +
+           QStringLiteral("» è già stato assegnato a un'altra scheda di questo archivio. È stato proposto il numero "
+                          "successivo: premere di nuovo Salva per archiviare la scheda.");
+}
+
+// One register: its window, year-file extension, record layout and what a save needs besides the
+// number and the date that "Nuovo" fills.
+struct Register {
+    const char* name;
+    const char* extension;
+    const RecordLayout& (*layout)();
+    std::function<std::unique_ptr<TCardWindow>()> make;
+    FieldList fields;
+};
+
+const Register kInvoices{"fatture", ".fat", &documents::SchedaDocumentoLayout,
+                         [] { return std::make_unique<TfrmFatture>(); }, {{"txtCliente", "Rossi Mario"}}};
+const Register kEstimates{"preventivi", ".pre", &documents::SchedaDocumentoLayout,
+                          [] { return std::make_unique<TfrmPreventivi>(); }, {{"txtCliente", "Rossi Mario"}}};
+const FieldList kMedical = {{"txtStudioMedico", "Studio Bianchi"}, {"txtTipologia", "Visita"},
+                            {"txtPaziente", "Rossi Mario"}, {"txtCodFisc", "RSSMRA80A01H501U"}};
+const Register kReports{"referti", ".ref", &SchedaRefertoLayout, [] { return std::make_unique<TfrmReferti>(); },
+                        kMedical};
+const Register kPrescriptions{"prescrizioni", ".med", &SchedaPrescrizioneLayout,
+                              [] { return std::make_unique<TfrmPrescrizioni>(); }, kMedical};
+
+class DocumentNumbers : public VarnholtTest {
+protected:
+    QString yearFile(const Register& r) const { return QStringLiteral("2025") + QLatin1String(r.extension); }
+    // The register's window on the year file of 2025, as its year window opens it.
+    std::unique_ptr<TCardWindow> open(const Register& r)
+    {
+        std::unique_ptr<TCardWindow> w = r.make();
+        BuildOnFirstUse(w.get());
+        Ctl<QLabel>(w.get(), QStringLiteral("lblFile"))->setText(path(yearFile(r)));
+        Ctl<QLabel>(w.get(), QStringLiteral("lblAnno"))->setText(QStringLiteral("2025"));
+        w->Show();
+        Process();
+        return w;
+    }
+    static QLineEdit* number(TCardWindow* w) { return Ctl<QLineEdit>(w, QStringLiteral("txtNumFatt")); }
+    static QString position(TCardWindow* w) { return Ctl<QLabel>(w, QStringLiteral("lblPosizione"))->text(); }
+    static void fill(TCardWindow* w, const FieldList& fields)
+    {
+        for (const auto& [name, value] : fields)
+            TCardScheme::SetControlText(Ctl<QWidget>(w, name), value);
+    }
+    void click(TCardWindow* w, const char* button)
+    {
+        dialogs.clear();
+        Click(Ctl<QWidget>(w, QLatin1String(button)));
+    }
+    void expectOnly(MsgType type, const QString& text)
+    {
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].type, type);
+        EXPECT_EQ(dialogs.messages[0].text, text);
+    }
+};
+
+} // namespace
+
+// Workstation A proposes "3", B proposes "3" and saves it, then A saves: A is refused and offered
+// the next number, which its second "Salva" stores.
+TEST_F(DocumentNumbers, TwoInvoiceWindowsOnOneYearFileNeverStoreOneNumberTwice)
+{
+    const RecordLayout& layout = documents::SchedaDocumentoLayout();
+    writeFile(QStringLiteral("2025.fat"), RecordOf(layout, {{"NumFatt", "1"}, {"Cliente", "Primo"}}) +
+                                              RecordOf(layout, {{"NumFatt", "2"}, {"Cliente", "Secondo"}}));
+    auto a = open(kInvoices);
+    auto b = open(kInvoices);
+    click(a.get(), "cmdNuovo");
+    EXPECT_EQ(number(a.get())->text(), QStringLiteral("3"));
+    click(b.get(), "cmdNuovo");
+    EXPECT_EQ(number(b.get())->text(), QStringLiteral("3"));
+    fill(b.get(), {{"txtCliente", "Bianchi"}});
+    click(b.get(), "cmdSalva");
+    expectOnly(MsgType::Information, kInserted);
+    const QByteArray afterB = readFile(QStringLiteral("2025.fat"));
+    ASSERT_EQ(afterB.size(), 3 * layout.Size());
+
+    fill(a.get(), {{"txtCliente", "Verdi"}});
+    click(a.get(), "cmdSalva");
+    expectOnly(MsgType::Warning, taken(QStringLiteral("3")));
+    EXPECT_EQ(number(a.get())->text(), QStringLiteral("4"));
+    EXPECT_EQ(a->focusWidget(), number(a.get()));
+    EXPECT_EQ(position(a.get()), QString());
+    EXPECT_EQ(readFile(QStringLiteral("2025.fat")), afterB);
+
+    click(a.get(), "cmdSalva");
+    expectOnly(MsgType::Information, kInserted);
+    EXPECT_EQ(position(a.get()), QStringLiteral("4"));
+    const QByteArray after = readFile(QStringLiteral("2025.fat"));
+    ASSERT_EQ(after.size(), 4 * layout.Size());
+    EXPECT_EQ(after.left(afterB.size()), afterB);
+    EXPECT_EQ(FieldOf(layout, after, 3, QStringLiteral("Cliente")), QStringLiteral("Bianchi"));
+    EXPECT_EQ(FieldOf(layout, after, 4, QStringLiteral("NumFatt")), QStringLiteral("4"));
+    EXPECT_EQ(FieldOf(layout, after, 4, QStringLiteral("Cliente")), QStringLiteral("Verdi"));
+}
+
+// Every register refuses a number its year file holds (typed by hand, or proposed and taken), offers
+// the next free one and stores it at the second "Salva"; a stored card's rewrite keeps its number.
+TEST_F(DocumentNumbers, EveryRegisterRefusesANumberItsYearFileHoldsAndOffersTheNextFreeOne)
+{
+    struct Case {
+        const Register& reg;
+        const char* settings;             // the register's numbering section
+        std::vector<const char*> stored;  // numbers already in the year file
+        const char* proposed;             // by "Nuovo"
+        const char* typed;                // over the proposal (nullptr: kept)
+        const char* refused;              // named by the warning (nullptr: stored at once)
+        const char* next;                 // proposed instead, then stored
+    };
+    const Case cases[] = {
+        {kInvoices, "", {"1", "2"}, "3", "  2 ", "2", "3"},
+        {kInvoices, "", {"1", "2"}, "3", "12", nullptr, "12"},
+        {kEstimates, "Indicazione Anno Solare=Sì", {"1/2025", "2/2025"}, "3/2025", "2", "2", "3/2025"},
+        {kEstimates, "", {"1", "2/2025"}, "3", "2", "2", "3"},
+        {kReports, "", {"1", "3"}, "3", nullptr, "3", "4"},
+        {kReports, "Inizio=10", {"10", "11", "13"}, "13", "11", "11", "14"},
+        {kPrescriptions, "Indicazione Anno Solare=Sì", {"1", "2/2025"}, "3/2025", "1/2025", "1/2025", "3/2025"},
+        {kPrescriptions, "", {" 1 ", "2"}, "3", "1", "1", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1, stored %2, typed %3")
+                         .arg(QLatin1String(c.reg.name), QString::number(c.stored.size()),
+                              QString::fromUtf8(c.typed ? c.typed : "-"))
+                         .toStdString());
+        const RecordLayout& layout = c.reg.layout();
+        const QByteArray section = QByteArray("[Numerazione ") + QByteArray(c.reg.name).left(1).toUpper() +
+                                   QByteArray(c.reg.name).mid(1) + "]\n" + c.settings + "\n";
+        writeFile(QStringLiteral("Varnholt.ini"), section);
+        QByteArray year;
+        for (const char* n : c.stored)
+            year += RecordOf(layout, {{"NumFatt", QString::fromUtf8(n)}, {"Data", "02/01/2025"}});
+        writeFile(yearFile(c.reg), year);
+        auto w = open(c.reg);
+        click(w.get(), "cmdNuovo");
+        EXPECT_EQ(number(w.get())->text(), QString::fromUtf8(c.proposed));
+        if (c.typed)
+            number(w.get())->setText(QString::fromUtf8(c.typed));
+        fill(w.get(), c.reg.fields);
+
+        click(w.get(), "cmdSalva");
+        if (c.refused) {
+            expectOnly(MsgType::Warning, taken(QString::fromUtf8(c.refused)));
+            EXPECT_EQ(number(w.get())->text(), QString::fromUtf8(c.next));
+            EXPECT_EQ(w->focusWidget(), number(w.get()));
+            EXPECT_EQ(position(w.get()), QString());
+            EXPECT_EQ(readFile(yearFile(c.reg)), year) << "the refused save wrote nothing";
+            click(w.get(), "cmdSalva");
+        }
+        expectOnly(MsgType::Information, kInserted);
+        const int count = int(c.stored.size()) + 1;
+        EXPECT_EQ(position(w.get()), QString::number(count));
+        const QByteArray after = readFile(yearFile(c.reg));
+        ASSERT_EQ(after.size(), count * layout.Size());
+        EXPECT_EQ(after.left(year.size()), year);
+        EXPECT_EQ(Trim(FieldOf(layout, after, count, QStringLiteral("NumFatt"))), QString::fromUtf8(c.next));
+
+        // The stored card saved again is a rewrite of its own record, number and all.
+        click(w.get(), "cmdSalva");
+        expectOnly(MsgType::Information, kUpdated);
+        EXPECT_EQ(readFile(yearFile(c.reg)), after);
+    }
+}
+
+// Two processes, each a workstation saving invoices through its invoice window into the same year
+// file, "Salva" pressed again whenever a number was taken meanwhile: every invoice is stored, none
+// is lost, and the numbers are 1 to 2,000 with none twice.
+TEST_F(DocumentNumbers, TwoWorkstationsSavingAThousandInvoicesEachStoreEachUnderANumberOfItsOwn)
+{
+    constexpr int kEach = 1000;
+    const QStringList prefixes = {QStringLiteral("A"), QStringLiteral("B")};
+    std::vector<std::unique_ptr<QProcess>> savers;
+    for (const QString& prefix : prefixes) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        p->start(QStringLiteral(VARNHOLT_INVOICE_SAVER),
+                 {folder(), QStringLiteral("2025"), QString::number(kEach), prefix});
+        savers.push_back(std::move(p));
+    }
+    int saves = 0, refused = 0;
+    for (size_t i = 0; i < savers.size(); ++i) {
+        QProcess& p = *savers[i];
+        ASSERT_TRUE(p.waitForFinished(240000)) << "saver " << i << " did not finish";
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("saves=(\\d+) stored=(\\d+) refused=(\\d+)")).match(out);
+        ASSERT_TRUE(m.hasMatch()) << out.toStdString();
+        EXPECT_EQ(m.captured(2).toInt(), kEach);
+        saves += m.captured(1).toInt();
+        refused += m.captured(3).toInt();
+    }
+
+    const RecordLayout& layout = documents::SchedaDocumentoLayout();
+    const QByteArray file = readFile(QStringLiteral("2025.fat"));
+    ASSERT_EQ(file.size(), qint64(2 * kEach) * layout.Size());
+    QSet<QString> customers, numbers;
+    int duplicates = 0;
+    for (int n = 1; n <= 2 * kEach; ++n) {
+        customers.insert(FieldOf(layout, file, n, QStringLiteral("Cliente")));
+        const QString number = FieldOf(layout, file, n, QStringLiteral("NumFatt"));
+        if (numbers.contains(number))
+            ++duplicates;
+        numbers.insert(number);
+    }
+    QSet<QString> expectedCustomers, expectedNumbers;
+    for (int i = 0; i < kEach; ++i)
+        for (const QString& prefix : prefixes)
+            expectedCustomers.insert(QStringLiteral("%1-%2").arg(prefix).arg(i));
+    for (int n = 1; n <= 2 * kEach; ++n)
+        expectedNumbers.insert(QString::number(n));
+    const int lost = int((expectedCustomers - customers).size());
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(duplicates, 0);
+    EXPECT_EQ(customers, expectedCustomers);
+    EXPECT_EQ(numbers, expectedNumbers);
+    RecordProperty("saves", saves);
+    RecordProperty("refused", refused);
+    std::printf("saves %d (refused %d), stored %d, lost %d, duplicate numbers %d\n", saves, refused,
+                int(file.size() / layout.Size()), lost, duplicates);
+}
