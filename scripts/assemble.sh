@@ -10,8 +10,9 @@ mkdir -p "$APP_DIR"
 if ! cmp -s "$BUILD_DIR/Varnholt" "$APP_DIR/Varnholt"; then
   cp -f "$BUILD_DIR/Varnholt" "$APP_DIR/Varnholt"
 fi
-# The modules the program loads on first use (the sound) live beside it.
+# The modules the program loads on first use (the sound, the chart drawing) live beside it.
 for module in "$BUILD_DIR"/libvarnholt_*.so; do
+  [ -f "$module" ] || continue
   if ! cmp -s "$module" "$APP_DIR/$(basename "$module")"; then
     cp -f "$module" "$APP_DIR/"
   fi

@@ -8,6 +8,12 @@
 //   public:
 //       explicit TfrmFarmaci(QWidget* owner = nullptr) : TCardWindow(QStringLiteral("TfrmFarmaci"), owner)
 //       {
+//           // Start-up needs the title only (and the hidden labels other windows write into).
+//           SetCardWindow(QStringLiteral(" Varnholt 3.0 - Archivio Farmaci"));
+//       }
+//   protected:
+//       void BuildCard() override   // on first use
+//       {
 //           BuildFrame(QStringLiteral(" Varnholt 3.0 - Archivio Farmaci"), QSize(995, 692),
 //                      QStringLiteral("Pronto per archiviare una nuova scheda..."));
 //           BuildToolbar({
@@ -25,8 +31,6 @@
 //           Middle()->addWidget(body, 1);
 //           ...
 //       }
-//   protected:
-//       void BuildCard() override { /* fields not needed at start-up */ }
 //       std::unique_ptr<TCardScheme> CreateScheme() override
 //       {
 //           auto s = std::make_unique<TCardScheme>(SchedaFarmacoLayout(), [] { return FarmaciFile(); },
