@@ -1,34 +1,27 @@
-// The appointment book against a year file of 50,000 appointments (about 71 MB of "<yyyy>.sca").
-// Prints the time of the imminent-appointment scan, of each list and search and of each grid over
-// a plain read of the file record by record, then the export of the whole year as BenchExport.h
-// says, and the list control filled with the 50,000 lines of the search with no filter and shown
-// (offscreen). Times are the best of five runs with the file in the page cache.
+// The appointment book against a year file of 50,000 appointments (about 71 MB of "<yyyy>.sca"):
+// the book shown (its alert scan), the three flag lists, the search with no filter and with one
+// and two filters, the four exports; and, in new processes, the first search after start-up
+// against the searches after it. Every action as BenchSupport.h says.
 //
 // Usage: bench_appointments [records]   (default 50000)
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QDate>
 
-#include <algorithm>
-#include <cstdio>
-#include <fcntl.h>
-#include <functional>
-#include <unistd.h>
-#include <vector>
-
-#include "platform/Heap.h"
-#include "framework/ExportWindow.h"
-#include "framework/ListWindow.h"
-#include "appointments/AppointmentGrids.h"
-#include "appointments/AppointmentLists.h"
 #include "appointments/AppointmentRecord.h"
-#include "storage/ProgramFolder.h"
+#include "appointments/TfrmConfermati.h"
+#include "appointments/TfrmDaConfermare.h"
+#include "appointments/TfrmExpGiornaliere.h"
+#include "appointments/TfrmExpImminenti.h"
+#include "appointments/TfrmExpMensili.h"
+#include "appointments/TfrmExpScadenzario.h"
+#include "appointments/TfrmNonConfermati.h"
+#include "appointments/TfrmScadenzario.h"
+#include "appointments/TfrmTrovaScadenzario.h"
 #include "text/Text.h"
 
-#include "BenchExport.h"
+#include "BenchSupport.h"
 
 using namespace varnholt;
+using namespace bench;
 
 namespace {
 using namespace bench;
@@ -71,80 +64,64 @@ void writeYear(const QString& path, int count, const QDate& today)
     });
 }
 
+// The book's year opened, as the user does before any list: the year typed and "Apri".
+void openYear(const QDate& today)
+{
+    frmScadenzario->Show();
+    Settle();
+    SetEdit(frmScadenzario, QStringLiteral("txtAnno"), QString::number(today.year()));
+    Click(Control(frmScadenzario, QStringLiteral("btnApri")));
+    Settle();
+}
+
+Action searchNoFilter(const QString& year, int count)
+{
+    return Search<TfrmTrovaScadenzario>("appointments.search.nofilter." + std::to_string(count), year, {}, 3);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    varnholt::KeepFreedMemory(); // as the program does first
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");   // the list control needs a widget application
-    QApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 50000;
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    SetProgramFolder(dir.path() + QLatin1Char('/'));
     const QDate today = QDate::currentDate();
-    const QString year = ScadenzarioFile(today);
-    std::printf("writing %d appointments...\n", count);
-    writeYear(year, count, today);
-    std::printf("year file: %.1f MB (%d bytes an appointment)\n", QFile(year).size() / 1e6,
-                SchedaAppuntamentoLayout().Size());
-    plainRead(year, 1 << 20); // into the page cache
-    const int runs = 5;
-    const double readMs = bestOf(runs, [&] { plainRead(year, SchedaAppuntamentoLayout().Size()); });
-    std::printf("plain read, record by record: %8.1f ms\n", readMs);
-    auto report = [readMs](const char* what, double ms, qint64 rows) {
-        std::printf("%-34s %8.1f ms  %6lld rows   ratio %.2f (limit 1.30)\n", what, ms, rows, ms / readMs);
-    };
-
-    qint64 n = 0;
-    double ms = bestOf(runs, [&] { n = ScanImminent(year, today).imminent; });
-    report("alert scan (show the book)", ms, n);
-
-    auto list = [&](const char* what, const TListDef& def, const QStringList& filters) {
-        const double ms = bestOf(runs, [&] { n = qint64(ScanList(def, year, filters).size()); });
-        report(what, ms, n);
-    };
-    list("list: to confirm", DaConfermareDef(), {});
-    list("list: to perform", ConfermatiDef(), {});
-    list("list: performed", NonConfermatiDef(), {});
-    const TListDef search = TrovaScadenzarioDef();
-    list("search: no filter", search, QStringList(int(search.filters.size())));
-    QStringList one(int(search.filters.size()));
-    one[2] = QStringLiteral("rossi");
-    list("search: patient", search, one);
-    QStringList two = one;
-    two[9] = QStringLiteral("richiamo");
-    list("search: patient and notes", search, two);
-    {
-        const std::vector<TListLine> lines = ScanList(search, year, QStringList(int(search.filters.size())));
-        TListBox box;
-        box.setFixedSize(801, 273);
-        box.show();
-        app.processEvents();
-        const double ms = bestOf(runs, [&] {
-            FillListBox(&box, lines, 1600);
-            box.repaint();
-            n = box.count();
-        });
-        report("list box: fill and show the search", ms, n);
+    // A new process measuring the first search after start-up: bench_appointments --first <folder> <records>.
+    if (argc > 3 && std::strcmp(argv[1], "--first") == 0) {
+        Program program(argc, argv, QString::fromLocal8Bit(argv[2]));
+        Program::ShowLogin();
+        openYear(today);
+        PrintFirstAndWarm(searchNoFilter(ScadenzarioFile(today), std::atoi(argv[3])));
+        return 0;
     }
+    Program program(argc, argv);
+    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50000;
+    const QString year = ScadenzarioFile(today);
+    writeYear(year, count, today);
+    PrintFile(year, count);
+    openYear(today);
 
-    auto grid = [&](const char* what, const TExportDef& def) {
-        TExportGrid g(def);
-        const double ms = bestOf(runs, [&] {
-            FillExportGrid(def, g);
-            n = g.rowCount();
-        });
-        report(what, ms, n);
+    const std::string n = "." + std::to_string(count);
+    Action book{"appointments.book-shown" + n, year};
+    book.prepare = [] {
+        frmScadenzario->hide();
+        Settle();
     };
-    grid("grid: imminent", ImminentiDef(today));
-    grid("grid: day", GiornaliereDef(today));
-    grid("grid: month", MensiliDef(today));
-    TExportDef whole = ScadenzarioExportDef();
-    whole.path = [year] { return year; };
-    grid("grid: whole year", whole);
-    printExport("export of the whole year", measureExport(whole, year, SchedaAppuntamentoLayout().Size(), dir.path(), runs));
+    book.act = [] { UntilPainted(frmScadenzario, [] { frmScadenzario->Show(); }); };
+    MeasureAll({
+        book,
+        ShownList<TfrmDaConfermare>("appointments.to-confirm" + n, year, 3),
+        ShownList<TfrmConfermati>("appointments.to-perform" + n, year),
+        ShownList<TfrmNonConfermati>("appointments.performed" + n, year),
+        searchNoFilter(year, count),
+        Search<TfrmTrovaScadenzario>("appointments.search.patient" + n, year, {{"txtConducente", "rossi"}}),
+        Search<TfrmTrovaScadenzario>("appointments.search.patient-notes" + n, year,
+                                     {{"txtConducente", "rossi"}, {"txtNote", "richiamo"}}),
+        Export<TfrmExpImminenti>("appointments.export-imminent" + n, year, "Appuntamenti_Imminenti.xls"),
+        Export<TfrmExpGiornaliere>("appointments.export-day" + n, year, "Appuntamenti_Giornalieri.xls"),
+        Export<TfrmExpMensili>("appointments.export-month" + n, year, "Appuntamenti_Mensili.xls"),
+        Export<TfrmExpScadenzario>("appointments.export-year" + n, year, "Scadenzario_Appuntamenti.xls",
+                                   count >= 10000 ? 1.3 : 0),
+    });
+    MeasureFirstRuns("appointments.search.first-after-start" + n,
+                     {QStringLiteral("--first"), program.Folder(), QString::number(count)}, 2);
     return 0;
 }

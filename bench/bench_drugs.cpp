@@ -1,22 +1,7 @@
-// Drug and analysis archives: lookups, flag lists and exports against 50,000 cards each.
-// Prints each time over a plain sequential read of its file; the exports as BenchExport.h says
-// (grid over the read, file over a flushed write of its size). Times are the best of five runs
-// with the archive in the page cache.
-//
-// Usage: bench_drugs [records]   (default 50000)
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <algorithm>
-#include <cstdio>
-#include <fcntl.h>
-#include <functional>
-#include <unistd.h>
-#include <vector>
-
-#include "platform/Heap.h"
+// Drug and analysis archives: the lookup with no filter and with one, the flag list and the export,
+// for 1,000, 10,000 and 50,000 drugs and 10,000 analyses; then the peak memory of the program idle,
+// after the lookup with no filter and after the export of the 50,000 drugs (each in a new process).
+// Every action as BenchSupport.h says.
 #include "analyses/AnalysisRecord.h"
 #include "analyses/TfrmExpAnalisi.h"
 #include "analyses/TfrmMutuabili.h"
@@ -25,16 +10,13 @@
 #include "drugs/TfrmDaOrdinare.h"
 #include "drugs/TfrmExpFarmaci.h"
 #include "drugs/TfrmTrovaFarmaci.h"
-#include "framework/ExportWindow.h"
-#include "framework/ListWindow.h"
-#include "storage/ProgramFolder.h"
 
-#include "BenchExport.h"
+#include "BenchSupport.h"
 
 using namespace varnholt;
+using namespace bench;
 
 namespace {
-using namespace bench;
 
 const char* const kNames[] = {"Aspirina", "Tachipirina", "Moment", "Brufen", "Augmentin", "Zitromax",
                               "Emocromo", "Glicemia", "Colesterolo", "Transaminasi", "Èmogas", "àcido urico"};
@@ -56,58 +38,101 @@ void writeArchive(const QString& path, const RecordLayout& layout, int count, co
     });
 }
 
-struct Archive {
-    const char* title;
-    const RecordLayout& layout;
-    QString path;
-    TListDef lookup;
-    TListDef flagList;
-    TExportDef exportDef;
-    QString filter;   // text of the first filter in the one-filter search
-};
-
-void run(const Archive& a, const QString& dir, int runs)
+// The limits: lookups and flag lists of 10,000 cards 3 times their floor, of 1,000 cards a quarter
+// of a frame; exports of 10,000 rows or more 1.3 times theirs.
+void limitBySize(Action& a, int count, bool isExport)
 {
-    plainRead(a.path, 1 << 20); // into the page cache
-    const double readMs = bestOf(runs, [&] { plainRead(a.path, a.layout.Size()); });
-    std::printf("\n%s: %.1f MB, plain sequential read %.1f ms\n", a.title, QFile(a.path).size() / 1e6, readMs);
+    if (isExport) {
+        a.limit = count >= 10000 ? 1.3 : 0;
+    } else if (count == 10000) {
+        a.limit = 3;
+    } else if (count == 1000) {
+        a.limit = 1000.0 / 60 / 4;
+        a.limitMs = true;
+    }
+}
 
-    auto list = [&](const char* what, const TListDef& def, const QStringList& filters) {
-        size_t n = 0;
-        const double ms = bestOf(runs, [&] { n = ScanList(def, a.path, filters).size(); });
-        std::printf("  %-34s %8.1f ms  %6zu lines  ratio %.2f (limit 1.30)\n", what, ms, n, ms / readMs);
+std::vector<Action> drugs(int count)
+{
+    const QString file = FarmaciFile();
+    const std::string s = "." + std::to_string(count);
+    std::vector<Action> t = {
+        Search<TfrmTrovaFarmaci>("drugs.lookup.nofilter" + s, file),
+        Search<TfrmTrovaFarmaci>("drugs.lookup.name" + s, file, {{"txtFarmaco", "aspi"}}),
+        ShownList<TfrmDaOrdinare>("drugs.to-order" + s, file),
+        Export<TfrmExpFarmaci>("drugs.export" + s, file, "Archivio_Farmaci.xls"),
     };
-    list("lookup, no filter (all, sorted)", a.lookup, QStringList(int(a.lookup.filters.size())));
-    QStringList one(int(a.lookup.filters.size()));
-    one[0] = a.filter;
-    list("lookup, one filter", a.lookup, one);
-    list("flag list", a.flagList, QStringList());
+    limitBySize(t[0], count, false);
+    limitBySize(t[2], count, false);
+    limitBySize(t[3], count, true);
+    return t;
+}
 
-    printExport("  export", measureExport(a.exportDef, a.path, a.layout.Size(), dir, runs));
+void writeDrugs(int count)
+{
+    writeArchive(FarmaciFile(), SchedaFarmacoLayout(), count, QStringLiteral("Farmaco"), QStringLiteral("DaOrdinare"),
+                 QStringLiteral("Prezzo"));
+    PrintFile(FarmaciFile(), count);
+}
+
+// In a new process over the program folder given: the program started, then nothing, the lookup
+// with no filter or the export; prints the peak resident memory in kB.
+int memoryRun(const QString& what)
+{
+    if (what == QLatin1String("list"))
+        RunOnce(drugs(0)[0]);
+    else if (what == QLatin1String("export"))
+        RunOnce(drugs(0)[3]);
+    std::printf("peak %ld\n", StatusKb("VmHWM"));
+    return 0;
+}
+
+long peakOf(const QString& folder, const char* what)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--memory"), folder, QString::fromLatin1(what)});
+    long kb = 0;
+    if (!p.waitForFinished(300000) || std::sscanf(p.readAllStandardOutput().constData(), "peak %ld", &kb) != 1)
+        Fail("no memory figure for", QString::fromLatin1(what));
+    return kb;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    varnholt::KeepFreedMemory(); // as the program does first
-    QCoreApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 50000;
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    SetProgramFolder(dir.path() + QLatin1Char('/'));
-    std::printf("writing %d drug and %d analysis cards...\n", count, count);
-    writeArchive(FarmaciFile(), SchedaFarmacoLayout(), count, QStringLiteral("Farmaco"), QStringLiteral("DaOrdinare"),
-                 QStringLiteral("Prezzo"));
-    writeArchive(AnalisiFile(), SchedaAnalisiLayout(), count, QStringLiteral("Esame"), QStringLiteral("Mutuabile"),
+    if (argc > 3 && std::strcmp(argv[1], "--memory") == 0) {
+        Program program(argc, argv, QString::fromLocal8Bit(argv[2]));
+        return memoryRun(QString::fromLatin1(argv[3]));
+    }
+    Program program(argc, argv);
+    QString largest;
+    for (const int count : {1000, 10000, 50000}) {
+        largest = program.Subfolder(QStringLiteral("drugs-%1").arg(count));
+        Program::UseFolder(largest);
+        writeDrugs(count);
+        MeasureAll(drugs(count));
+    }
+
+    Program::UseFolder(program.Subfolder(QStringLiteral("analyses")));
+    const int analyses = 10000;
+    writeArchive(AnalisiFile(), SchedaAnalisiLayout(), analyses, QStringLiteral("Esame"), QStringLiteral("Mutuabile"),
                  QStringLiteral("Costo"));
-    const int runs = 5;
-    run({"Farmaci.qrv", SchedaFarmacoLayout(), FarmaciFile(), FarmaciLookupDef(), DaOrdinareListDef(),
-         FarmaciExportDef(), QStringLiteral("aspi")},
-        dir.path(), runs);
-    run({"Analisi.qrv", SchedaAnalisiLayout(), AnalisiFile(), AnalisiLookupDef(), MutuabiliListDef(),
-         AnalisiExportDef(), QStringLiteral("lab")},
-        dir.path(), runs);
+    PrintFile(AnalisiFile(), analyses);
+    const std::string s = "." + std::to_string(analyses);
+    MeasureAll({
+        Search<TfrmTrovaAnalisi>("analyses.lookup.nofilter" + s, AnalisiFile()),
+        Search<TfrmTrovaAnalisi>("analyses.lookup.laboratory" + s, AnalisiFile(), {{"txtLaboratorio", "lab"}}),
+        ShownList<TfrmMutuabili>("analyses.covered" + s, AnalisiFile()),
+        Export<TfrmExpAnalisi>("analyses.export" + s, AnalisiFile(), "Analisi_Cliniche.xls", 1.3),
+    });
+
+    const long idle = peakOf(largest, "idle"), list = peakOf(largest, "list"), exported = peakOf(largest, "export");
+    std::printf("memory drugs.idle peak %.1f MB\n", idle / 1024.0);
+    std::printf("memory drugs.lookup.nofilter.50000 peak %.1f MB, %.1f MB over idle\n", list / 1024.0,
+                (list - idle) / 1024.0);
+    std::printf("memory drugs.export.50000 peak %.1f MB, %.1f MB over idle\n", exported / 1024.0,
+                (exported - idle) / 1024.0);
     return 0;
 }

@@ -1,35 +1,28 @@
-// Invoice search, list of invoices subject to VAT and export against a year file of 20,000
-// invoices (about 98 MB). Prints each list over a plain sequential read of the year file, and
-// the export as BenchExport.h says. Times are the best of five runs with the file in the page cache.
+// The invoice year of 20,000 invoices (about 98 MB of "2026.fat"): the search with no filter and
+// with two, the unpaid invoices, the export, the summaries of the year, a month and a quarter and
+// the revenue chart. Every action as BenchSupport.h says.
 //
 // Usage: bench_invoices [records]   (default 20000)
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QComboBox>
+#include <QPushButton>
 
-#include <algorithm>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
-#include <vector>
-
-#include "platform/Heap.h"
-#include "documents/DocumentLists.h"
 #include "documents/DocumentRecord.h"
-#include "framework/ExportWindow.h"
-#include "framework/ListWindow.h"
-#include "storage/ProgramFolder.h"
+#include "invoices/TfrmExpFatture.h"
+#include "invoices/TfrmRiepAnnuale.h"
+#include "invoices/TfrmRiepMensile.h"
+#include "invoices/TfrmRiepTrimestrale.h"
+#include "invoices/TfrmSospese.h"
+#include "invoices/TfrmStatistiche.h"
+#include "invoices/TfrmTrovaFatture.h"
+#include "platform/Chart.h"
+
+#include "BenchSupport.h"
 
 using namespace varnholt;
-
 using namespace varnholt::documents;
-
-#include "BenchExport.h"
-
+using namespace bench;
 
 namespace {
-using namespace bench;
 
 const char* const kCustomers[] = {"Rossi Mario", "Bianchi Anna", "Esposito Giuseppe", "Romano Maria", "Colombo Luca",
                                   "Ricci Francesca", "Marino Marco", "Greco Giulia", "Bruno Andrea", "Gallo Chiara",
@@ -70,50 +63,67 @@ void writeYearFile(const QString& path, int count)
         }
         r.Set(QStringLiteral("TotImponibile"), QStringLiteral("%1,00").arg(80 * lines));
         r.Set(QStringLiteral("PercIva"), QStringLiteral("22"));
-        r.Set(QStringLiteral("TotFattura"), QStringLiteral("%1,00").arg(80 * lines));
+        r.Set(QStringLiteral("TotImposta"), QStringLiteral("%1,60").arg(17 * lines));
+        r.Set(QStringLiteral("TotEsente"), QStringLiteral("0,00"));
+        r.Set(QStringLiteral("TotFattura"), QStringLiteral("%1,60").arg(97 * lines));
         r.Set(QStringLiteral("Saldata"), i % 4 ? QStringLiteral("Sì") : QStringLiteral("No"));
     });
+}
+
+// A month or quarter summary: the year handed over by the invoice window, the period chosen, then
+// "Visualizza".
+template <class W> Action periodSummary(std::string name, const QString& file, const QString& period)
+{
+    return Press<W>(std::move(name), file, QStringLiteral("btnVisualizza"), [period](W* w) {
+        SetControlText(w, QStringLiteral("lblAnno"), QStringLiteral("2026"));
+        auto* box = Control<QComboBox>(w, QStringLiteral("cboSelezione"));
+        box->setCurrentIndex(box->findText(period));
+    });
+}
+
+// The revenue chart: the window shown and the year typed, then the clock from "Apri" until the
+// chart is painted.
+Action chart(std::string name, const QString& file)
+{
+    Action a(std::move(name), file, 2);
+    a.prepare = [] {
+        UntilPainted(frmStatistiche, [] { frmStatistiche->Show(); });
+        SetEdit(frmStatistiche, QStringLiteral("txtAnno"), QStringLiteral("2026"));
+    };
+    a.act = [] {
+        QWidget* drawing = Control<QAbstractScrollArea>(frmStatistiche->ChartStats, QString())->viewport();
+        UntilPainted(drawing, [] { Click(frmStatistiche->btnApri); });
+    };
+    a.finish = [] {
+        frmStatistiche->hide();
+        Settle();
+    };
+    return a;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    varnholt::KeepFreedMemory(); // as the program does first
-    QCoreApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    SetProgramFolder(dir.path() + QLatin1Char('/'));
-    const QString file = dir.path() + QStringLiteral("/2026.fat");
-    std::printf("writing %d invoices...\n", count);
+    Program program(argc, argv);
+    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
+    const QString file = program.Folder() + QStringLiteral("/2026.fat");
     writeYearFile(file, count);
-    const qint64 size = QFile(file).size();
-    std::printf("year file: %.1f MB (%d bytes an invoice)\n", size / 1e6, kRecordSize);
-    plainRead(file, 1 << 20); // into the page cache
-    const int runs = 5;
-    const double readMs = bestOf(runs, [&] { plainRead(file, kRecordSize); });
+    PrintFile(file, count);
+    OpenRegister("frmFatture", file, QStringLiteral("2026"));
 
-    TListDef search = DocumentSearchDef(InvoiceListKind());
-    QStringList none(int(search.filters.size())), two(int(search.filters.size()));
-    two[2] = QStringLiteral("rossi");
-    two[4] = QStringLiteral("monza");
-    size_t listedAll = 0, listedTwo = 0, listedVat = 0;
-    const double searchAllMs = bestOf(runs, [&] { listedAll = ScanList(search, file, none).size(); });
-    const double searchTwoMs = bestOf(runs, [&] { listedTwo = ScanList(search, file, two).size(); });
-    const TListDef vat = DocumentVatListDef(InvoiceListKind());
-    const double vatMs = bestOf(runs, [&] { listedVat = ScanList(vat, file, QStringList()).size(); });
-
-    TExportDef exportDef = DocumentExportDef(InvoiceListKind());
-    exportDef.path = [file] { return file; };
-    std::printf("plain sequential read:                 %8.1f ms\n", readMs);
-    std::printf("search, no filter (%zu listed):     %8.1f ms   ratio %.2f to the read (limit 1.30)\n", listedAll,
-                searchAllMs, searchAllMs / readMs);
-    std::printf("search, 2 filters (%zu listed):       %8.1f ms   ratio %.2f to the read (limit 1.30)\n", listedTwo,
-                searchTwoMs, searchTwoMs / readMs);
-    std::printf("subject to VAT (%zu listed):         %8.1f ms   ratio %.2f to the read (limit 1.30)\n", listedVat,
-                vatMs, vatMs / readMs);
-    printExport("export of the year", measureExport(exportDef, file, kRecordSize, dir.path(), runs));
+    const std::string n = "." + std::to_string(count);
+    MeasureAll({
+        Search<TfrmTrovaFatture>("invoices.search.nofilter" + n, file),
+        Search<TfrmTrovaFatture>("invoices.search.customer-city" + n, file,
+                                 {{"txtCliente", "rossi"}, {"txtCittaCliente", "monza"}}),
+        ShownList<TfrmSospese>("invoices.unpaid" + n, file),
+        Export<TfrmExpFatture>("invoices.export" + n, file, "Fatture.xls", count >= 10000 ? 1.3 : 0),
+        ShownList<TfrmRiepAnnuale>("invoices.summary-year" + n, file, 2),
+        periodSummary<TfrmRiepMensile>("invoices.summary-month" + n, file, QStringLiteral("MARZO")),
+        periodSummary<TfrmRiepTrimestrale>("invoices.summary-quarter" + n, file,
+                                           QStringLiteral("APRILE, MAGGIO, GIUGNO")),
+        chart("invoices.chart" + n, file),
+    });
     return 0;
 }

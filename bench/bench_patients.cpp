@@ -1,34 +1,15 @@
-// Patient lookup and patient export against 10,000 cards (about 460 MB of "Pazienti.qrv").
-// Prints the lookup time over a plain sequential read of the file, the peak memory the lookup adds,
-// and the export as BenchExport.h says. Times are the best of five runs with the archive in the
-// page cache.
-//
-// Usage: bench_patients [records]   (default 10000)
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <algorithm>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
-#include <vector>
-
-#include "platform/Heap.h"
-#include "framework/ExportWindow.h"
-#include "framework/ListWindow.h"
+// Patient lookup (no filter, and the surname) and export over 1,000 and 10,000 full cards (about
+// 46 and 460 MB of "Pazienti.qrv"). Every action as BenchSupport.h says.
 #include "patients/PatientRecord.h"
 #include "patients/TfrmExpPazienti.h"
 #include "patients/TfrmTrovaPazienti.h"
-#include "storage/ProgramFolder.h"
 
-#include "BenchExport.h"
+#include "BenchSupport.h"
 
 using namespace varnholt;
+using namespace bench;
 
 namespace {
-using namespace bench;
 
 const char* const kSurnames[] = {"Rossi", "Bianchi", "Esposito", "Romano", "Colombo", "Ricci", "Marino",
                                  "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Mancini", "Costa",
@@ -57,88 +38,28 @@ void writeArchive(const QString& path, int count)
     });
 }
 
-// A memory figure of this process from /proc/self/status, in kB (Linux): "VmHWM" is the peak
-// resident memory since the last reset, "VmRSS" the resident memory now.
-long statusKb(const QByteArray& key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-long peakKb() { return statusKb("VmHWM"); }
-long currentKb() { return statusKb("VmRSS"); }
-
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    varnholt::KeepFreedMemory(); // as the program does first
-    QCoreApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    SetProgramFolder(dir.path() + QLatin1Char('/'));
-    const QString archive = PazientiFile();
-    std::printf("writing %d patient cards...\n", count);
-    writeArchive(archive, count);
-    const qint64 size = QFile(archive).size();
-    std::printf("archive: %.1f MB (%d bytes a card)\n", size / 1e6, SchedaPazienteLayout().Size());
-    plainRead(archive, 1 << 20); // into the page cache
-    const int runs = 5;
-    const double readMs = bestOf(runs, [&] { plainRead(archive, SchedaPazienteLayout().Size()); });
-
-    // Lookup with one filter: the surname.
-    const TListDef def = PazientiLookupDef();
-    QStringList filters(int(def.filters.size()));
-    filters[0] = QStringLiteral("ross");
-    size_t listed = 0;
-    qint64 lineBytes = 0;
-    const double lookupMs = bestOf(runs, [&] {
-        const auto lines = ScanList(def, archive, filters);
-        listed = lines.size();
-    });
-    resetPeak();
-    const long before = currentKb();
-    {
-        const auto lines = ScanList(def, archive, filters);
-        for (const TListLine& l : lines)
-            lineBytes += l.text.size() * 2 + qint64(sizeof(TListLine));
+    Program program(argc, argv);
+    for (const int count : {1000, 10000}) {
+        Program::UseFolder(program.Subfolder(QStringLiteral("patients-%1").arg(count)));
+        const QString archive = PazientiFile();
+        writeArchive(archive, count);
+        PrintFile(archive, count);
+        const std::string n = "." + std::to_string(count);
+        std::vector<Action> t = {
+            Search<TfrmTrovaPazienti>("patients.lookup.nofilter" + n, archive),
+            Search<TfrmTrovaPazienti>("patients.lookup.surname" + n, archive, {{"txtCognome", "ross"}}),
+            Export<TfrmExpPazienti>("patients.export" + n, archive, "Pazienti.xls", count >= 10000 ? 1.3 : 0),
+        };
+        if (count == 1000)
+            for (int i : {0, 1}) {
+                t[size_t(i)].limit = 1000.0 / 60 / 4;   // a quarter of a frame
+                t[size_t(i)].limitMs = true;
+            }
+        MeasureAll(t);
     }
-    const long peakGrowth = peakKb() - before;
-
-    // Export of the whole archive: grid filled from the file, then the spreadsheet file.
-    const TExportDef exportDef = PazientiExportDef();
-    // The first export after the archive was written (nothing of the export warmed up yet).
-    double firstExportMs = 0;
-    {
-        QElapsedTimer t;
-        t.start();
-        TExportGrid grid(exportDef);
-        FillExportGrid(exportDef, grid);
-        WriteExportFile(exportDef, grid, dir.path() + QLatin1Char('/') + exportDef.fileName);
-        firstExportMs = double(t.nsecsElapsed()) / 1e6;
-    }
-    const ExportTimes exportTimes = measureExport(exportDef, archive, SchedaPazienteLayout().Size(), dir.path(), runs);
-
-    std::printf("plain sequential read: %8.1f ms\n", readMs);
-    std::printf("lookup (1 filter, %zu of %d listed): %8.1f ms   ratio %.2f (limit 1.30)\n", listed, count, lookupMs,
-                lookupMs / readMs);
-    std::printf("lookup peak memory growth: %ld kB (result lines about %lld kB)\n", peakGrowth,
-                static_cast<long long>(lineBytes / 1024));
-    std::printf("export, first run: %8.1f ms\n", firstExportMs);
-    printExport("export of the archive", exportTimes);
     return 0;
 }

@@ -1,32 +1,18 @@
-// Report search, emergency list and export against a year of 20,000 reports (about 550 MB of
-// "<yyyy>.ref"). Prints each list's time over a plain sequential read of the file, and the
-// export as BenchExport.h says. Times are the best of five runs with the file in the page cache.
+// Report search (the patient), emergency list and export over a year of 20,000 reports (about
+// 550 MB of "<yyyy>.ref"). Every action as BenchSupport.h says.
 //
 // Usage: bench_reports [records]   (default 20000)
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <algorithm>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
-#include <vector>
-
-#include "platform/Heap.h"
-#include "framework/ExportWindow.h"
-#include "framework/ListWindow.h"
-#include "reports/ReportLists.h"
 #include "reports/ReportRecord.h"
-#include "storage/ProgramFolder.h"
+#include "reports/TfrmExpReferti.h"
+#include "reports/TfrmRefertiEmergenze.h"
+#include "reports/TfrmTrovaReferti.h"
 
-#include "BenchExport.h"
+#include "BenchSupport.h"
 
 using namespace varnholt;
+using namespace bench;
 
 namespace {
-using namespace bench;
 
 QString filler(int room, int seed)
 {
@@ -53,41 +39,17 @@ void writeYear(const QString& path, int count)
 
 int main(int argc, char** argv)
 {
-    varnholt::KeepFreedMemory(); // as the program does first
-    QCoreApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    SetProgramFolder(dir.path() + QLatin1Char('/'));
-    const QString year = dir.path() + QStringLiteral("/2024.ref");
-    std::printf("writing %d reports...\n", count);
+    Program program(argc, argv);
+    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
+    const QString year = program.Folder() + QStringLiteral("/2024.ref");
     writeYear(year, count);
-    const qint64 size = QFile(year).size();
-    std::printf("year file: %.1f MB (%d bytes a report)\n", size / 1e6, kSchedaRefertoSize);
-    plainRead(year, 1 << 20); // into the page cache
-    const int runs = 5;
-    const double readMs = bestOf(runs, [&] { plainRead(year, kSchedaRefertoSize); });
-
-    TListDef search = TrovaRefertiDef();
-    search.path = [&] { return year; };
-    QStringList filters(int(search.filters.size()));
-    filters[2] = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("rossi mario 1"); // patient
-    size_t found = 0;
-    const double searchMs = bestOf(runs, [&] { found = ScanList(search, year, filters).size(); });
-
-    TListDef emergencies = RefertiEmergenzeDef();
-    emergencies.path = [&] { return year; };
-    size_t urgent = 0;
-    const double emergencyMs = bestOf(runs, [&] { urgent = ScanList(emergencies, year, QStringList()).size(); });
-
-    TExportDef exportDef = ExpRefertiDef();
-    exportDef.path = [&] { return year; };
-    std::printf("plain sequential read: %8.1f ms\n", readMs);
-    std::printf("search (patient filter, %zu of %d listed): %8.1f ms   ratio %.2f (limit 1.30)\n", found, count,
-                searchMs, searchMs / readMs);
-    std::printf("emergency list (%zu listed): %8.1f ms   ratio %.2f (limit 1.30)\n", urgent, emergencyMs,
-                emergencyMs / readMs);
-    printExport("export of the year", measureExport(exportDef, year, kSchedaRefertoSize, dir.path(), runs));
+    PrintFile(year, count);
+    OpenRegister("frmReferti", year, QStringLiteral("2024"));
+    const std::string n = "." + std::to_string(count);
+    MeasureAll({
+        Search<TfrmTrovaReferti>("reports.search.patient" + n, year, {{"txtPaziente", "rossi mario 1"}}),
+        ShownList<TfrmRefertiEmergenze>("reports.emergencies" + n, year),
+        Export<TfrmExpReferti>("reports.export" + n, year, "Referti.xls", count >= 10000 ? 1.3 : 0),
+    });
     return 0;
 }

@@ -1,14 +1,14 @@
-// Full scans of a patient-sized archive against plain read() calls of one record each (the
-// baseline), and the checked whole-file writer against plain write() calls. Target: ratio <= 1.3.
-//
+// The storage layer's parts against the floor of BenchSupport.h (one read of the whole file, 1 MB a
+// call, into one buffer), in pairs; for tuning the scan and the whole-file writer, not a user's
+// action:
 //  - TRecordFile::ReadNext: one locked read per record, two decoded fields per record.
 //  - TRecordScan, read in the caller's thread and read ahead by a second thread, for a few block
 //    sizes: with two decoded fields per record (a filtered search), and with a list line built per
-//    record (a list with no filter: there the reading can hide behind the caller's work).
+//    record (a list with no filter: there the reading can hide behind the caller's work); and over
+//    small files around the size where reading ahead starts.
 //  - TWholeFile: 160 MB in 64 kB pieces (as the spreadsheet writer hands them over), each prepared
-//    first (about what an export spends on its rows), then the commit with its flush to the disk,
-//    against the same pieces prepared and written with plain write() calls and fsync; plain
-//    write() with and without fsync alone are shown too.
+//    first (about what an export spends on its rows), then the commit with its flush to the disk;
+//    the same pieces prepared and written with plain write() calls and fsync beside it.
 #include "platform/Heap.h"
 #include "storage/RecordFile.h"
 #include "storage/RecordLayout.h"
@@ -32,27 +32,9 @@ namespace {
 
 int kRecords = 20000;
 int kRecordSize = 46020;
-constexpr int kRepeats = 5;
 using Mode = TRecordScan::ReadAhead;
 constexpr qint64 kWriteBytes = qint64(160) << 20;
 constexpr int kPiece = 64 << 10;
-
-// Reads the whole file with plain read() calls of one record each; returns the records read.
-long plainScan(const QByteArray& name, long& checksum)
-{
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    std::vector<char> buf(kRecordSize);
-    long count = 0;
-    ssize_t n;
-    while ((n = ::read(fd, buf.data(), buf.size())) == kRecordSize) {
-        checksum += buf[1] + buf[52];
-        ++count;
-    }
-    ::close(fd);
-    return count;
-}
 
 long recordScan(const QString& path, const RecordLayout& layout, long& checksum)
 {
@@ -101,13 +83,6 @@ void check(long got, const char* what)
         std::fprintf(stderr, "%s counted %ld records\n", what, got);
         std::exit(2);
     }
-}
-
-double ratioLine(const char* what, double ms, double base)
-{
-    const double ratio = ms / base;
-    std::printf("%-52s %8.1f ms  ratio %.3f %s\n", what, ms, ratio, ratio <= 1.3 ? "OK" : "ABOVE TARGET");
-    return ratio;
 }
 
 // The caller's work for the next piece of a file, about what an export spends on its rows
@@ -164,7 +139,6 @@ void scanFile(const QTemporaryDir& dir, const RecordLayout& layout, int count, i
     kRecords = count;
     kRecordSize = layout.Size();
     const QString path = dir.filePath(QStringLiteral("Archivio.qrv"));
-    const QByteArray name = QFile::encodeName(path);
     bench::writeRecords(path, layout, kRecords, [&](Record& r, int i) {
         r.Set(0, bench::fillText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 50, i, 9));
         r.Set(1, bench::fillText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 50, i, 11));
@@ -172,33 +146,27 @@ void scanFile(const QTemporaryDir& dir, const RecordLayout& layout, int count, i
             r.Set(2, bench::fillText(QStringLiteral("nota di prova "), 254, i + row, 13), row);
     });
 
-    long sink = 0;
-    check(plainScan(name, sink), "plain read");   // brings the file into the page cache
+    static long sink = 0;
     struct Variant { const char* name; qint64 block; Mode mode; };
     const Variant variants[] = {
-        {"TRecordScan, caller's thread, 128 kB blocks", qint64(128) << 10, Mode::Never},
-        {"TRecordScan, read ahead, 64 kB blocks", qint64(64) << 10, Mode::Always},
-        {"TRecordScan, read ahead, 128 kB blocks", qint64(128) << 10, Mode::Always},
-        {"TRecordScan, read ahead, 256 kB blocks", qint64(256) << 10, Mode::Always},
-        {"TRecordScan, read ahead, 1 MB blocks", qint64(1) << 20, Mode::Always},
-        {"TRecordScan, as the lists scan (default)", 0, Mode::Auto},
+        {"caller-128k", qint64(128) << 10, Mode::Never},
+        {"ahead-64k", qint64(64) << 10, Mode::Always},
+        {"ahead-128k", qint64(128) << 10, Mode::Always},
+        {"ahead-256k", qint64(256) << 10, Mode::Always},
+        {"ahead-1m", qint64(1) << 20, Mode::Always},
+        {"as-lists", 0, Mode::Auto},
     };
-    const double plain = bench::bestOf(kRepeats, [&] { check(plainScan(name, sink), "plain read"); });
-    const double perRecord = bench::bestOf(kRepeats, [&] { check(recordScan(path, layout, sink), "ReadNext"); });
-    std::printf("== records: %d x %d bytes (%.0f MB)\n", kRecords, kRecordSize, double(kRecords) * kRecordSize / 1e6);
-    std::printf("%-52s %8.1f ms\n", "plain read() scan", plain);
-    ratioLine("TRecordFile scan (ReadNext + 2 fields)", perRecord, plain);
-    for (bool lines : {false, true}) {
-        std::printf("-- %s\n", lines ? "a list line built and kept per record" : "two fields decoded per record");
+    const std::string file = "scan." + std::to_string(kRecords) + "x" + std::to_string(kRecordSize) + ".";
+    bench::Action perRecord(file + "readnext", path);
+    perRecord.act = [path, &layout] { check(recordScan(path, layout, sink), "ReadNext"); };
+    bench::Measure(perRecord);
+    for (bool lines : {false, true})
         for (const Variant& v : variants) {
-            const double ms = bench::bestOf(kRepeats, [&] {
-                check(blockScan(path, layout, v.block, v.mode, lines, sink), v.name);
-            });
-            ratioLine(v.name, ms, plain);
+            bench::Action a(file + (lines ? "lines." : "fields.") + v.name, path);
+            a.act = [path, &layout, v, lines] { check(blockScan(path, layout, v.block, v.mode, lines, sink), v.name); };
+            bench::Measure(a);
         }
-    }
     QFile::remove(path);
-    std::printf("checksum %ld\n", sink);
 }
 
 } // namespace
@@ -228,7 +196,6 @@ int main()
                                                           {QStringLiteral("Ditta"), 50},
                                                           {QStringLiteral("Note"), 254, 15}});
         const QString path = dir.filePath(QStringLiteral("Piccolo.qrv"));
-        std::printf("-- small files, a list line per record, best of 50 (caller's thread / read ahead)\n");
         for (int kb : {256, 512, 1024, 2048, 4096, 8192}) {
             kRecords = int(qint64(kb) * 1024 / small.Size());
             kRecordSize = small.Size();
@@ -236,35 +203,32 @@ int main()
                 r.Set(0, bench::fillText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 50, i, 9));
                 r.Set(1, bench::fillText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 50, i, 11));
             });
-            long sink = 0;
-            const double plain = bench::bestOf(50, [&] { check(plainScan(QFile::encodeName(path), sink), "plain"); });
-            double ms[2];
-            int k = 0;
-            for (Mode mode : {Mode::Never, Mode::Always})
-                ms[k++] = bench::bestOf(50, [&] { check(blockScan(path, small, 0, mode, true, sink), "scan"); });
-            std::printf("%5d kB (%5d records): plain read %6.2f ms, scan %6.2f / %6.2f ms, ratio %.2f / %.2f%s\n",
-                        kb, kRecords, plain, ms[0], ms[1], ms[0] / plain, ms[1] / plain,
-                        qint64(kb) << 10 >= TRecordScan::ReadAheadBytes ? "  (read ahead)" : "");
+            for (Mode mode : {Mode::Never, Mode::Always}) {
+                bench::Action a("scan.small-" + std::to_string(kb) + "k.lines." +
+                                    (mode == Mode::Never ? "caller" : "ahead"), path);
+                a.act = [path, &small, mode] {
+                    static long sink = 0;
+                    check(blockScan(path, small, 0, mode, true, sink), "scan");
+                };
+                bench::Measure(a);
+            }
         }
         QFile::remove(path);
     }
 
-    std::printf("-- whole-file writes of %lld MB in %d kB pieces\n", kWriteBytes >> 20, kPiece >> 10);
+    // Whole-file writes of 160 MB in 64 kB pieces, in milliseconds.
     const QString out = dir.filePath(QStringLiteral("Esportazione.xls"));
-    const double plainW = bench::bestOf(kRepeats, [&] { bench::plainWrite(out, kWriteBytes); });
-    const double plainWS = bench::bestOf(kRepeats, [&] { bench::plainWrite(out, kWriteBytes, true); });
-    std::printf("%-52s %8.1f ms\n", "plain write()", plainW);
-    std::printf("%-52s %8.1f ms\n", "plain write() + fsync", plainWS);
-    const double prepared = bench::bestOf(kRepeats, [&] { writeFile(out, Writer::Plain, false); });
-    std::printf("%-52s %8.1f ms\n", "pieces prepared + plain write() + fsync", prepared);
     struct Variant { const char* name; Writer how; bool behind; };
-    const Variant variants[] = {
-        {"TWholeFile, written in the caller's thread", Writer::Whole, false},
-        {"TWholeFile, written behind (the default)", Writer::Whole, true},
+    const Variant writes[] = {
+        {"scan.write-160m.plain-fsync", Writer::Plain, false},
+        {"scan.write-160m.wholefile-caller", Writer::Whole, false},
+        {"scan.write-160m.wholefile-behind", Writer::Whole, true},
     };
-    std::printf("   (pieces prepared, then commit; ratio to the prepared plain write + fsync)\n");
-    for (const Variant& v : variants)
-        ratioLine(v.name, bench::bestOf(kRepeats, [&] { writeFile(out, v.how, v.behind); }), prepared);
+    for (const Variant& v : writes) {
+        bench::Action a(v.name);
+        a.act = [out, v] { writeFile(out, v.how, v.behind); };
+        bench::Measure(a);
+    }
     QFile::remove(out);
     return 0;
 }

@@ -1,39 +1,22 @@
-// Supplier and price-list lists against 50,000 cards each: the two lookups, the suppliers to call
-// back, the items to reorder and the two exports. Prints each one's time over a plain sequential
-// read of its file; the exports as BenchExport.h says (grid over the read, file over a flushed write).
-// Times are the best of five runs with the files in the page cache.
+// Suppliers and price list over 50,000 cards each: the two lookups, the suppliers to call back, the
+// items to reorder and the two exports. Every action as BenchSupport.h says.
 //
 // Usage: bench_suppliers [records]   (default 50000)
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <algorithm>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
-#include <vector>
-
-#include "platform/Heap.h"
-#include "framework/ExportWindow.h"
-#include "framework/ListWindow.h"
 #include "pricelist/PriceListRecord.h"
 #include "pricelist/TfrmExpServizi.h"
 #include "pricelist/TfrmSottoscorta.h"
 #include "pricelist/TfrmTrovaServizi.h"
-#include "storage/ProgramFolder.h"
 #include "suppliers/SupplierRecord.h"
 #include "suppliers/TfrmExpFornitori.h"
 #include "suppliers/TfrmRicontattaFor.h"
 #include "suppliers/TfrmTrovaFornitori.h"
 
-#include "BenchExport.h"
+#include "BenchSupport.h"
 
 using namespace varnholt;
+using namespace bench;
 
 namespace {
-using namespace bench;
 
 QString filler(int room, int seed)
 {
@@ -50,27 +33,12 @@ void writeArchive(const QString& path, const RecordLayout& layout, int count, Fi
     });
 }
 
-void list(const char* name, const TListDef& def, const QString& file, const QStringList& filters, double readMs)
-{
-    size_t listed = 0;
-    const double ms = bestOf(5, [&] { listed = ScanList(def, file, filters).size(); });
-    std::printf("%-34s %8.1f ms  (%zu listed)  ratio %.2f (limit 1.30)\n", name, ms, listed, ms / readMs);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    varnholt::KeepFreedMemory(); // as the program does first
-    QCoreApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 50000;
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    const QString folder = dir.path() + QLatin1Char('/');
-    SetProgramFolder(folder);
-
-    std::printf("writing %d suppliers and %d price-list items...\n", count, count);
+    Program program(argc, argv);
+    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50000;
     writeArchive(FornitoriFile(), SchedaFornitoreLayout(), count, [](Record& r, int i) {
         r.Set(QStringLiteral("Ditta"), QStringLiteral("Ditta %1").arg(i));
         r.Set(QStringLiteral("Ricontatta"), i % 10 == 0 ? QStringLiteral("Sì") : QStringLiteral("No"));
@@ -83,30 +51,19 @@ int main(int argc, char** argv)
         r.Set(QStringLiteral("Costo"), QStringLiteral("1,25"));
         r.Set(QStringLiteral("Valore"), QStringLiteral("10,00"));
     });
-    for (const QString& f : {FornitoriFile(), MagazzinoFile()})
-        plainRead(f, 1 << 20);
-
-    const double readSuppliers = bestOf(5, [] { plainRead(FornitoriFile(), SchedaFornitoreLayout().Size()); });
-    const double readItems = bestOf(5, [] { plainRead(MagazzinoFile(), SchedaArticoloLayout().Size()); });
-    std::printf("plain read Fornitori.qrv: %8.1f ms (%.1f MB)\n", readSuppliers,
-                QFile(FornitoriFile()).size() / 1e6);
-    std::printf("plain read Magazzino.qrv: %8.1f ms (%.1f MB)\n", readItems, QFile(MagazzinoFile()).size() / 1e6);
-
-    const TListDef suppliers = FornitoriLookupDef();
-    QStringList supplierFilters(int(suppliers.filters.size()));
-    supplierFilters[0] = QStringLiteral("ditta 1");
-    list("supplier lookup (company filter)", suppliers, FornitoriFile(), supplierFilters, readSuppliers);
-    list("supplier lookup (no filter)", suppliers, FornitoriFile(), QStringList(int(suppliers.filters.size())),
-         readSuppliers);
-    list("suppliers to call back", RicontattaForDef(), FornitoriFile(), QStringList(), readSuppliers);
-
-    const TListDef items = ServiziLookupDef();
-    QStringList itemFilters(int(items.filters.size()));
-    itemFilters[0] = QStringLiteral("articolo 1");
-    list("price-list lookup (description)", items, MagazzinoFile(), itemFilters, readItems);
-    list("items to reorder", SottoscortaDef(), MagazzinoFile(), QStringList(), readItems);
-
-    printExport("supplier export", measureExport(FornitoriExportDef(), FornitoriFile(), SchedaFornitoreLayout().Size(), folder, 5));
-    printExport("price-list export", measureExport(ServiziExportDef(), MagazzinoFile(), SchedaArticoloLayout().Size(), folder, 5));
+    PrintFile(FornitoriFile(), count);
+    PrintFile(MagazzinoFile(), count);
+    const QString suppliers = FornitoriFile(), items = MagazzinoFile();
+    const std::string n = "." + std::to_string(count);
+    const double exportLimit = count >= 10000 ? 1.3 : 0;
+    MeasureAll({
+        Search<TfrmTrovaFornitori>("suppliers.lookup.nofilter" + n, suppliers),
+        Search<TfrmTrovaFornitori>("suppliers.lookup.company" + n, suppliers, {{"txtDitta", "ditta 1"}}),
+        ShownList<TfrmRicontattaFor>("suppliers.call-back" + n, suppliers),
+        Export<TfrmExpFornitori>("suppliers.export" + n, suppliers, "Fornitori.xls", exportLimit),
+        Search<TfrmTrovaServizi>("pricelist.lookup.description" + n, items, {{"txtDescrizione", "articolo 1"}}),
+        ShownList<TfrmSottoscorta>("pricelist.to-reorder" + n, items),
+        Export<TfrmExpServizi>("pricelist.export" + n, items, "Magazzino.xls", exportLimit),
+    });
     return 0;
 }

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdlib>
 
 #include "shell/TfrmPassword.h"
 #include "shell/TfrmAvvio.h"
@@ -243,6 +245,22 @@ bool InstallQtTranslations()
     return true;
 }
 
+namespace {
+
+// With VARNHOLT_EXIT_WHEN_PAINTED set in the environment the process ends at once (no teardown)
+// after the login window's first paint: bench/bench_startup times the start as a whole process.
+class ExitWhenPainted : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            QTimer::singleShot(0, [] { std::_Exit(0); });
+        return false;
+    }
+};
+
+} // namespace
+
 int RunProgram(int argc, char** argv)
 {
     KeepFreedMemory();
@@ -252,6 +270,9 @@ int RunProgram(int argc, char** argv)
     SetProgramLocale();
     InstallQtTranslations();
     CreateWindows();
+    ExitWhenPainted exitWhenPainted;
+    if (qEnvironmentVariableIsSet("VARNHOLT_EXIT_WHEN_PAINTED"))
+        frmPassword->installEventFilter(&exitWhenPainted);
     frmPassword->Show();
     return app.exec();
 }
