@@ -20,7 +20,7 @@ TListModel::TListModel(QObject* parent)
     m_font.setStyleHint(QFont::TypeWriter);
 }
 
-void TListModel::SetLines(std::vector<TListLine> lines, int itemWidth)
+void TListModel::SetLines(TListLines lines, int itemWidth)
 {
     beginResetModel();
     m_lines = std::move(lines);
@@ -33,7 +33,7 @@ void TListModel::Clear()
     if (m_lines.empty())
         return;
     beginResetModel();
-    std::vector<TListLine>().swap(m_lines);
+    m_lines.Clear();
     endResetModel();
 }
 
@@ -48,9 +48,9 @@ QVariant TListModel::data(const QModelIndex& index, int role) const
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
-        return m_lines[size_t(index.row())].text;
+        return m_lines.Text(size_t(index.row()));
     case Qt::UserRole:
-        return m_lines[size_t(index.row())].position;
+        return m_lines.Position(size_t(index.row()));
     case Qt::FontRole:
         return m_font;
     case Qt::ForegroundRole:
@@ -76,12 +76,12 @@ QModelIndex TListBox::rowIndex(int row) const
 
 QString TListBox::text(int row) const
 {
-    return row >= 0 && row < count() ? Lines()[size_t(row)].text : QString();
+    return row >= 0 && row < count() ? Lines().Text(size_t(row)) : QString();
 }
 
 qint64 TListBox::position(int row) const
 {
-    return row >= 0 && row < count() ? Lines()[size_t(row)].position : -1;
+    return row >= 0 && row < count() ? Lines().Position(size_t(row)) : -1;
 }
 
 int TListBox::currentRow() const
@@ -126,20 +126,21 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent* e)
         emit dblClick();
 }
 
-void FillListBox(TListBox* list, std::vector<TListLine> lines, int itemWidth)
+void FillListBox(TListBox* list, TListLines lines, int itemWidth)
 {
     list->SetLines(std::move(lines), itemWidth);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
+void FillListBox(TListBox* list, const std::vector<TListLine>& lines, int itemWidth)
+{
+    FillListBox(list, TListLines(lines), itemWidth);
+}
+
 QStringList ListLines(const TListBox* list)
 {
-    QStringList out;
-    out.reserve(list->count());
-    for (const TListLine& line : list->Lines())
-        out << line.text;
-    return out;
+    return list->Lines().Texts();
 }
 
 void ListFindNext(TListBox* list, const QString& findText, QString& lastKey, MsgType emptyBox)
@@ -152,7 +153,7 @@ void ListFindNext(TListBox* list, const QString& findText, QString& lastKey, Msg
             MessageDlg(text, emptyBox);
         return;
     }
-    const int row = FindNextLine(ListLines(list), list->currentRow(), findText, lastKey);
+    const int row = FindNextLine(list->Lines(), list->currentRow(), findText, lastKey);
     if (row >= 0 && (row != list->currentRow() || !list->isRowSelected(row)))
         list->setCurrentRow(row);
     if (row >= 0)

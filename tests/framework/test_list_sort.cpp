@@ -56,6 +56,23 @@ void expectSameOrder(const QStringList& texts)
         ASSERT_EQ(lines[i].text, expected.at(int(i))) << "line " << i;
         ASSERT_EQ(lines[i].position, expectedPositions[i]) << "line " << i << ": " << lines[i].text.toStdString();
     }
+
+    // A list's lines sort the same on their stored bytes (a list with a line the code page cannot
+    // hold sorts as strings), whether the prefixes were taken as the lines came or by the sort.
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "prefixes kept" : "prefixes taken by the sort");
+        TListLines stored;
+        if (kept)
+            stored.KeepSortPrefixes();
+        for (int i = 0; i < texts.size(); ++i)
+            stored.Append(texts.at(i), i);
+        stored.Sort();
+        ASSERT_EQ(stored.size(), size_t(expected.size()));
+        for (size_t i = 0; i < stored.size(); ++i) {
+            ASSERT_EQ(stored.Text(i), expected.at(int(i))) << "line " << i;
+            ASSERT_EQ(stored.Position(i), expectedPositions[i]) << "line " << i;
+        }
+    }
 }
 
 QString withNul(const char* before, int nuls, const char* after = "")
@@ -115,6 +132,8 @@ TEST(ListSortTest, TrickyTextsComeInTheOrderOfAStableSortByCompareTextAZ)
          {u("_x"), u("Zeta"), u("zeta"), u("0"), u("9"), u("["), u("`"), u("{"), u("~"), u("@"), u("z_"), u("Z_"),
           u(" a"), u("a ")}},
         {"beyond Latin-1", {u("€ 10"), QString(QChar(0xFFFF)), u("ÿ"), u("’"), u("‘"), u("Ÿ"), u("œ"), u("Œ")}},
+        {"the bytes 0x80-0x9F", {u("€ 10"), u("ÿ"), u("’"), u("‘"), u("Ÿ"), u("œ"), u("Œ"), u("z"), u("Z"),
+                                 QString(QChar(0x81)), u("\u00A0"), u("a€"), u("a\u0081"), u("aÿ")}},
         {"long shared beginnings",
          {padded + u("3"), padded + u("1"), padded, padded + u("10"), padded.toUpper() + u("2"),
           padded + u("1"), padded.left(150), padded + u("a"), padded + u("A")}},
