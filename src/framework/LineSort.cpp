@@ -283,18 +283,60 @@ TSortPrefix SortPrefixAZ(const QString& text)
     return prefixOf(reinterpret_cast<const char16_t*>(text.constData()), uint32_t(text.size()), nullptr);
 }
 
-TSortPrefix SortPrefixAZ(const char* bytes, uint32_t size)
+namespace {
+
+// Four bytes, the first the lowest, as four 16-bit characters, the first the highest.
+inline uint64_t spread4(uint32_t w)
 {
-    // The first characters, zero after the end of the text (the byte 0 is the character 0, and
-    // the count in each key tells them apart), read once; each key is two 64-bit halves.
-    constexpr uint32_t n = kCachedLevels * kChunk;
-    uchar b[n + 3] = {};
-    std::memcpy(b, bytes, std::min(size, n));
-    const char16_t* table = foldedCp1252().unit;
-    uint64_t u[n];
-    for (uint32_t i = 0; i < n; ++i)
-        u[i] = table[b[i]];
+    uint64_t v = __builtin_bswap32(w);
+    v = (v | (v << 16)) & 0x0000FFFF0000FFFFull;
+    return (v | (v << 8)) & 0x00FF00FF00FF00FFull;
+}
+
+} // namespace
+
+namespace {
+
+// The prefix from the 24 bytes at b, those from limit on taken as zero.
+TSortPrefix prefixOfBytes(const char* b, uint32_t size, uint32_t limit)
+{
+    uint64_t w[3];
+    std::memcpy(w, b, sizeof w);
+    // Eight bytes at a time: a byte of 0x80-0x9F stands for a character of its own (the table
+    // below); every other byte is its character, a-z folded to A-Z. Past the text, zeros (the
+    // byte 0 is the character 0, and the count in each key tells them apart).
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = ones * 0x80;
+    uint64_t c1Bytes = 0;
+    for (int k = 0; k < 3; ++k) {
+        uint64_t& x = w[k];
+        const int valid = std::clamp(int(limit) - 8 * k, 0, 8);
+        x &= valid == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * valid)) - 1;
+        const uint64_t c1 = (x & (ones * 0xE0)) ^ highs;   // a zero byte where x is 0x80-0x9F
+        c1Bytes |= (c1 - ones) & ~c1 & highs;
+        const uint64_t h = x & ~highs;
+        const uint64_t lower = (h + ones * (0x80 - 'a')) & ~(h + ones * (0x80 - 'z' - 1)) & ~x & highs;
+        x ^= lower >> 2;
+    }
     TSortPrefix prefix;
+    uchar f[24];
+    std::memcpy(f, w, sizeof w);
+    if (c1Bytes == 0) {
+        for (uint32_t level = 0; level < kCachedLevels; ++level) {
+            const uchar* c = f + level * kChunk;
+            const uint32_t depth = level * kChunk;
+            const uint64_t avail = depth < size ? std::min(size - depth, kChunk) : 0;
+            uint32_t first, rest = 0;
+            std::memcpy(&first, c, 4);
+            std::memcpy(&rest, c + 4, 3);
+            prefix.key[level] = Key(spread4(first)) << 64 | (spread4(rest) | avail);
+        }
+        return prefix;
+    }
+    // With the bytes of 0x80-0x9F: each byte through the table.
+    const char16_t* table = foldedCp1252().unit;
+    uint64_t u[kCachedLevels * kChunk];
+    for (uint32_t i = 0; i < kCachedLevels * kChunk; ++i)
+        u[i] = i < limit ? table[uchar(b[i])] : 0;
     for (uint32_t level = 0; level < kCachedLevels; ++level) {
         const uint64_t* c = u + level * kChunk;
         const uint32_t depth = level * kChunk;
@@ -304,6 +346,21 @@ TSortPrefix SortPrefixAZ(const char* bytes, uint32_t size)
         prefix.key[level] = Key(hi) << 64 | lo;
     }
     return prefix;
+}
+
+} // namespace
+
+TSortPrefix SortPrefixAZ(const char* bytes, uint32_t size)
+{
+    constexpr uint32_t n = kCachedLevels * kChunk;
+    char b[24] = {};
+    std::memcpy(b, bytes, std::min(size, n));
+    return prefixOfBytes(b, size, std::min(size, n));
+}
+
+TSortPrefix SortPrefixAZPadded(const char* bytes, uint32_t size)
+{
+    return prefixOfBytes(bytes, size, std::min(size, kCachedLevels * kChunk));
 }
 
 std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts, const std::vector<TSortPrefix>* prefixes)

@@ -31,6 +31,8 @@ struct TSortBytes {
     uint32_t size;
 };
 TSortPrefix SortPrefixAZ(const char* bytes, uint32_t size);
+// The same reading the 24 bytes at bytes whatever the size (the caller's buffer holds them).
+TSortPrefix SortPrefixAZPadded(const char* bytes, uint32_t size);
 void SortOrderAZ(uint32_t n, const std::function<TSortBytes(uint32_t)>& text, const TSortPrefix* prefixes,
                  uint32_t* order);
 

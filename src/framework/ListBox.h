@@ -29,12 +29,17 @@ public:
     void SetLines(TListLines lines, int itemWidth);
     void Clear();
     const TListLines& Lines() const { return m_lines; }
+    QSize ItemSize() const { return m_itemSize; }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The view asks for the index of every row when it lays the list out: made at once.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    bool printable(size_t row) const;
     TListLines m_lines;
     QFont m_font;
+    QFont m_plainFont;
     QSize m_itemSize;
 };
 
@@ -58,7 +63,8 @@ public:
     QFont itemFont() const;
     QSize itemSize() const;
     void clear() { m_model->Clear(); }
-    void SetLines(TListLines lines, int itemWidth) { m_model->SetLines(std::move(lines), itemWidth); }
+    // The lines, each row itemWidth wide (the view's grid is the row: no row's size is asked).
+    void SetLines(TListLines lines, int itemWidth);
     const TListLines& Lines() const { return m_model->Lines(); }
 signals:
     void dblClick();

@@ -62,7 +62,8 @@ QString TLineBuilder::Line() const
 {
     QString line(m_length, Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(line.data());
-    for (const Piece& p : m_pieces) {
+    for (int k = 0; k < m_count; ++k) {
+        const Piece& p = piece(k);
         if (p.text) {
             std::memcpy(d, p.text, size_t(p.size) * sizeof(char16_t));
         } else {
@@ -74,22 +75,63 @@ QString TLineBuilder::Line() const
     return line;
 }
 
+namespace {
+
+// The bytes of the fixed texts of the lines, by the address of their literal: a list writes the
+// same few texts on every line.
+struct FixedBytes {
+    const char16_t* text = nullptr;
+    char bytes[48];
+    bool fits = false;
+};
+
+const FixedBytes* fixedBytes(const char16_t* text, int size)
+{
+    if (size > int(sizeof(FixedBytes::bytes)))
+        return nullptr;
+    thread_local FixedBytes cache[64];
+    FixedBytes& slot = cache[(reinterpret_cast<uintptr_t>(text) >> 1) % 64];
+    if (slot.text != text) {
+        slot.fits = EncodeCp1252(text, size, slot.bytes);
+        slot.text = text;
+    }
+    return &slot;
+}
+
+} // namespace
+
 bool TLineBuilder::WriteCp1252(char* out) const
 {
+    // Copies and blanks go sixteen bytes at a time: what they write past a piece the next piece
+    // writes over (past the last one, the room the caller gives). A field is read sixteen bytes
+    // at a time only within its record.
+    static constexpr char blanks[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    const char* recordEnd = m_bytes.constData() + m_bytes.size();
     bool fits = true;
-    for (const Piece& p : m_pieces) {
+    for (int k = 0; k < m_count; ++k) {
+        const Piece& p = piece(k);
         if (p.text) {
-            // Fixed texts are short and mostly ASCII.
-            for (int i = 0; i < p.size; ++i) {
-                const char16_t c = p.text[i];
-                if (c < 0x80)
-                    out[i] = char(c);
-                else
-                    fits = EncodeCp1252(&c, 1, out + i) && fits;
+            if (const FixedBytes* fixed = fixedBytes(p.text, p.size)) {
+                for (int i = 0; i < p.size; i += 16)
+                    std::memcpy(out + i, fixed->bytes + i, 16);
+                fits = fits && fixed->fits;
+            } else {
+                fits = EncodeCp1252(p.text, p.size, out) && fits;
             }
         } else {
-            std::memcpy(out, p.bytes, size_t(p.size));
-            std::memset(out + p.size, ' ', size_t(p.width - p.size));
+            const char* from = p.bytes;
+            char* to = out;
+            int left = p.size;
+            for (; left >= 16; left -= 16, from += 16, to += 16)
+                std::memcpy(to, from, 16);
+            if (left > 0) {
+                if (recordEnd - from >= 16)
+                    std::memcpy(to, from, 16);
+                else
+                    std::memcpy(to, from, size_t(left));
+            }
+            for (int i = p.size; i < p.width; i += 16)
+                std::memcpy(out + i, blanks, 16);
         }
         out += p.width;
     }
@@ -136,14 +178,16 @@ void TListLines::BlockFree::operator()(char* block) const
 
 char* TListLines::room(size_t bytes, size_t align)
 {
+    // Every line has kSlack bytes after it in its block: the line writers may overwrite them and
+    // the sort reads past short lines.
     size_t pad = (align - reinterpret_cast<uintptr_t>(m_free) % align) % align;
-    if (!m_free || pad + bytes > m_left) {
+    if (!m_free || pad + bytes + kSlack > m_left) {
         Block block;
-        if (m_blocks.empty() && bytes + align <= kFirstBlock) {
+        if (m_blocks.empty() && bytes + align + kSlack <= kFirstBlock) {
             block = Block(new char[kFirstBlock], BlockFree{kFirstBlock, false});
             m_left = kFirstBlock;
         } else {
-            const size_t size = LargeBlockSize(std::max(kBlock, bytes + align));
+            const size_t size = LargeBlockSize(std::max(kBlock, bytes + align + kSlack));
             block = Block(static_cast<char*>(AllocateLarge(size)), BlockFree{size, true});
             m_left = size;
         }
@@ -161,7 +205,7 @@ TSortPrefix TListLines::prefixOf(const Line& line)
 {
     if (line.wide)
         return SortPrefixAZ(QString(reinterpret_cast<const QChar*>(line.text), qsizetype(line.size)));
-    return SortPrefixAZ(line.text, line.size);
+    return SortPrefixAZPadded(line.text, line.size);
 }
 
 void TListLines::added()

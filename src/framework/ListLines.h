@@ -6,7 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-#include <QVarLengthArray>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -40,6 +40,12 @@ bool StoredFieldIs(const varnholt::Record& record, int index, const QByteArray& 
 class TLineBuilder {
 public:
     explicit TLineBuilder(const varnholt::Record& record) : m_bytes(record.Bytes()) {}
+    TLineBuilder(const TLineBuilder& other)
+        : m_bytes(other.m_bytes), m_count(other.m_count), m_length(other.m_length), m_more(other.m_more)
+    {
+        std::copy(other.m_pieces, other.m_pieces + std::min(other.m_count, kPieces), m_pieces);
+    }
+    TLineBuilder& operator=(const TLineBuilder&) = delete;
     TLineBuilder& Field(const varnholt::StoredField& field, int width = -1)
     {
         const QByteArrayView text = field.Trimmed(m_bytes);
@@ -48,7 +54,7 @@ public:
             n = width;
         return add({text.data(), nullptr, n, width < 0 ? n : width});
     }
-    // A fixed text: a UTF-16 literal (u"  Prezzo: € ").
+    // A fixed text: a UTF-16 literal (u"  Prezzo: € "); its bytes are kept by its address.
     template <size_t N> TLineBuilder& Text(const char16_t (&text)[N])
     {
         return add({nullptr, text, int(N - 1), int(N - 1)});
@@ -57,8 +63,9 @@ public:
     QString Line() const;
     // Its length in characters.
     qsizetype Length() const { return m_length; }
-    // Writes the line's Length() bytes in Windows-1252 to out; false when a fixed text holds a
-    // character the code page has no byte for.
+    // Writes the line's Length() bytes in Windows-1252 to out, which has 16 bytes of room more
+    // that may be overwritten; false when a fixed text holds a character the code page has no
+    // byte for.
     bool WriteCp1252(char* out) const;
 
 private:
@@ -68,15 +75,24 @@ private:
         int size;              // characters taken
         int width;             // characters the piece fills (blanks after the field)
     };
+    // The pieces of a line: the first ones in the builder, any more after them.
+    static constexpr int kPieces = 24;
     TLineBuilder& add(const Piece& piece)
     {
-        m_pieces.append(piece);
+        if (m_count < kPieces)
+            m_pieces[m_count] = piece;
+        else
+            m_more.push_back(piece);
+        ++m_count;
         m_length += piece.width;
         return *this;
     }
+    const Piece& piece(int k) const { return k < kPieces ? m_pieces[k] : m_more[size_t(k - kPieces)]; }
     const QByteArray& m_bytes;
-    QVarLengthArray<Piece, 24> m_pieces;
+    int m_count = 0;
     qsizetype m_length = 0;
+    std::vector<Piece> m_more;
+    Piece m_pieces[kPieces];
 };
 
 // ---- The lines of a list ------------------------------------------------------------------------
@@ -194,6 +210,7 @@ private:
         void operator()(char* block) const;
     };
     using Block = std::unique_ptr<char, BlockFree>;
+    static constexpr size_t kSlack = 32;
     char* room(size_t bytes, size_t align);
     static varnholt::TSortPrefix prefixOf(const Line& line);
     void added();

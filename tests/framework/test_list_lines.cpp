@@ -2,9 +2,15 @@
 // their length, their place in the blocks and their characters (the euro block 0x80-0x9F, or a
 // character the code page has none for), each line comes back as it went in, keeps its record
 // position through copies, a sort, a clearing and a refill, and a find over them stops where a
-// find over the decoded lines stops.
+// find over the decoded lines stops. The list control draws only what shows of a line, and draws
+// it as the style draws the whole line.
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -226,4 +232,57 @@ TEST_F(ListRefillTest, AFlagListClosedAndShownAgainListsTheFileAsItIsThen)
     Click(Ctl<QPushButton>(w, QStringLiteral("btnTrova")));
     EXPECT_EQ(lst->currentRow(), 3);
     delete w;
+}
+
+namespace {
+
+// The rows of a list control as grabbed at a horizontal scroll position.
+QImage rowsAt(QListView* view, int scroll)
+{
+    view->horizontalScrollBar()->setValue(scroll);
+    QApplication::processEvents();
+    return view->viewport()->grab().toImage();
+}
+
+} // namespace
+
+TEST(ListBox, RowsShowWhatTheStyleDrawsOfTheWholeLines)
+{
+    // Lines shorter and longer than the row, with every character of the code page (the controls
+    // among them), a character it lacks, and blanks and tabs, at every place the viewport can show.
+    QStringList texts = {u("Rossi Mario 12                  Data: 12/03/2026  Ora: 10:15  Note: ") + QString(300, QLatin1Char('x')),
+                         u("Perché € 10,00 – “visita” Œuvre Š Ÿ … ‰ ™ àèìòù ß ÿ"), QString(), u("\tcon\ttab\te\x01controlli\x7f"),
+                         u("Ω fuori dal codice ") + QString(200, QLatin1Char('y')), u("breve")};
+    const QString all = everyCharacter();
+    for (int i = 0; i < all.size(); i += 40)
+        texts << all.mid(i, 40) + QString(i, QLatin1Char('-')) + all.mid(i, 40);
+    TListLines lines;
+    for (int i = 0; i < texts.size(); ++i)
+        lines.Append(texts.at(i), i);
+    for (const int itemWidth : {1600, 700}) {
+        SCOPED_TRACE(itemWidth);
+        TListBox box;
+        box.setFixedSize(801, 273 * 3);
+        FillListBox(&box, lines, itemWidth);
+        box.show();
+        QApplication::processEvents();
+        const int last = box.horizontalScrollBar()->maximum();
+        const std::vector<int> scrolls = {0, 1, last / 3, last / 2 + 7, last - 1, last};
+        std::vector<QImage> shown;
+        for (const int scroll : scrolls)
+            shown.push_back(rowsAt(&box, scroll));
+        // The same rows drawn by the style from the whole lines.
+        box.setItemDelegate(new QStyledItemDelegate(&box));
+        for (size_t k = 0; k < scrolls.size(); ++k) {
+            SCOPED_TRACE(scrolls[k]);
+            EXPECT_TRUE(rowsAt(&box, scrolls[k]) == shown[k]);
+        }
+    }
+    // A line with a control character is drawn with text shaping, which shows the control as a box.
+    TListBox box;
+    FillListBox(&box, lines, 1600);
+    const auto font = [&box](int row) { return box.model()->data(box.model()->index(row, 0), Qt::FontRole).value<QFont>(); };
+    EXPECT_EQ(font(3).styleStrategy() & QFont::PreferNoShaping, 0);
+    EXPECT_EQ(font(4).styleStrategy() & QFont::PreferNoShaping, 0);
+    EXPECT_NE(font(1).styleStrategy() & QFont::PreferNoShaping, 0);
 }

@@ -10,6 +10,7 @@
 
 #include "framework/LineSort.h"
 #include "framework/ListWindow.h"
+#include "text/Cp1252.h"
 #include "text/Text.h"
 
 using namespace varnholt;
@@ -55,6 +56,17 @@ void expectSameOrder(const QStringList& texts)
     for (size_t i = 0; i < lines.size(); ++i) {
         ASSERT_EQ(lines[i].text, expected.at(int(i))) << "line " << i;
         ASSERT_EQ(lines[i].position, expectedPositions[i]) << "line " << i << ": " << lines[i].text.toStdString();
+    }
+
+    // The sort prefix of a text's stored bytes is the prefix of the text.
+    for (const QString& t : texts) {
+        if (!FitsCp1252(t))
+            continue;
+        const QByteArray bytes = ToCp1252(t);
+        const TSortPrefix fromBytes = SortPrefixAZ(bytes.constData(), uint32_t(bytes.size()));
+        const TSortPrefix fromText = SortPrefixAZ(t);
+        for (int level = 0; level < TSortPrefix::kLevels; ++level)
+            ASSERT_TRUE(fromBytes.key[level] == fromText.key[level]) << t.toStdString() << " level " << level;
     }
 
     // A list's lines sort the same on their stored bytes (a list with a line the code page cannot
