@@ -14,7 +14,7 @@ TListDef MutuabiliListDef()
     s.caption = QStringLiteral(" Riepilogo analisi cliniche mutuabili");
     s.layout = &SchedaAnalisiLayout();
     s.path = [] { return AnalisiFile(); };
-    s.line = AnalisiLine;
+    s.line = AnalisiColumns;
     static const int mutuabile = SchedaAnalisiLayout().IndexOf(QStringLiteral("Mutuabile"));
     s.rule = [](const Record& r) { return StoredFieldIs(r, mutuabile, QByteArrayLiteral("S\xEC")); };
     s.sorted = true;

@@ -11,7 +11,7 @@ namespace {
 QString field(const Record& r, const char* name) { return FieldText(r, QLatin1String(name)); }
 }
 
-QString AnalisiLine(const Record& r)
+TLineBuilder AnalisiColumns(const Record& r)
 {
     // Straight from the stored bytes: the lists build one of these for every card they show.
     static const RecordLayout& l = SchedaAnalisiLayout();
@@ -27,8 +27,12 @@ QString AnalisiLine(const Record& r)
         .Text(u"  Note: ")
         .Field(note, 30)
         .Text(u"  Costo: € ")
-        .Field(costo)
-        .Line();
+        .Field(costo);
+}
+
+QString AnalisiLine(const Record& r)
+{
+    return AnalisiColumns(r).Line();
 }
 
 void PickAnalisi(const Record& r, qint64 position, const QString& tag)
@@ -60,7 +64,7 @@ TListDef AnalisiLookupDef()
         ListFilter("txtCollaterali", "Esami collaterali:", "Collaterali", "effCampo03"),
         ListFilter("txtAnnotazioni", "Annotazioni:", "Annotazioni", "effCampo04"),
     };
-    s.line = AnalisiLine;
+    s.line = AnalisiColumns;
     s.sorted = true;
     s.itemWidth = 1600;
     s.countText = QStringLiteral("Il presente riepilogo contiene ");

@@ -30,7 +30,7 @@ TListDef flagList(const QString& caption, const QString& printTitle, const char*
     const int index = SchedaAppuntamentoLayout().IndexOf(QLatin1String(field));
     const QByteArray wanted = ToCp1252(QString::fromUtf8(value));
     d.rule = [index, wanted](const Record& r) { return TrimmedFieldIs(r, index, wanted); };
-    d.line = AppuntamentoLine;
+    d.line = AppuntamentoColumns;
     d.sorted = true;
     d.itemWidth = 1600;
     d.printTitle = printTitle;
@@ -79,7 +79,7 @@ TListDef TrovaScadenzarioDef()
         ListFilter("txtDettagli", "Dettagli intervento:", "Dettagli", "effDettagli"),
         ListFilter("txtNote", "Note:", "Note", "effNote"),
     };
-    d.line = AppuntamentoLine;
+    d.line = AppuntamentoColumns;
     d.sorted = true;
     d.itemWidth = 1600;
     d.countText = QStringLiteral("Il presente elenco contiene ");

@@ -206,7 +206,7 @@ bool TrimmedFieldIs(const Record& record, int index, const QByteArray& wanted, b
     return true;
 }
 
-QString AppuntamentoLine(const Record& r)
+TLineBuilder AppuntamentoColumns(const Record& r)
 {
     static const struct Offsets {
         StoredField conducente, data, ora, manutenzione, recapito, note;
@@ -226,6 +226,10 @@ QString AppuntamentoLine(const Record& r)
         .Text(u"  Tel. ")
         .Field(o.recapito, 14)
         .Text(u"  Note: ")
-        .Field(o.note)
-        .Line();
+        .Field(o.note);
+}
+
+QString AppuntamentoLine(const Record& r)
+{
+    return AppuntamentoColumns(r).Line();
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class TLineBuilder;
+
 const varnholt::RecordLayout& SchedaAppuntamentoLayout();
 constexpr int kSchedaAppuntamentoSize = 1418;
 
@@ -46,5 +48,6 @@ QString AppuntamentoSortKey(const varnholt::Record& record);
 // regard to case when ignoreCase); compared on the stored bytes, without decoding the record.
 bool TrimmedFieldIs(const varnholt::Record& record, int index, const QByteArray& text, bool ignoreCase = false);
 
-// The result line of the lists and the search.
+// The result line of the lists and the search, and its columns as the lists write them.
 QString AppuntamentoLine(const varnholt::Record& record);
+TLineBuilder AppuntamentoColumns(const varnholt::Record& record);

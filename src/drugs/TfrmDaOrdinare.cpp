@@ -14,7 +14,7 @@ TListDef DaOrdinareListDef()
     s.caption = QStringLiteral(" Riepilogo farmaci da ordinare");
     s.layout = &SchedaFarmacoLayout();
     s.path = [] { return FarmaciFile(); };
-    s.line = FarmacoLine;
+    s.line = FarmacoColumns;
     static const int daOrdinare = SchedaFarmacoLayout().IndexOf(QStringLiteral("DaOrdinare"));
     s.rule = [](const Record& r) { return StoredFieldIs(r, daOrdinare, QByteArrayLiteral("S\xEC")); };
     s.sorted = true;

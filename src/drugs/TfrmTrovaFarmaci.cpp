@@ -11,7 +11,7 @@ namespace {
 QString field(const Record& r, const char* name) { return FieldText(r, QLatin1String(name)); }
 }
 
-QString FarmacoLine(const Record& r)
+TLineBuilder FarmacoColumns(const Record& r)
 {
     // Straight from the stored bytes: the lists build one of these for every card they show.
     static const RecordLayout& l = SchedaFarmacoLayout();
@@ -29,8 +29,12 @@ QString FarmacoLine(const Record& r)
         .Text(u"  Minsan: ")
         .Field(codMin, 10)
         .Text(u"  Prezzo: € ")
-        .Field(prezzo)
-        .Line();
+        .Field(prezzo);
+}
+
+QString FarmacoLine(const Record& r)
+{
+    return FarmacoColumns(r).Line();
 }
 
 void PickFarmaco(const Record& r, qint64 position, const QString& tag)
@@ -62,7 +66,7 @@ TListDef FarmaciLookupDef()
         ListFilter("txtForma", "Forma farmaceutica:", "Forma", "effCampo03"),
         ListFilter("txtAnnotazioni", "Annotazioni:", "Annotazioni", "effCampo04"),
     };
-    s.line = FarmacoLine;
+    s.line = FarmacoColumns;
     s.sorted = true;
     s.itemWidth = 1600;
     s.countText = QStringLiteral("Il presente riepilogo contiene ");

@@ -7,6 +7,8 @@
 TListDef FarmaciLookupDef();
 // The result line of a drug record (also the line of the list of drugs to reorder).
 QString FarmacoLine(const varnholt::Record& record);
+// Its columns, as the lists write them.
+TLineBuilder FarmacoColumns(const varnholt::Record& record);
 // Writes a drug record into the start-up window that tag names; any other tag writes nothing.
 void PickFarmaco(const varnholt::Record& record, qint64 position, const QString& tag);
 

@@ -1,9 +1,13 @@
 #include "framework/LineSort.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <system_error>
 #include <thread>
+
+#include "platform/Heap.h"
+#include "text/Cp1252.h"
 
 namespace varnholt {
 
@@ -19,37 +23,58 @@ constexpr uint32_t kChunk = 7;
 // Lists shorter than this are sorted on the calling thread alone.
 constexpr uint32_t kTwoThreadsFrom = 8192;
 
+// The characters of a text as the order compares them: UTF-16 code units with a-z folded to A-Z.
+// A text in UTF-16 (char16_t) or stored in Windows-1252 (uchar, each byte as the character it
+// stands for: the bytes 0x80-0x9F sort as their characters, "€" after "ÿ").
+inline char16_t foldAZ(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+
+struct FoldedCp1252 {
+    char16_t unit[256];
+    FoldedCp1252()
+    {
+        const char16_t* table = Cp1252Characters();
+        for (int b = 0; b < 256; ++b)
+            unit[b] = foldAZ(table[b]);
+    }
+};
+const FoldedCp1252& foldedCp1252()
+{
+    static const FoldedCp1252 f;
+    return f;
+}
+
+inline char16_t folded(char16_t c, const char16_t*) { return foldAZ(c); }
+inline char16_t folded(uchar c, const char16_t* table) { return table[c]; }
+
 // A text being sorted: its key at the depth of its range, where it is, and its original index.
-struct Item {
+template <class Unit> struct Item {
     Key key;
-    const char16_t* text;
+    const Unit* text;
     uint32_t size;
     uint32_t index;
 };
 
-inline char16_t foldAZ(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
-
-inline Key keyAt(const Item& item, uint32_t depth)
+template <class Unit> inline Key keyAt(const Unit* text, uint32_t size, uint32_t depth, const char16_t* table)
 {
-    const uint32_t avail = depth < item.size ? std::min(item.size - depth, kChunk) : 0;
-    const char16_t* p = item.text + depth;
+    const uint32_t avail = depth < size ? std::min(size - depth, kChunk) : 0;
+    const Unit* p = text + depth;
     Key k = 0;
     for (uint32_t c = 0; c < kChunk; ++c) {
         k <<= 16;
         if (c < avail)
-            k |= foldAZ(p[c]);
+            k |= folded(p[c], table);
     }
     return (k << 16) | avail;
 }
 
 // CompareTextAZ of the two texts from depth on, then the original order.
-inline bool lessFrom(const Item& a, const Item& b, uint32_t depth)
+template <class Unit> inline bool lessFrom(const Item<Unit>& a, const Item<Unit>& b, uint32_t depth, const char16_t* table)
 {
     const uint32_t n = std::min(a.size, b.size);
     for (uint32_t i = depth; i < n; ++i) {
         if (a.text[i] == b.text[i])
             continue;
-        const char16_t fa = foldAZ(a.text[i]), fb = foldAZ(b.text[i]);
+        const char16_t fa = folded(a.text[i], table), fb = folded(b.text[i], table);
         if (fa != fb)
             return fa < fb;
     }
@@ -63,11 +88,12 @@ inline bool lessFrom(const Item& a, const Item& b, uint32_t depth)
 // partitions never wait for a text scattered in memory.
 constexpr uint32_t kCachedLevels = TSortPrefix::kLevels;
 
-struct Sorter {
-    std::vector<Item> items;
+template <class Unit> struct Sorter {
+    std::vector<Item<Unit>, LargeAllocator<Item<Unit>>> items;
     const TSortPrefix* cached = nullptr;   // the first keys of each text, by original index
+    const char16_t* table = nullptr;       // Windows-1252 texts: each byte's folded character
 
-    Key levelKey(const Item& item, uint32_t depth) const { return cached[item.index].key[depth / kChunk]; }
+    Key levelKey(const Item<Unit>& item, uint32_t depth) const { return cached[item.index].key[depth / kChunk]; }
 };
 
 struct Task {
@@ -94,22 +120,24 @@ const Key& median3(const Key& a, const Key& b, const Key& c)
 }
 
 // Takes the last task off the stack and sorts its range, or partitions it and pushes the parts.
-void step(Sorter& sorter, std::vector<Task>& stack)
+template <class Unit> void step(Sorter<Unit>& sorter, std::vector<Task>& stack)
 {
-    std::vector<Item>& items = sorter.items;
+    using ItemT = Item<Unit>;
+    auto& items = sorter.items;
     const Task task = stack.back();
     stack.pop_back();
-    Item* const first = items.data() + task.lo;
+    ItemT* const first = items.data() + task.lo;
     const uint32_t count = task.hi - task.lo;
     if (count < 2)
         return;
     const uint32_t depth = task.depth;
-    auto byComparison = [depth](const Item& a, const Item& b) { return lessFrom(a, b, depth); };
+    const char16_t* const table = sorter.table;
+    auto byComparison = [depth, table](const ItemT& a, const ItemT& b) { return lessFrom(a, b, depth, table); };
     const bool cachedLevel = depth < kCachedLevels * kChunk;
     if (count <= 8 && !cachedLevel) {
         // Insertion sort on the texts themselves.
         for (uint32_t i = 1; i < count; ++i) {
-            const Item x = first[i];
+            const ItemT x = first[i];
             uint32_t j = i;
             while (j > 0 && byComparison(x, first[j - 1])) {
                 first[j] = first[j - 1];
@@ -136,10 +164,10 @@ void step(Sorter& sorter, std::vector<Task>& stack)
         uint32_t i = 0;
         for (; i < prefetched; ++i) {
             __builtin_prefetch(first[i + ahead].text + depth);
-            first[i].key = keyAt(first[i], depth);
+            first[i].key = keyAt(first[i].text, first[i].size, depth, table);
         }
         for (; i < count; ++i)
-            first[i].key = keyAt(first[i], depth);
+            first[i].key = keyAt(first[i].text, first[i].size, depth, table);
     }
 
     Key pivot;
@@ -165,56 +193,31 @@ void step(Sorter& sorter, std::vector<Task>& stack)
     stack.push_back({task.lo + gt, task.hi, depth, true, task.budget - 1});
     if (uint32_t(pivot & 0xFFFF) < kChunk) {
         // The equal texts all end inside this key: they are the same text, kept in file order.
-        std::sort(first + lt, first + gt, [](const Item& a, const Item& b) { return a.index < b.index; });
+        std::sort(first + lt, first + gt, [](const ItemT& a, const ItemT& b) { return a.index < b.index; });
     } else if (gt - lt > 1) {
         stack.push_back({task.lo + lt, task.lo + gt, depth + kChunk, false, partitionBudget(gt - lt)});
     }
 }
 
-void run(Sorter& sorter, std::vector<Task>& stack)
+template <class Unit> void run(Sorter<Unit>& sorter, std::vector<Task>& stack)
 {
     while (!stack.empty())
         step(sorter, stack);
 }
 
-} // namespace
-
-TSortPrefix SortPrefixAZ(const QString& text)
+template <class Unit> TSortPrefix prefixOf(const Unit* text, uint32_t size, const char16_t* table)
 {
-    Item item;
-    item.text = reinterpret_cast<const char16_t*>(text.constData());
-    item.size = uint32_t(text.size());
     TSortPrefix prefix;
     for (uint32_t level = 0; level < kCachedLevels; ++level)
-        prefix.key[level] = keyAt(item, level * kChunk);
+        prefix.key[level] = keyAt(text, size, level * kChunk, table);
     return prefix;
 }
 
-std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts, const std::vector<TSortPrefix>* prefixes)
+// Sorts the items (text, size and index set) by the cached prefixes and the texts; their indices,
+// in order, go to order.
+template <class Unit> void sortItems(Sorter<Unit>& sorter, uint32_t* order)
 {
-    const uint32_t n = uint32_t(texts.size());
-    Sorter sorter;
-    std::vector<Item>& items = sorter.items;
-    items.resize(n);
-    std::vector<TSortPrefix> own;
-    if (!prefixes || prefixes->size() != texts.size()) {
-        own.resize(n);
-        constexpr uint32_t ahead = 8;
-        for (uint32_t i = 0; i < n; ++i) {
-            if (i + ahead < n)
-                __builtin_prefetch(texts[i + ahead]->constData());
-            own[i] = SortPrefixAZ(*texts[i]);
-        }
-        prefixes = &own;
-    }
-    sorter.cached = prefixes->data();
-    for (uint32_t i = 0; i < n; ++i) {
-        Item& item = items[i];
-        item.text = reinterpret_cast<const char16_t*>(texts[i]->constData());
-        item.size = uint32_t(texts[i]->size());
-        item.index = i;
-    }
-
+    const uint32_t n = uint32_t(sorter.items.size());
     std::vector<Task> stack;
     if (n > 1)
         stack.push_back({0, n, 0, false, partitionBudget(n)});
@@ -269,10 +272,140 @@ std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts, co
         if (failure)
             std::rethrow_exception(failure);
     }
-    std::vector<uint32_t> order(n);
     for (uint32_t i = 0; i < n; ++i)
-        order[i] = items[i].index;
+        order[i] = sorter.items[i].index;
+}
+
+} // namespace
+
+TSortPrefix SortPrefixAZ(const QString& text)
+{
+    return prefixOf(reinterpret_cast<const char16_t*>(text.constData()), uint32_t(text.size()), nullptr);
+}
+
+namespace {
+
+// Four bytes, the first the lowest, as four 16-bit characters, the first the highest.
+inline uint64_t spread4(uint32_t w)
+{
+    uint64_t v = __builtin_bswap32(w);
+    v = (v | (v << 16)) & 0x0000FFFF0000FFFFull;
+    return (v | (v << 8)) & 0x00FF00FF00FF00FFull;
+}
+
+} // namespace
+
+namespace {
+
+// The prefix from the 24 bytes at b, those from limit on taken as zero.
+TSortPrefix prefixOfBytes(const char* b, uint32_t size, uint32_t limit)
+{
+    uint64_t w[3];
+    std::memcpy(w, b, sizeof w);
+    // Eight bytes at a time: a byte of 0x80-0x9F stands for a character of its own (the table
+    // below); every other byte is its character, a-z folded to A-Z. Past the text, zeros (the
+    // byte 0 is the character 0, and the count in each key tells them apart).
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = ones * 0x80;
+    uint64_t c1Bytes = 0;
+    for (int k = 0; k < 3; ++k) {
+        uint64_t& x = w[k];
+        const int valid = std::clamp(int(limit) - 8 * k, 0, 8);
+        x &= valid == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * valid)) - 1;
+        const uint64_t c1 = (x & (ones * 0xE0)) ^ highs;   // a zero byte where x is 0x80-0x9F
+        c1Bytes |= (c1 - ones) & ~c1 & highs;
+        const uint64_t h = x & ~highs;
+        const uint64_t lower = (h + ones * (0x80 - 'a')) & ~(h + ones * (0x80 - 'z' - 1)) & ~x & highs;
+        x ^= lower >> 2;
+    }
+    TSortPrefix prefix;
+    uchar f[24];
+    std::memcpy(f, w, sizeof w);
+    if (c1Bytes == 0) {
+        for (uint32_t level = 0; level < kCachedLevels; ++level) {
+            const uchar* c = f + level * kChunk;
+            const uint32_t depth = level * kChunk;
+            const uint64_t avail = depth < size ? std::min(size - depth, kChunk) : 0;
+            uint32_t first, rest = 0;
+            std::memcpy(&first, c, 4);
+            std::memcpy(&rest, c + 4, 3);
+            prefix.key[level] = Key(spread4(first)) << 64 | (spread4(rest) | avail);
+        }
+        return prefix;
+    }
+    // With the bytes of 0x80-0x9F: each byte through the table.
+    const char16_t* table = foldedCp1252().unit;
+    uint64_t u[kCachedLevels * kChunk];
+    for (uint32_t i = 0; i < kCachedLevels * kChunk; ++i)
+        u[i] = i < limit ? table[uchar(b[i])] : 0;
+    for (uint32_t level = 0; level < kCachedLevels; ++level) {
+        const uint64_t* c = u + level * kChunk;
+        const uint32_t depth = level * kChunk;
+        const uint64_t avail = depth < size ? std::min(size - depth, kChunk) : 0;
+        const uint64_t hi = c[0] << 48 | c[1] << 32 | c[2] << 16 | c[3];
+        const uint64_t lo = c[4] << 48 | c[5] << 32 | c[6] << 16 | avail;
+        prefix.key[level] = Key(hi) << 64 | lo;
+    }
+    return prefix;
+}
+
+} // namespace
+
+TSortPrefix SortPrefixAZ(const char* bytes, uint32_t size)
+{
+    constexpr uint32_t n = kCachedLevels * kChunk;
+    char b[24] = {};
+    std::memcpy(b, bytes, std::min(size, n));
+    return prefixOfBytes(b, size, std::min(size, n));
+}
+
+TSortPrefix SortPrefixAZPadded(const char* bytes, uint32_t size)
+{
+    return prefixOfBytes(bytes, size, std::min(size, kCachedLevels * kChunk));
+}
+
+std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts, const std::vector<TSortPrefix>* prefixes)
+{
+    const uint32_t n = uint32_t(texts.size());
+    Sorter<char16_t> sorter;
+    std::vector<TSortPrefix> own;
+    if (!prefixes || prefixes->size() != texts.size()) {
+        own.resize(n);
+        constexpr uint32_t ahead = 8;
+        for (uint32_t i = 0; i < n; ++i) {
+            if (i + ahead < n)
+                __builtin_prefetch(texts[i + ahead]->constData());
+            own[i] = SortPrefixAZ(*texts[i]);
+        }
+        prefixes = &own;
+    }
+    sorter.cached = prefixes->data();
+    sorter.items.resize(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        auto& item = sorter.items[i];
+        item.text = reinterpret_cast<const char16_t*>(texts[i]->constData());
+        item.size = uint32_t(texts[i]->size());
+        item.index = i;
+    }
+    std::vector<uint32_t> order(n);
+    sortItems(sorter, order.data());
     return order;
+}
+
+void SortOrderAZ(uint32_t n, const std::function<TSortBytes(uint32_t)>& text, const TSortPrefix* prefixes,
+                 uint32_t* order)
+{
+    Sorter<uchar> sorter;
+    sorter.table = foldedCp1252().unit;
+    sorter.cached = prefixes;
+    sorter.items.resize(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        const TSortBytes t = text(i);
+        auto& item = sorter.items[i];
+        item.text = reinterpret_cast<const uchar*>(t.bytes);
+        item.size = t.size;
+        item.index = i;
+    }
+    sortItems(sorter, order);
 }
 
 } // namespace varnholt

@@ -3,6 +3,7 @@
 // unit (CompareTextAZ), equal texts in their original order.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace varnholt {
@@ -21,5 +22,18 @@ struct TSortPrefix {
 TSortPrefix SortPrefixAZ(const QString& text);
 std::vector<uint32_t> SortedOrderAZ(const std::vector<const QString*>& texts,
                                     const std::vector<TSortPrefix>* prefixes = nullptr);
+
+// The same for n texts stored in Windows-1252 (text(i): the bytes of text i), in the order of their
+// decoded characters (the bytes 0x80-0x9F as the characters they stand for), without decoding
+// them. prefixes: SortPrefixAZ of every text. The indices, in order, go to order[0..n).
+struct TSortBytes {
+    const char* bytes;
+    uint32_t size;
+};
+TSortPrefix SortPrefixAZ(const char* bytes, uint32_t size);
+// The same reading the 24 bytes at bytes whatever the size (the caller's buffer holds them).
+TSortPrefix SortPrefixAZPadded(const char* bytes, uint32_t size);
+void SortOrderAZ(uint32_t n, const std::function<TSortBytes(uint32_t)>& text, const TSortPrefix* prefixes,
+                 uint32_t* order);
 
 } // namespace varnholt

@@ -1,16 +1,87 @@
 #include "framework/ListBox.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "framework/Controls.h"
+#include "text/Cp1252.h"
 
 using namespace varnholt;
+
+namespace {
+
+// Paints a row as the style paints it, from the part of its line that can show: the characters
+// past the right edge of the viewport (or, where the row's end shows, past the end of the row,
+// where the style elides the line) are left out before the style lays the text out, so a long line
+// costs what shows of it. What shows is the same: the characters kept are the line's first ones,
+// drawn where they were, and a line cut at the end of its row still overflows it.
+class TLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto* view = qobject_cast<const QAbstractScrollArea*>(option->widget);
+        if (!view || option->rect.isEmpty())
+            return;
+        const int row = option->rect.width();
+        const int visible = qMin(view->viewport()->width(), option->rect.right() + 1) - option->rect.left();
+        const qreal advance = fixedAdvance(option->font);
+        if (visible <= 0 || advance <= 0)
+            return;
+        // The width the kept characters must fill: what shows, or the whole row once its end may
+        // show (the text starts right of the row's left edge, so this keeps enough).
+        const qreal needed = (visible + 3 * advance < row ? visible : row) + 2 * advance;
+        const QString& text = option->text;
+        qreal width = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            // Every character of the code page has the font's one advance, but the controls,
+            // which take none; a character the code page lacks may come from another font.
+            const char16_t c = text.at(i).unicode();
+            int byte = c;
+            if (c > 0xFF || (c >= 0x80 && c < 0xA0)) {
+                const char b = ToCp1252Char(QChar(c));
+                if (b == '?' && c != u'?')
+                    return;
+                byte = uchar(b);
+            }
+            const bool control = byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+                                 byte == 0x90 || byte == 0x9D;
+            // Three quarters of it, to be safe.
+            width += control ? 0 : 0.75 * advance;
+            if (width > needed) {
+                option->text.truncate(i + 1);
+                return;
+            }
+        }
+    }
+
+private:
+    // The advance of the characters of a fixed-pitch font; 0 for any other font (its lines are
+    // left whole). Measured once for the lists' one font.
+    static qreal fixedAdvance(const QFont& font)
+    {
+        static QFont last;
+        static qreal advance = -1;
+        if (advance < 0 || !(font == last)) {
+            last = font;
+            advance = QFontInfo(font).fixedPitch() ? QFontMetricsF(font).horizontalAdvance(QLatin1Char('M')) : 0;
+        }
+        return advance;
+    }
+};
+
+} // namespace
 
 // ---- List control -------------------------------------------------------------------------------
 
@@ -18,9 +89,27 @@ TListModel::TListModel(QObject* parent)
     : QAbstractListModel(parent), m_font(QStringLiteral("Courier New"), 12)
 {
     m_font.setStyleHint(QFont::TypeWriter);
+    // Lines of printable characters are drawn without text shaping, which a fixed-pitch font
+    // without ligatures or kerning draws alike, in a fraction of the time; a line with a control
+    // character keeps the shaping, which draws it as a box.
+    m_plainFont = m_font;
+    m_plainFont.setStyleStrategy(QFont::PreferNoShaping);
 }
 
-void TListModel::SetLines(std::vector<TListLine> lines, int itemWidth)
+bool TListModel::printable(size_t row) const
+{
+    QByteArrayView bytes;
+    if (!m_lines.Bytes(row, bytes))
+        return false;
+    for (const char c : bytes) {
+        const uchar b = uchar(c);
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            return false;
+    }
+    return true;
+}
+
+void TListModel::SetLines(TListLines lines, int itemWidth)
 {
     beginResetModel();
     m_lines = std::move(lines);
@@ -33,8 +122,15 @@ void TListModel::Clear()
     if (m_lines.empty())
         return;
     beginResetModel();
-    std::vector<TListLine>().swap(m_lines);
+    m_lines.Clear();
     endResetModel();
+}
+
+QModelIndex TListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || size_t(row) >= m_lines.size() || column != 0 || parent.isValid())
+        return QModelIndex();
+    return createIndex(row, 0);
 }
 
 int TListModel::rowCount(const QModelIndex& parent) const
@@ -48,11 +144,11 @@ QVariant TListModel::data(const QModelIndex& index, int role) const
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
-        return m_lines[size_t(index.row())].text;
+        return m_lines.Text(size_t(index.row()));
     case Qt::UserRole:
-        return m_lines[size_t(index.row())].position;
+        return m_lines.Position(size_t(index.row()));
     case Qt::FontRole:
-        return m_font;
+        return printable(size_t(index.row())) ? m_plainFont : m_font;
     case Qt::ForegroundRole:
         return QColor(Qt::black);
     case Qt::SizeHintRole:
@@ -65,8 +161,15 @@ QVariant TListModel::data(const QModelIndex& index, int role) const
 TListBox::TListBox(QWidget* parent) : QListView(parent), m_model(new TListModel(this))
 {
     setModel(m_model);
+    setItemDelegate(new TLineDelegate(this));
     setUniformItemSizes(true);
     setFont(m_model->data(QModelIndex(), Qt::FontRole).value<QFont>());
+}
+
+void TListBox::SetLines(TListLines lines, int itemWidth)
+{
+    m_model->SetLines(std::move(lines), itemWidth);
+    setGridSize(m_model->ItemSize());
 }
 
 QModelIndex TListBox::rowIndex(int row) const
@@ -76,12 +179,12 @@ QModelIndex TListBox::rowIndex(int row) const
 
 QString TListBox::text(int row) const
 {
-    return row >= 0 && row < count() ? Lines()[size_t(row)].text : QString();
+    return row >= 0 && row < count() ? Lines().Text(size_t(row)) : QString();
 }
 
 qint64 TListBox::position(int row) const
 {
-    return row >= 0 && row < count() ? Lines()[size_t(row)].position : -1;
+    return row >= 0 && row < count() ? Lines().Position(size_t(row)) : -1;
 }
 
 int TListBox::currentRow() const
@@ -126,20 +229,21 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent* e)
         emit dblClick();
 }
 
-void FillListBox(TListBox* list, std::vector<TListLine> lines, int itemWidth)
+void FillListBox(TListBox* list, TListLines lines, int itemWidth)
 {
     list->SetLines(std::move(lines), itemWidth);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
+void FillListBox(TListBox* list, const std::vector<TListLine>& lines, int itemWidth)
+{
+    FillListBox(list, TListLines(lines), itemWidth);
+}
+
 QStringList ListLines(const TListBox* list)
 {
-    QStringList out;
-    out.reserve(list->count());
-    for (const TListLine& line : list->Lines())
-        out << line.text;
-    return out;
+    return list->Lines().Texts();
 }
 
 void ListFindNext(TListBox* list, const QString& findText, QString& lastKey, MsgType emptyBox)
@@ -152,7 +256,7 @@ void ListFindNext(TListBox* list, const QString& findText, QString& lastKey, Msg
             MessageDlg(text, emptyBox);
         return;
     }
-    const int row = FindNextLine(ListLines(list), list->currentRow(), findText, lastKey);
+    const int row = FindNextLine(list->Lines(), list->currentRow(), findText, lastKey);
     if (row >= 0 && (row != list->currentRow() || !list->isRowSelected(row)))
         list->setCurrentRow(row);
     if (row >= 0)

@@ -20,20 +20,26 @@ class QVBoxLayout;
 // ---- List control -------------------------------------------------------------------------------
 
 // The lines a list control shows, with their record positions: one row each, in "Courier New" 12,
-// black, every row as wide as the item width (Qt::UserRole: the record position).
+// black, every row as wide as the item width (Qt::UserRole: the record position). A row's text is
+// decoded when the view asks for it (the rows painted).
 class TListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     explicit TListModel(QObject* parent = nullptr);
-    void SetLines(std::vector<TListLine> lines, int itemWidth);
+    void SetLines(TListLines lines, int itemWidth);
     void Clear();
-    const std::vector<TListLine>& Lines() const { return m_lines; }
+    const TListLines& Lines() const { return m_lines; }
+    QSize ItemSize() const { return m_itemSize; }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The view asks for the index of every row when it lays the list out: made at once.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<TListLine> m_lines;
+    bool printable(size_t row) const;
+    TListLines m_lines;
     QFont m_font;
+    QFont m_plainFont;
     QSize m_itemSize;
 };
 
@@ -57,8 +63,9 @@ public:
     QFont itemFont() const;
     QSize itemSize() const;
     void clear() { m_model->Clear(); }
-    void SetLines(std::vector<TListLine> lines, int itemWidth) { m_model->SetLines(std::move(lines), itemWidth); }
-    const std::vector<TListLine>& Lines() const { return m_model->Lines(); }
+    // The lines, each row itemWidth wide (the view's grid is the row: no row's size is asked).
+    void SetLines(TListLines lines, int itemWidth);
+    const TListLines& Lines() const { return m_model->Lines(); }
 signals:
     void dblClick();
 protected:
@@ -69,7 +76,8 @@ private:
 };
 
 // Shows the lines in the list control, each itemWidth wide; shows both scroll bars.
-void FillListBox(TListBox* list, std::vector<TListLine> lines, int itemWidth);
+void FillListBox(TListBox* list, TListLines lines, int itemWidth);
+void FillListBox(TListBox* list, const std::vector<TListLine>& lines, int itemWidth);
 // Find-next on a list control: the empty-list box (emptyBox type), then FindNextLine.
 void ListFindNext(TListBox* list, const QString& findText, QString& lastKey, varnholt::MsgType emptyBox = varnholt::MsgType::Plain);
 

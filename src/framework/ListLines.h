@@ -6,10 +6,16 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-#include <QVarLengthArray>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <iterator>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "framework/LineSort.h"
+#include "platform/Heap.h"
 #include "storage/RecordLayout.h"
 
 // ---- Line columns -----------------------------------------------------------------------------
@@ -28,12 +34,18 @@ void AppendFieldText(QString& line, const varnholt::Record& record, int index, i
 bool StoredFieldIs(const varnholt::Record& record, int index, const QByteArray& text, int row = 1);
 
 // Builds a list line straight from the stored bytes of a record: trimmed fields in columns of fixed
-// width and fixed texts, decoded from Windows-1252 into one buffer and handed out as one string.
-// Lists build a line for every record they show: this costs one allocation a line and no string per
-// field. Field(f, width) is FixedCol(FieldText(...), width); Field(f) the whole trimmed text.
+// width and fixed texts. A list writes it into its block of lines as it is (TListLines, no string a
+// line); Line() decodes it into one string. Field(f, width) is FixedCol(FieldText(...), width);
+// Field(f) the whole trimmed text.
 class TLineBuilder {
 public:
     explicit TLineBuilder(const varnholt::Record& record) : m_bytes(record.Bytes()) {}
+    TLineBuilder(const TLineBuilder& other)
+        : m_bytes(other.m_bytes), m_count(other.m_count), m_length(other.m_length), m_more(other.m_more)
+    {
+        std::copy(other.m_pieces, other.m_pieces + std::min(other.m_count, kPieces), m_pieces);
+    }
+    TLineBuilder& operator=(const TLineBuilder&) = delete;
     TLineBuilder& Field(const varnholt::StoredField& field, int width = -1)
     {
         const QByteArrayView text = field.Trimmed(m_bytes);
@@ -42,13 +54,19 @@ public:
             n = width;
         return add({text.data(), nullptr, n, width < 0 ? n : width});
     }
-    // A fixed text: a UTF-16 literal (u"  Prezzo: € ").
+    // A fixed text: a UTF-16 literal (u"  Prezzo: € "); its bytes are kept by its address.
     template <size_t N> TLineBuilder& Text(const char16_t (&text)[N])
     {
         return add({nullptr, text, int(N - 1), int(N - 1)});
     }
     // The line: allocated once at its length and written piece by piece.
     QString Line() const;
+    // Its length in characters.
+    qsizetype Length() const { return m_length; }
+    // Writes the line's Length() bytes in Windows-1252 to out, which has 16 bytes of room more
+    // that may be overwritten; false when a fixed text holds a character the code page has no
+    // byte for.
+    bool WriteCp1252(char* out) const;
 
 private:
     struct Piece {
@@ -57,17 +75,154 @@ private:
         int size;              // characters taken
         int width;             // characters the piece fills (blanks after the field)
     };
+    // The pieces of a line: the first ones in the builder, any more after them.
+    static constexpr int kPieces = 24;
     TLineBuilder& add(const Piece& piece)
     {
-        m_pieces.append(piece);
+        if (m_count < kPieces)
+            m_pieces[m_count] = piece;
+        else
+            m_more.push_back(piece);
+        ++m_count;
         m_length += piece.width;
         return *this;
     }
+    const Piece& piece(int k) const { return k < kPieces ? m_pieces[k] : m_more[size_t(k - kPieces)]; }
     const QByteArray& m_bytes;
-    QVarLengthArray<Piece, 24> m_pieces;
+    int m_count = 0;
     qsizetype m_length = 0;
+    std::vector<Piece> m_more;
+    Piece m_pieces[kPieces];
 };
 
+// ---- The lines of a list ------------------------------------------------------------------------
+
+class TListLines;
+
+// A member's line: a function of the record that gives its text (a QString), or its columns (a
+// TLineBuilder), which a list writes straight into its block of lines. Called, it gives the text
+// either way.
+class TLineFunction {
+    template <class F> using Result = std::invoke_result_t<const F&, const varnholt::Record&>;
+    template <class F> static constexpr bool kOther = !std::is_same_v<std::decay_t<F>, TLineFunction>;
+
+public:
+    TLineFunction() = default;
+    template <class F, std::enable_if_t<kOther<F> && std::is_same_v<Result<F>, TLineBuilder>, int> = 0>
+    TLineFunction(F columns) : m_columns(std::move(columns))
+    {
+    }
+    template <class F, std::enable_if_t<kOther<F> && !std::is_same_v<Result<F>, TLineBuilder> &&
+                                            std::is_convertible_v<Result<F>, QString>, int> = 0>
+    TLineFunction(F text) : m_text(std::move(text))
+    {
+    }
+    explicit operator bool() const { return m_text || m_columns; }
+    QString operator()(const varnholt::Record& record) const;
+    // Adds the record's line, at position, to lines.
+    void AppendTo(TListLines& lines, const varnholt::Record& record, qint64 position) const;
+
+private:
+    std::function<QString(const varnholt::Record&)> m_text;
+    std::function<TLineBuilder(const varnholt::Record&)> m_columns;
+};
+
+// A listed line and the record position it came from.
+struct TListLine {
+    QString text;
+    qint64 position = -1;
+};
+
+// The lines of a list and the record position of each. The lines lie one after the other in large
+// blocks as Windows-1252 bytes, the code page of the fields they are made of: a list of 50,000
+// lines costs a few blocks instead of a string each (varnholt::AllocateLarge: huge pages, reused
+// from one list to the next), clearing it frees a few blocks, and a line is decoded only when it is
+// shown or asked for. A line holding a character the code page has no byte for is kept as it is,
+// in UTF-16.
+class TListLines {
+public:
+    TListLines() = default;
+    TListLines(const std::vector<TListLine>& lines);
+    TListLines(const TListLines& other);
+    TListLines(TListLines&& other) noexcept { swap(other); }
+    TListLines& operator=(const TListLines& other);
+    TListLines& operator=(TListLines&& other) noexcept
+    {
+        TListLines(std::move(other)).swap(*this);
+        return *this;
+    }
+    void swap(TListLines& other) noexcept;
+
+    size_t size() const { return m_lines.size(); }
+    bool empty() const { return m_lines.empty(); }
+    QString Text(size_t i) const;
+    qint64 Position(size_t i) const { return m_lines[i].position; }
+    TListLine operator[](size_t i) const { return {Text(i), Position(i)}; }
+    // Line i as stored: true with its Windows-1252 bytes, false for a line kept in UTF-16.
+    bool Bytes(size_t i, QByteArrayView& bytes) const;
+    QStringList Texts() const;
+    operator std::vector<TListLine>() const;
+
+    // Lines to be sorted: each line's sort prefix is taken as it is added, while it is in the
+    // processor's cache (framework/LineSort.h).
+    void KeepSortPrefixes() { m_keepPrefixes = true; }
+    void Append(const QString& text, qint64 position);
+    void Append(const TLineBuilder& line, qint64 position);
+    void Clear();
+    // Puts the lines in the order of the sorted lists: CompareTextAZ, equal lines in the order they
+    // had.
+    void Sort();
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = TListLine;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = TListLine;
+        const_iterator(const TListLines* lines, size_t i) : m_lines(lines), m_i(i) {}
+        TListLine operator*() const { return (*m_lines)[m_i]; }
+        const_iterator& operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return m_i == other.m_i; }
+        bool operator!=(const const_iterator& other) const { return m_i != other.m_i; }
+
+    private:
+        const TListLines* m_lines;
+        size_t m_i;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    struct Line {
+        const char* text;   // the bytes, or the UTF-16 code units of a wide line
+        uint32_t size;      // bytes or code units
+        bool wide;
+        qint64 position;
+    };
+    struct BlockFree {
+        size_t size;
+        bool large;
+        void operator()(char* block) const;
+    };
+    using Block = std::unique_ptr<char, BlockFree>;
+    static constexpr size_t kSlack = 32;
+    char* room(size_t bytes, size_t align);
+    static varnholt::TSortPrefix prefixOf(const Line& line);
+    void added();
+    void appendWide(const char16_t* text, qsizetype size, qint64 position);
+    std::vector<Line, varnholt::LargeAllocator<Line>> m_lines;
+    std::vector<varnholt::TSortPrefix, varnholt::LargeAllocator<varnholt::TSortPrefix>> m_prefixes;
+    std::vector<Block> m_blocks;
+    char* m_free = nullptr;   // the unused end of the last block
+    size_t m_left = 0;
+    bool m_anyWide = false;
+    bool m_keepPrefixes = false;
+};
 
 // ---- The member table ---------------------------------------------------------------------------
 
@@ -94,7 +249,7 @@ struct TListDef {
     const varnholt::RecordLayout* layout = nullptr;
     std::function<QString()> path;            // the file, asked at every search, fill and pick
     std::vector<TListFilter> filters;         // search windows
-    std::function<QString(const varnholt::Record&)> line;
+    TLineFunction line;
     // Flag lists (and extra selection): false skips a record, and so does a record the rule cannot
     // read (it throws).
     std::function<bool(const varnholt::Record&)> rule;
@@ -121,12 +276,6 @@ struct TListDef {
 
 // ---- Core ---------------------------------------------------------------------------------------
 
-// A listed line and the record position it came from.
-struct TListLine {
-    QString text;
-    qint64 position = -1;
-};
-
 // True when a filter text takes part in a search (its trimmed text is not empty).
 bool FilterTakesPart(const QString& text);
 // Number of filters that take part.
@@ -137,13 +286,15 @@ bool FilterHits(const QString& field, const QString& text);
 // Reads the file and lists the records that pass: in a search every filter that takes part must
 // occur in its field (filterTexts in the order of def.filters); the rule, when set, must hold.
 // Sorted members come back sorted. Raises EArchiveError on any file error.
-std::vector<TListLine> ScanList(const TListDef& def, const QString& path, const QStringList& filterTexts);
+TListLines ScanList(const TListDef& def, const QString& path, const QStringList& filterTexts);
 void SortListLines(std::vector<TListLine>& lines);
 
 // Find-next over the lines. current: the current line (-1 none); lastKey is updated.
 // Returns the new current line (the first line when none was current and nothing matched).
 // The caller handles an empty list (its message).
 int FindNextLine(const QStringList& lines, int current, const QString& findText, QString& lastKey);
+// The same over a list's lines, on their stored bytes.
+int FindNextLine(const TListLines& lines, int current, const QString& findText, QString& lastKey);
 
 // The record of a chosen line: the record at position when its rebuilt line (trimmed) still equals
 // the chosen line (trimmed); otherwise the last record of the file whose line equals it.

@@ -356,7 +356,7 @@ void TListWindow::btnCercaClick()
     if (lblConta)
         lblConta->setText(QString::number(FiltersTakingPart(texts)));
     lstRecords->clear();
-    std::vector<TListLine> lines;
+    TListLines lines;
     try {
         lines = ScanList(m_def, FilePath(), texts);
     } catch (const EArchiveError&) {

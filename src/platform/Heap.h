@@ -1,5 +1,7 @@
 #pragma once
-// How the program's heap gives memory back to the system.
+// How the program's heap gives memory back to the system, and the large blocks of the long lists.
+#include <cstddef>
+#include <new>
 
 namespace varnholt {
 
@@ -10,5 +12,44 @@ namespace varnholt {
 // the list and grid buffers are reused as well. At most 128 MB of free heap is kept; past that the
 // top of the heap is still given back. Called once, first thing in the program.
 void KeepFreedMemory();
+
+// Large blocks for the long lists (their lines, their entries and their sort): whole multiples of
+// 2 MB (2, 4, 8, 16 MB...), aligned to 2 MB and asked of the system as huge pages where it gives
+// them. Memory new to the program costs a fault for every page it touches (on a virtual machine a
+// list of 50,000 lines paid more for its first 25 MB than for everything else it did); in huge
+// pages it costs one fault every 2 MB. A freed block is kept for the next list of its size (at most
+// 128 MB in all, the rest given back). Safe from any thread; raises std::bad_alloc when the system
+// has no memory.
+void* AllocateLarge(std::size_t bytes);
+void FreeLarge(void* block, std::size_t bytes);
+// The size AllocateLarge gives for bytes.
+std::size_t LargeBlockSize(std::size_t bytes);
+
+// An allocator for vectors that may grow long: from kLargeFrom bytes on their storage is a large
+// block, below it comes from the heap.
+template <class T> class LargeAllocator {
+public:
+    static constexpr std::size_t kLargeFrom = std::size_t(256) << 10;
+    using value_type = T;
+    LargeAllocator() = default;
+    template <class U> LargeAllocator(const LargeAllocator<U>&) {}
+    T* allocate(std::size_t n)
+    {
+        if (n > std::size_t(-1) / sizeof(T))
+            throw std::bad_alloc();
+        const std::size_t bytes = n * sizeof(T);
+        return static_cast<T*>(bytes >= kLargeFrom ? AllocateLarge(bytes) : ::operator new(bytes));
+    }
+    void deallocate(T* p, std::size_t n)
+    {
+        const std::size_t bytes = n * sizeof(T);
+        if (bytes >= kLargeFrom)
+            FreeLarge(p, bytes);
+        else
+            ::operator delete(p);
+    }
+    friend bool operator==(const LargeAllocator&, const LargeAllocator&) { return true; }
+    friend bool operator!=(const LargeAllocator&, const LargeAllocator&) { return false; }
+};
 
 } // namespace varnholt

@@ -33,7 +33,7 @@ QString MagazzinoFile()
     return ProgramFolder() + QStringLiteral("Magazzino.qrv");
 }
 
-QString ArticoloLine(const Record& r)
+TLineBuilder ArticoloColumns(const Record& r)
 {
     // Straight from the stored bytes: the lists build one of these for every item they show.
     static const RecordLayout& l = SchedaArticoloLayout();
@@ -49,8 +49,12 @@ QString ArticoloLine(const Record& r)
         .Text(u"  Giacenza: ")
         .Field(giacenza, 12)
         .Text(u"  Note: ")
-        .Field(note)
-        .Line();
+        .Field(note);
+}
+
+QString ArticoloLine(const Record& r)
+{
+    return ArticoloColumns(r).Line();
 }
 
 bool DaRiordinare(const Record& r)

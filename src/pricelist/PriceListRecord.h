@@ -5,6 +5,8 @@
 
 #include "storage/RecordLayout.h"
 
+class TLineBuilder;
+
 const varnholt::RecordLayout& SchedaArticoloLayout();
 
 // ProgramFolder() + "Magazzino.qrv"
@@ -14,6 +16,8 @@ QString MagazzinoFile();
 // "  Tipo: ", type padded to 25, "  Importo: € ", price padded to 10, "  Giacenza: ", stock padded
 // to 12, "  Note: " and the notes (the notes start at character 124).
 QString ArticoloLine(const varnholt::Record& record);
+// Its columns, as the lists write them.
+TLineBuilder ArticoloColumns(const varnholt::Record& record);
 
 // An item is to reorder when its stock is at or below its threshold. A stock or threshold that is
 // not a number raises std::invalid_argument (the list skips the record).

@@ -14,7 +14,7 @@ TListDef SottoscortaDef()
     s.caption = QStringLiteral(" Materiali in esaurimento");
     s.layout = &SchedaArticoloLayout();
     s.path = [] { return MagazzinoFile(); };
-    s.line = ArticoloLine;
+    s.line = ArticoloColumns;
     s.rule = DaRiordinare;
     s.sorted = true;
     s.itemWidth = 1400;

@@ -68,7 +68,7 @@ TListDef ServiziLookupDef()
         FieldFilter("Fornitore", "Fornitore:"),
         FieldFilter("Ordine", "Modalità di ordine merce:"),
     };
-    s.line = ArticoloLine;
+    s.line = ArticoloColumns;
     s.sorted = true;
     s.itemWidth = 1400;
     s.countText = QStringLiteral("Il presente riepilogo contiene ");

@@ -35,7 +35,7 @@ QString FornitoriFile()
 namespace {
 
 // Straight from the stored bytes: the lists build one of these for every card they show.
-QString supplierLine(const Record& r, const StoredField& last)
+TLineBuilder supplierColumns(const Record& r, const StoredField& last)
 {
     static const RecordLayout& l = SchedaFornitoreLayout();
     auto at = [](const char* name) { return StoredField(l, l.IndexOf(QLatin1String(name))); };
@@ -47,21 +47,30 @@ QString supplierLine(const Record& r, const StoredField& last)
         .Text(u"  Tel. ")
         .Field(recapito, 20)
         .Text(u"  ")
-        .Field(last)
-        .Line();
+        .Field(last);
 }
 
 } // namespace
 
-QString FornitoreLine(const Record& record)
+TLineBuilder FornitoreColumns(const Record& record)
 {
     static const StoredField note(SchedaFornitoreLayout(), SchedaFornitoreLayout().IndexOf(QStringLiteral("Note")));
-    return supplierLine(record, note);
+    return supplierColumns(record, note);
+}
+
+TLineBuilder RicontattaColumns(const Record& record)
+{
+    static const StoredField questioni(SchedaFornitoreLayout(),
+                                       SchedaFornitoreLayout().IndexOf(QStringLiteral("Questioni")));
+    return supplierColumns(record, questioni);
+}
+
+QString FornitoreLine(const Record& record)
+{
+    return FornitoreColumns(record).Line();
 }
 
 QString RicontattaLine(const Record& record)
 {
-    static const StoredField questioni(SchedaFornitoreLayout(),
-                                       SchedaFornitoreLayout().IndexOf(QStringLiteral("Questioni")));
-    return supplierLine(record, questioni);
+    return RicontattaColumns(record).Line();
 }

@@ -5,6 +5,8 @@
 
 #include "storage/RecordLayout.h"
 
+class TLineBuilder;
+
 const varnholt::RecordLayout& SchedaFornitoreLayout();
 
 // ProgramFolder() + "Fornitori.qrv"
@@ -15,3 +17,6 @@ QString FornitoriFile();
 QString FornitoreLine(const varnholt::Record& record);
 // The line of the call-back list: the same with the pending issues in place of the notes.
 QString RicontattaLine(const varnholt::Record& record);
+// Their columns, as the lists write them.
+TLineBuilder FornitoreColumns(const varnholt::Record& record);
+TLineBuilder RicontattaColumns(const varnholt::Record& record);

@@ -15,7 +15,7 @@ TListDef RicontattaForDef()
     s.caption = QStringLiteral(" Riepilogo Fornitori da ricontattare");
     s.layout = &SchedaFornitoreLayout();
     s.path = [] { return FornitoriFile(); };
-    s.line = RicontattaLine;
+    s.line = RicontattaColumns;
     static const int ricontatta = SchedaFornitoreLayout().IndexOf(QStringLiteral("Ricontatta"));
     s.rule = [](const Record& r) { return StoredFieldIs(r, ricontatta, QByteArrayLiteral("S\xEC")); };
     s.sorted = true;

@@ -43,7 +43,7 @@ TListDef FornitoriLookupDef()
         FieldFilter("Questioni", "Questioni in sospeso:"),
         FieldFilter("Note", "Note:"),
     };
-    s.line = FornitoreLine;
+    s.line = FornitoreColumns;
     s.sorted = true;
     s.itemWidth = 1600;
     s.countText = QStringLiteral("Il presente riepilogo contiene ");

@@ -120,6 +120,56 @@ QString FromCp1252(const QByteArray& bytes)
     return FromCp1252(bytes.constData(), int(bytes.size()));
 }
 
+namespace {
+
+// One character into its byte; false when it has none ('?' written).
+inline bool encodeOne(char16_t u, char& out)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        out = char(u);
+        return true;
+    }
+    const int b = byteOf(u);
+    out = b < 0 ? '?' : char(b);
+    return b >= 0;
+}
+
+} // namespace
+
+bool EncodeCp1252(const char16_t* text, qsizetype size, char* out)
+{
+    bool fits = true;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Sixteen characters at a time when they are all their own byte: below U+0100 and outside
+    // U+0080-U+009F (the characters there have other bytes or none).
+    const __m128i high = _mm_set1_epi16(short(0xFF00));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c1 = _mm_set1_epi16(0x80);
+    const __m128i c1Size = _mm_set1_epi16(0x20);
+    const __m128i minusOne = _mm_set1_epi16(-1);
+    auto ownBytes = [&](__m128i v) {
+        const __m128i latin1 = _mm_cmpeq_epi16(_mm_and_si128(v, high), zero);
+        const __m128i t = _mm_sub_epi16(v, c1);   // 0..0x1F in U+0080-U+009F
+        const __m128i inC1 = _mm_and_si128(_mm_cmpgt_epi16(t, minusOne), _mm_cmplt_epi16(t, c1Size));
+        return _mm_andnot_si128(inC1, latin1);
+    };
+    for (; i + 16 <= size; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 8));
+        if (_mm_movemask_epi8(_mm_and_si128(ownBytes(a), ownBytes(b))) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+        } else {
+            for (qsizetype k = i; k < i + 16; ++k)
+                fits = encodeOne(text[k], out[k]) && fits;
+        }
+    }
+#endif
+    for (; i < size; ++i)
+        fits = encodeOne(text[i], out[i]) && fits;
+    return fits;
+}
+
 bool FitsCp1252(const QString& text)
 {
     for (QChar c : text)

@@ -16,6 +16,10 @@ const char16_t* Cp1252Characters();
 // (FromCp1252 and the list lines use it). Only 0x80-0x9F differ from Latin-1, so runs without them
 // are widened sixteen bytes at a time.
 void DecodeCp1252(const char* bytes, qsizetype size, char16_t* out);
+// Encodes size characters at text into the size bytes at out. False when a character has no byte
+// of its own in the code page (its byte is then '?', as ToCp1252 writes it; a surrogate pair counts
+// as two characters here).
+bool EncodeCp1252(const char16_t* text, qsizetype size, char* out);
 // True when every character of text has a byte of its own in the code page.
 bool FitsCp1252(const QString& text);
 // The first character of text the code page cannot hold (both halves of a surrogate pair), or an

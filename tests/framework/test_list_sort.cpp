@@ -10,6 +10,7 @@
 
 #include "framework/LineSort.h"
 #include "framework/ListWindow.h"
+#include "text/Cp1252.h"
 #include "text/Text.h"
 
 using namespace varnholt;
@@ -55,6 +56,34 @@ void expectSameOrder(const QStringList& texts)
     for (size_t i = 0; i < lines.size(); ++i) {
         ASSERT_EQ(lines[i].text, expected.at(int(i))) << "line " << i;
         ASSERT_EQ(lines[i].position, expectedPositions[i]) << "line " << i << ": " << lines[i].text.toStdString();
+    }
+
+    // The sort prefix of a text's stored bytes is the prefix of the text.
+    for (const QString& t : texts) {
+        if (!FitsCp1252(t))
+            continue;
+        const QByteArray bytes = ToCp1252(t);
+        const TSortPrefix fromBytes = SortPrefixAZ(bytes.constData(), uint32_t(bytes.size()));
+        const TSortPrefix fromText = SortPrefixAZ(t);
+        for (int level = 0; level < TSortPrefix::kLevels; ++level)
+            ASSERT_TRUE(fromBytes.key[level] == fromText.key[level]) << t.toStdString() << " level " << level;
+    }
+
+    // A list's lines sort the same on their stored bytes (a list with a line the code page cannot
+    // hold sorts as strings), whether the prefixes were taken as the lines came or by the sort.
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "prefixes kept" : "prefixes taken by the sort");
+        TListLines stored;
+        if (kept)
+            stored.KeepSortPrefixes();
+        for (int i = 0; i < texts.size(); ++i)
+            stored.Append(texts.at(i), i);
+        stored.Sort();
+        ASSERT_EQ(stored.size(), size_t(expected.size()));
+        for (size_t i = 0; i < stored.size(); ++i) {
+            ASSERT_EQ(stored.Text(i), expected.at(int(i))) << "line " << i;
+            ASSERT_EQ(stored.Position(i), expectedPositions[i]) << "line " << i;
+        }
     }
 }
 
@@ -115,6 +144,8 @@ TEST(ListSortTest, TrickyTextsComeInTheOrderOfAStableSortByCompareTextAZ)
          {u("_x"), u("Zeta"), u("zeta"), u("0"), u("9"), u("["), u("`"), u("{"), u("~"), u("@"), u("z_"), u("Z_"),
           u(" a"), u("a ")}},
         {"beyond Latin-1", {u("€ 10"), QString(QChar(0xFFFF)), u("ÿ"), u("’"), u("‘"), u("Ÿ"), u("œ"), u("Œ")}},
+        {"the bytes 0x80-0x9F", {u("€ 10"), u("ÿ"), u("’"), u("‘"), u("Ÿ"), u("œ"), u("Œ"), u("z"), u("Z"),
+                                 QString(QChar(0x81)), u("\u00A0"), u("a€"), u("a\u0081"), u("aÿ")}},
         {"long shared beginnings",
          {padded + u("3"), padded + u("1"), padded, padded + u("10"), padded.toUpper() + u("2"),
           padded + u("1"), padded.left(150), padded + u("a"), padded + u("A")}},
