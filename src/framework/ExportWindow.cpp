@@ -452,9 +452,12 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
             rowGuess += 64;
     grid.BeginFill(count, qint64(rowGuess));
     try {
-        // One shared lock for the whole fill.
-        std::unique_ptr<TRecordScan> scan = wholeRecord ? std::make_unique<TRecordScan>(file)
-                                                        : std::make_unique<TRecordScan>(file, stretches);
+        // One shared lock for the whole fill. The file is read in this thread: copying the cells
+        // of a block takes less than reading it, so a second thread reading ahead saves little, and
+        // on a busy machine its waits for each other cost more than that.
+        std::unique_ptr<TRecordScan> scan =
+            wholeRecord ? std::make_unique<TRecordScan>(file, 0, TRecordScan::ReadAhead::Never)
+                        : std::make_unique<TRecordScan>(file, stretches);
         const QByteArray& buffer = scan->Buffer();
         Record record(layout, scan->Buffer());
         quint64 number = 0;

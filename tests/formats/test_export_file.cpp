@@ -252,7 +252,7 @@ TEST_F(ExportFileTest, AFileThatCannotGrowPastItsFirstBlockShowsTheFailureBoxAnd
 
 TEST_F(ExportFileTest, AFileCutShortWhileTheGridFillsLeavesNoRowsAndOffersNoExport)
 {
-    // Large enough to be read ahead in many blocks: the cut lands after rows were already copied.
+    // Large enough to be read in many blocks: the cut lands after rows were already copied.
     const std::vector<Stored> rows(200000, Stored{"Una riga di prova & basta", "RM", "1,00"});
     const QByteArray bytes = records(rows);
     // The computed cell of the tenth row cuts the file to cutAt bytes, as another workstation could.
