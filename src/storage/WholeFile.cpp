@@ -23,8 +23,9 @@ namespace {
 // Bytes written behind are gathered into pieces of 1 MB (copied: the caller's buffer is never
 // shared with the writing thread), each handed over whole.
 constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
-// Bytes handed over and not yet written, at most: the caller waits beyond.
-constexpr qsizetype kQueuedBytes = qsizetype(8) << 20;
+// Bytes handed over and not yet written, at most: the caller waits beyond (measured on 33 and
+// 165 MB: 2, 4 and 8 MB wrote in the same time; every MB queued is memory held).
+constexpr qsizetype kQueuedBytes = qsizetype(4) << 20;
 // Writeback is asked for every 8 MB written behind (measured on 160 MB: the commit's flush then
 // finds most of the file on the disk; every 4 MB or 16 MB gave about the same).
 constexpr qint64 kWritebackBytes = qint64(8) << 20;
