@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -170,6 +173,43 @@ inline char* entity(char* d, char c)
 }
 
 inline bool special(uchar c) { return c == '&' || c == '<' || c == '>' || c == '"'; }
+
+char* escapeBytes(char* d, const uchar* p, const uchar* e);
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same 32 bytes at a time on processors that have AVX2, then the rest as below.
+__attribute__((target("avx2"))) char* escapeBytesAvx2(char* d, const uchar* p, const uchar* e)
+{
+    const __m256i amp = _mm256_set1_epi8('&'), lt = _mm256_set1_epi8('<'), gt = _mm256_set1_epi8('>'),
+                  quot = _mm256_set1_epi8('"');
+    while (e - p >= 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        // 32 bytes stored whatever comes: the room of 6 bytes per byte left covers them.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), v);
+        const unsigned bits = unsigned(_mm256_movemask_epi8(
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, amp), _mm256_cmpeq_epi8(v, lt)),
+                            _mm256_or_si256(_mm256_cmpeq_epi8(v, gt), _mm256_cmpeq_epi8(v, quot)))));
+        if (bits == 0) {
+            p += 32;
+            d += 32;
+            continue;
+        }
+        const int k = __builtin_ctz(bits);
+        p += k;
+        d = entity(d + k, char(*p));
+        ++p;
+    }
+    return escapeBytes(d, p, e);
+}
+
+// The byte escaping of this processor, chosen once.
+char* (*const escapeBytesHere)(char*, const uchar*, const uchar*) = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? escapeBytesAvx2 : escapeBytes;
+}();
+#else
+char* (*const escapeBytesHere)(char*, const uchar*, const uchar*) = escapeBytes;
+#endif
 
 // Copies bytes of the code page to d with & < > " as entities, every other byte as it is; returns
 // the end. d has room for 6 bytes per byte and 16 bytes more. Runs without those four are copied
@@ -351,7 +391,7 @@ template <class Char> char* numberCell(char* d, bool right, const Char* b, const
     return put(d, "</td>");
 }
 
-inline char* escape(char* d, const uchar* b, const uchar* e) { return escapeBytes(d, b, e); }
+inline char* escape(char* d, const uchar* b, const uchar* e) { return escapeBytesHere(d, b, e); }
 inline char* escape(char* d, const char16_t* b, const char16_t* e) { return escapeText(d, b, e); }
 
 // One data cell of a column of this kind from its text [b, e), trimmed here; returns its end.
