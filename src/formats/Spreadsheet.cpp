@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -101,39 +104,46 @@ TSpreadsheetWriter::TSpreadsheetWriter(const QString& path) : m_path(path), m_fi
     if (!m_file.Open())
         fail("cannot create", path, m_file.Error());
     m_open = true;
-    takeBlock(0);
 }
 
 TSpreadsheetWriter::~TSpreadsheetWriter() = default;   // a file not closed is dropped, the old one kept
-
-void TSpreadsheetWriter::takeBlock(size_t bytes)
-{
-    m_block.resize(std::max(kBlockBytes + 65536, bytes));
-    m_base = m_block.data();
-    m_used = 0;
-}
 
 void TSpreadsheetWriter::flush()
 {
     if (!m_open)
         fail("file not open", m_path, 0);
-    const bool ok = m_file.Write(m_base, qsizetype(m_used));
+    m_block.truncate(qsizetype(m_used));
+    const bool ok = m_file.WriteBuffer(std::move(m_block));
+    m_block = QByteArray();
+    m_base = nullptr;
+    m_used = 0;
     m_written = m_file.BytesWritten();
     if (!ok) {
         m_open = false;
         m_file.Cancel();
         fail("write failed", m_path, m_file.Error());
     }
-    takeBlock(0);
 }
 
-char* TSpreadsheetWriter::room(size_t bytes)
+char* TSpreadsheetWriter::grow(size_t bytes)
 {
-    if (m_block.size() - m_used < bytes) {
-        // A row larger than a block: the block grows for it.
-        m_block.resize(m_used + bytes + 65536);
-        m_base = m_block.data();
+    if (m_used == 0) {
+        // A new block: room for a block of rows, or for the one row that is larger.
+        const qsizetype size = qsizetype(std::max(kBlockBytes + 65536, bytes));
+        m_block = m_file.Buffer(size);
+        m_block.resize(size);
+    } else {
+        // A row larger than what is left of the block: the block grows for it.
+        m_block.resize(qsizetype(m_used + bytes + 65536));
     }
+    m_base = m_block.data();
+    return m_base + m_used;
+}
+
+inline char* TSpreadsheetWriter::room(size_t bytes)
+{
+    if (size_t(m_block.size()) - m_used < bytes)
+        return grow(bytes);
     return m_base + m_used;
 }
 
@@ -164,20 +174,60 @@ inline char* entity(char* d, char c)
 
 inline bool special(uchar c) { return c == '&' || c == '<' || c == '>' || c == '"'; }
 
+char* escapeBytes(char* d, const uchar* p, const uchar* e);
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same 32 bytes at a time on processors that have AVX2, then the rest as below.
+__attribute__((target("avx2"))) char* escapeBytesAvx2(char* d, const uchar* p, const uchar* e)
+{
+    const __m256i amp = _mm256_set1_epi8('&'), lt = _mm256_set1_epi8('<'), gt = _mm256_set1_epi8('>'),
+                  quot = _mm256_set1_epi8('"');
+    while (e - p >= 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        // 32 bytes stored whatever comes: the room of 6 bytes per byte left covers them.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), v);
+        const unsigned bits = unsigned(_mm256_movemask_epi8(
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, amp), _mm256_cmpeq_epi8(v, lt)),
+                            _mm256_or_si256(_mm256_cmpeq_epi8(v, gt), _mm256_cmpeq_epi8(v, quot)))));
+        if (bits == 0) {
+            p += 32;
+            d += 32;
+            continue;
+        }
+        const int k = __builtin_ctz(bits);
+        p += k;
+        d = entity(d + k, char(*p));
+        ++p;
+    }
+    return escapeBytes(d, p, e);
+}
+
+// The byte escaping of this processor, chosen once.
+char* (*const escapeBytesHere)(char*, const uchar*, const uchar*) = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? escapeBytesAvx2 : escapeBytes;
+}();
+#else
+char* (*const escapeBytesHere)(char*, const uchar*, const uchar*) = escapeBytes;
+#endif
+
 // Copies bytes of the code page to d with & < > " as entities, every other byte as it is; returns
-// the end. d has room for 6 bytes per byte. Runs without those four are copied 16 bytes at a time.
+// the end. d has room for 6 bytes per byte and 16 bytes more. Runs without those four are copied
+// 16 bytes at a time.
 char* escapeBytes(char* d, const uchar* p, const uchar* e)
 {
 #if defined(__SSE2__)
     const __m128i amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<'), gt = _mm_set1_epi8('>'),
                   quot = _mm_set1_epi8('"');
+    auto hits = [&](__m128i v) {
+        return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, amp), _mm_cmpeq_epi8(v, lt)),
+                                                       _mm_or_si128(_mm_cmpeq_epi8(v, gt), _mm_cmpeq_epi8(v, quot)))));
+    };
     while (e - p >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, amp), _mm_cmpeq_epi8(v, lt)),
-                                         _mm_or_si128(_mm_cmpeq_epi8(v, gt), _mm_cmpeq_epi8(v, quot)));
         // 16 bytes stored whatever comes: the room of 6 bytes per byte left covers them.
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v);
-        const unsigned bits = unsigned(_mm_movemask_epi8(hit));
+        const unsigned bits = hits(v);
         if (bits == 0) {
             p += 16;
             d += 16;
@@ -187,6 +237,17 @@ char* escapeBytes(char* d, const uchar* p, const uchar* e)
         p += k;
         d = entity(d + k, char(*p));
         ++p;
+    }
+    // The last bytes at once when 16 bytes from p stay within p's page (the load cannot fault; the
+    // bytes past e are neither used nor kept) and none of them is one of the four. 16 bytes are
+    // stored: the room after the text covers them.
+    if (p < e && (reinterpret_cast<uintptr_t>(p) & 4095) <= 4096 - 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned rest = unsigned(e - p);
+        if ((hits(v) & ((1u << rest) - 1)) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v);
+            return d + rest;
+        }
     }
 #endif
     for (; p < e; ++p) {
@@ -330,7 +391,7 @@ template <class Char> char* numberCell(char* d, bool right, const Char* b, const
     return put(d, "</td>");
 }
 
-inline char* escape(char* d, const uchar* b, const uchar* e) { return escapeBytes(d, b, e); }
+inline char* escape(char* d, const uchar* b, const uchar* e) { return escapeBytesHere(d, b, e); }
 inline char* escape(char* d, const char16_t* b, const char16_t* e) { return escapeText(d, b, e); }
 
 // One data cell of a column of this kind from its text [b, e), trimmed here; returns its end.

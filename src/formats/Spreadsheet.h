@@ -36,10 +36,11 @@ struct TSpreadsheetColumn {
 QString SpreadsheetEscape(const QString& text);
 
 // Writes one file piece by piece. The pieces reach the disk in blocks of whole rows of about 1 MB
-// (the head with the header row at once), so no more than one block is ever held in memory. The
-// file is written whole through the checked writer: it replaces one of that name only when Close
-// finds every block and the final flush written; any failure raises ESpreadsheetError and leaves
-// the old file as it was.
+// (the head with the header row at once), each block handed to the checked writer whole, without
+// a copy, so no more than the blocks it has not written yet are ever held in memory. The file is
+// written whole through the checked writer: it replaces one of that name only when Close finds
+// every block and the final flush written; any failure raises ESpreadsheetError and leaves the old
+// file as it was.
 class TSpreadsheetWriter {
 public:
     // Starts the new file (the old one of that name stays until Close).
@@ -81,11 +82,13 @@ private:
     char* cellRoom(size_t characters);
     // Ends the cell whose closing tag ends at d.
     void endCell(char* d);
+    // Hands the block to the file; the next bytes start a new one.
     void flush();
-    // Starts an empty block with room for at least bytes.
-    void takeBlock(size_t bytes);
+    // Room for bytes more, when the block has less (a new block, or the block grown for a row
+    // larger than a block).
+    char* grow(size_t bytes);
     QString m_path;
-    std::vector<char> m_block;   // the rows not yet handed to the file
+    QByteArray m_block;          // the rows not yet handed to the file; its size is its room
     char* m_base = nullptr;      // m_block's bytes
     size_t m_used = 0;           // bytes of m_block in use
     size_t m_cell = 0;           // next column of the row being written

@@ -390,6 +390,19 @@ struct FillColumn {
     size_t bound = 0;        // the most bytes the cell can take (computed: 0)
 };
 
+// One step of the fill of a row, the cells in order: a stored field copied (after the joiner of its
+// column when it is not the column's first), then the cell ended after the column's last field; or
+// a computed cell; or an empty one (a column of no fields).
+struct FillStep {
+    enum Kind : unsigned char { Field, Computed, Empty };
+    Kind kind;
+    bool joined;     // a field after the column's first: its joiner goes before it
+    bool endsCell;   // the column's last field
+    StoredField field;
+    const std::string* joiner;
+    size_t column;   // index in def.columns
+};
+
 } // namespace
 
 void FillExportGrid(const TExportDef& def, TExportGrid& grid)
@@ -450,11 +463,26 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
     for (const FillColumn& c : columns)
         if (c.computed)
             rowGuess += 64;
+    std::vector<FillStep> steps;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const FillColumn& c = columns[i];
+        if (c.computed) {
+            steps.push_back({FillStep::Computed, false, false, StoredField(layout, 0), nullptr, i});
+            continue;
+        }
+        if (c.fields.empty())
+            steps.push_back({FillStep::Empty, false, false, StoredField(layout, 0), nullptr, i});
+        for (size_t k = 0; k < c.fields.size(); ++k)
+            steps.push_back({FillStep::Field, k > 0, k + 1 == c.fields.size(), c.fields[k], &c.joiner, i});
+    }
     grid.BeginFill(count, qint64(rowGuess));
     try {
-        // One shared lock for the whole fill.
-        std::unique_ptr<TRecordScan> scan = wholeRecord ? std::make_unique<TRecordScan>(file)
-                                                        : std::make_unique<TRecordScan>(file, stretches);
+        // One shared lock for the whole fill. The file is read in this thread: copying the cells
+        // of a block takes less than reading it, so a second thread reading ahead saves little, and
+        // on a busy machine its waits for each other cost more than that.
+        std::unique_ptr<TRecordScan> scan =
+            wholeRecord ? std::make_unique<TRecordScan>(file, 0, TRecordScan::ReadAhead::Never)
+                        : std::make_unique<TRecordScan>(file, stretches);
         const QByteArray& buffer = scan->Buffer();
         Record record(layout, scan->Buffer());
         quint64 number = 0;
@@ -476,23 +504,23 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
             char* d = grid.m_bytes.Room(rowBound);
             d = writeNumber(d, ++number);
             grid.endCell(d);
-            for (size_t i = 0; i < columns.size(); ++i) {
-                const FillColumn& c = columns[i];
-                if (c.computed) {
-                    grid.AddCell(def.columns[i].source(record));
-                    d = grid.m_bytes.Room(rowBound);
-                    continue;
-                }
-                for (size_t k = 0; k < c.fields.size(); ++k) {
-                    if (k > 0) {
-                        std::memcpy(d, c.joiner.data(), c.joiner.size());
-                        d += c.joiner.size();
+            for (const FillStep& step : steps) {
+                if (step.kind == FillStep::Field) {
+                    if (step.joined) {
+                        std::memcpy(d, step.joiner->data(), step.joiner->size());
+                        d += step.joiner->size();
                     }
-                    const QByteArrayView text = c.fields[k].Trimmed(buffer);
+                    const QByteArrayView text = step.field.Trimmed(buffer);
                     std::memcpy(d, text.data(), size_t(text.size()));
                     d += text.size();
+                    if (step.endsCell)
+                        grid.endCell(d);
+                } else if (step.kind == FillStep::Computed) {
+                    grid.AddCell(def.columns[step.column].source(record));
+                    d = grid.m_bytes.Room(rowBound);
+                } else {
+                    grid.endCell(d);
                 }
-                grid.endCell(d);
             }
         }
         scan.reset();

@@ -23,8 +23,9 @@ namespace {
 // Bytes written behind are gathered into pieces of 1 MB (copied: the caller's buffer is never
 // shared with the writing thread), each handed over whole.
 constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
-// Bytes handed over and not yet written, at most: the caller waits beyond.
-constexpr qsizetype kQueuedBytes = qsizetype(8) << 20;
+// Bytes handed over and not yet written, at most: the caller waits beyond (measured on 33 and
+// 165 MB: 2, 4 and 8 MB wrote in the same time; every MB queued is memory held).
+constexpr qsizetype kQueuedBytes = qsizetype(4) << 20;
 // Writeback is asked for every 8 MB written behind (measured on 160 MB: the commit's flush then
 // finds most of the file on the disk; every 4 MB or 16 MB gave about the same).
 constexpr qint64 kWritebackBytes = qint64(8) << 20;
@@ -39,7 +40,7 @@ struct TWholeFile::Behind {
     std::condition_variable toWriter;
     std::condition_variable toCaller;
     std::deque<QByteArray> queue;       // under mutex: pieces to write, in order
-    std::vector<QByteArray> spares;     // under mutex: written gathering pieces, kept for reuse
+    std::vector<QByteArray> spares;     // under mutex: written pieces, kept for reuse
     qsizetype queued = 0;               // under mutex: bytes in the queue and being written
     bool closing = false;               // under mutex: write what is queued, then end
     bool dropping = false;              // under mutex: end after the current piece
@@ -109,23 +110,31 @@ struct TWholeFile::Behind {
         return true;
     }
 
+    // An empty array with room for at least bytes: a written one when one is that large.
+    QByteArray spare(qsizetype bytes)
+    {
+        QByteArray next;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            for (size_t i = spares.size(); i-- > 0;)
+                if (spares[i].capacity() >= bytes) {
+                    next = std::move(spares[i]);
+                    spares.erase(spares.begin() + qsizetype(i));
+                    break;
+                }
+        }
+        if (next.capacity() < bytes)
+            next.reserve(bytes);
+        return next;
+    }
+
     // Hands over the gathered bytes, taking an empty piece for the next ones.
     bool handGathered()
     {
         if (gathering.isEmpty())
             return !failed.load(std::memory_order_acquire);
-        QByteArray next;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (!spares.empty()) {
-                next = std::move(spares.back());
-                spares.pop_back();
-            }
-        }
-        if (next.capacity() < kPieceBytes)
-            next.reserve(kPieceBytes);
         QByteArray full = std::move(gathering);
-        gathering = std::move(next);
+        gathering = spare(kPieceBytes);
         return hand(std::move(full));
     }
 
@@ -281,6 +290,45 @@ bool TWholeFile::Write(const char* data, qsizetype size)
     }
     const size_t done = WriteAll(m_fd, data, size_t(size));
     m_written += qint64(done);
+    if (done < size_t(size))
+        return fail("write failed", errno ? errno : ENOSPC);
+    return true;
+}
+
+QByteArray TWholeFile::Buffer(qsizetype bytes)
+{
+    if (m_behind)
+        return m_behind->spare(bytes);
+    QByteArray b = std::move(m_spare);
+    b.resize(0);
+    if (b.capacity() < bytes)
+        b.reserve(bytes);
+    return b;
+}
+
+bool TWholeFile::WriteBuffer(QByteArray&& bytes)
+{
+    if (m_error)
+        return false;
+    if (m_fd < 0)
+        return fail("file not open", EBADF);
+    const qsizetype size = bytes.size();
+    if (size <= 0)
+        return true;
+    if (!m_behind && m_writeBehindAllowed && m_written + size > WriteBehindBytes)
+        startBehind();
+    if (m_behind) {
+        // Bytes gathered from Write go first.
+        if (!m_behind->handGathered() || !m_behind->hand(std::move(bytes)) || behindFailed()) {
+            stopBehind(false);
+            return false;
+        }
+        m_written += size;
+        return true;
+    }
+    const size_t done = WriteAll(m_fd, bytes.constData(), size_t(size));
+    m_written += qint64(done);
+    m_spare = std::move(bytes);
     if (done < size_t(size))
         return fail("write failed", errno ? errno : ENOSPC);
     return true;

@@ -37,6 +37,13 @@ public:
     // Written behind, the bytes are copied into pieces of about 1 MB that the writing thread
     // takes: the caller may reuse its buffer at once, in pieces of any size.
     bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
+    // Writing without that copy, for a writer that fills large buffers of its own: Buffer gives an
+    // empty array with room for at least bytes (one whose bytes are already written when there is
+    // one, so its memory is in use already), WriteBuffer takes a filled array over whole, after
+    // every byte handed over before. Written behind, the array itself goes to the writing thread;
+    // else it is written at once and kept for the next Buffer.
+    QByteArray Buffer(qsizetype bytes);
+    bool WriteBuffer(QByteArray&& bytes);
     // Flushes to the disk, closes and renames over the target; false (target untouched) on failure.
     bool Commit();
     // Drops the new file; the target stays as it was.
@@ -63,6 +70,7 @@ private:
     bool m_committed = false;
     bool m_writeBehindAllowed = true;
     std::unique_ptr<Behind> m_behind;
+    QByteArray m_spare;    // written in the caller's thread: the last array handed over
 };
 
 // Writes bytes as the whole content of path through TWholeFile; false (old file kept) on failure.

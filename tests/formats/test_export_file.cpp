@@ -140,7 +140,7 @@ TEST_F(ExportFileTest, TrickyCellsAreWrittenAsThePlainWriterWritesThem)
 {
     // Specials before, at and after the 16th byte, in runs, first and last; bytes 0x80-0x9F
     // (€ … Ÿ in the code page) and control bytes inside a cell stay as they are.
-    const std::vector<Stored> rows = {
+    std::vector<Stored> rows = {
         {"  Rossi & Figli  ", "RM", " 10,00 "},
         {"\x80\x85\x9F caff\xE8 <b>\x8A\x9C</b>", "", ""},
         {"0123456789abcd&0123456789abcdef\"", " x ", "<5>"},
@@ -152,6 +152,15 @@ TEST_F(ExportFileTest, TrickyCellsAreWrittenAsThePlainWriterWritesThem)
         {"                                                  spazi", "  ", "  "},
         {"0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklm>", "MI", "0,5"},
     };
+    // One of the four at every place of a long cell (copied 16 and 32 bytes at a time where the
+    // processor can), and two side by side.
+    for (int k = 0; k < 60; ++k) {
+        QByteArray testo(60, 'x');
+        testo[k] = "&<>\""[k % 4];
+        if (k % 5 == 0 && k + 1 < 60)
+            testo[k + 1] = '&';
+        rows.push_back({testo, k % 2 ? "AB" : "", ""});
+    }
     writeFile(QStringLiteral("Prova.dat"), records(rows));
     const TExportDef s = def();
     TExportGrid grid(s);
@@ -252,7 +261,7 @@ TEST_F(ExportFileTest, AFileThatCannotGrowPastItsFirstBlockShowsTheFailureBoxAnd
 
 TEST_F(ExportFileTest, AFileCutShortWhileTheGridFillsLeavesNoRowsAndOffersNoExport)
 {
-    // Large enough to be read ahead in many blocks: the cut lands after rows were already copied.
+    // Large enough to be read in many blocks: the cut lands after rows were already copied.
     const std::vector<Stored> rows(200000, Stored{"Una riga di prova & basta", "RM", "1,00"});
     const QByteArray bytes = records(rows);
     // The computed cell of the tenth row cuts the file to cutAt bytes, as another workstation could.

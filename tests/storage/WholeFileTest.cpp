@@ -27,9 +27,9 @@ QByteArray bytesAt(qint64 at, qsizetype size)
     return b;
 }
 
-// One way of handing bytes over: raw pieces, byte arrays the caller then reuses or changes, or
-// both mixed, in pieces of the given sizes.
-enum class Hand { Raw, Arrays, Mixed };
+// One way of handing bytes over: raw pieces, byte arrays the caller then reuses or changes, arrays
+// from Buffer handed over whole, or the three in turn, in pieces of the given sizes.
+enum class Hand { Raw, Arrays, Buffers, Mixed };
 
 // Writes pieces of the sizes (cycled until total bytes) through f; the bytes meant in expected.
 // Returns the index of the first Write that failed, -1 when all succeeded.
@@ -40,9 +40,15 @@ int writePieces(TWholeFile& f, Hand hand, const std::vector<qsizetype>& sizes, q
     for (int i = 0; at < total; ++i) {
         const qsizetype size = qsizetype(qMin<qint64>(sizes[size_t(i) % sizes.size()], total - at));
         const QByteArray piece = bytesAt(at, size);
-        const bool asArray = hand == Hand::Arrays || (hand == Hand::Mixed && i % 2 == 1);
+        const bool asArray = hand == Hand::Arrays || (hand == Hand::Mixed && i % 3 == 1);
+        const bool asBuffer = hand == Hand::Buffers || (hand == Hand::Mixed && i % 3 == 2);
         bool ok;
-        if (asArray) {
+        if (asBuffer) {
+            QByteArray buffer = f.Buffer(size);
+            EXPECT_TRUE(buffer.isEmpty());
+            buffer.append(piece);
+            ok = f.WriteBuffer(std::move(buffer));
+        } else if (asArray) {
             // The caller's own array, handed over, then emptied and changed for the next piece.
             reused.resize(0);
             reused.append(piece);
@@ -87,6 +93,8 @@ TEST_F(WholeFileTest, TheCommittedFileHoldsEveryByteInOrder)
         {"64 kB arrays past the queue", Hand::Arrays, {64 << 10}, 20 * kMB},
         {"small arrays", Hand::Arrays, {3000}, 3 * kMB},
         {"one large array", Hand::Arrays, {5 * kMB}, 5 * kMB},
+        {"one byte past the start, buffers", Hand::Buffers, {64 << 10, 1}, behind + 1},
+        {"buffers past the queue", Hand::Buffers, {kMB + 65536, 100, 3 * kMB}, 25 * kMB},
     };
     for (const Case& c : cases) {
         for (bool writeBehind : {true, false}) {
@@ -120,9 +128,12 @@ TEST_F(WholeFileTest, AFailedWriteIsReportedAndTheOldFileStays)
         {"early, arrays written behind", Hand::Arrays, true, 16 * kMB, 2 * kMB + 5, "write"},
         {"early, raw written behind", Hand::Raw, true, 16 * kMB, 2 * kMB + 5, "write"},
         {"early, mixed written behind", Hand::Mixed, true, 16 * kMB, 3 * kMB, "write"},
+        {"early, buffers written behind", Hand::Buffers, true, 16 * kMB, 2 * kMB + 5, "write"},
+        {"early, buffers in the caller's thread", Hand::Buffers, false, 16 * kMB, 2 * kMB + 5, "write"},
         {"early, caller's thread", Hand::Arrays, false, 16 * kMB, 2 * kMB + 5, "write"},
         {"at the end, raw written behind", Hand::Raw, true, end, end - 3, "commit"},
         {"at the end, arrays written behind", Hand::Arrays, true, end, end - 3, nullptr},
+        {"at the end, buffers written behind", Hand::Buffers, true, end, end - 3, nullptr},
     };
     const QByteArray old = bytesAt(7, 1000);
     for (const Case& c : cases) {
