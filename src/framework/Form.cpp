@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QThreadPool>
 
 #include "platform/Dialogs.h"
 
@@ -23,6 +24,7 @@ TForm::TForm(const QString& className, QWidget* owner)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     SetProgramLocale();
     ShowLabelsAsPlainText();
+    PaintWithOneHelperThread();
 }
 
 void TForm::EnsureBuilt()
@@ -103,6 +105,15 @@ void TForm::reject()
     // Esc closes a dialog shown modally; a working window stays where it is.
     if (isModal())
         close();
+}
+
+void varnholt::PaintWithOneHelperThread()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 void SetProgramLocale()

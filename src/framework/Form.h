@@ -91,4 +91,10 @@ void SetProgramLocale();
 // setTextFormat(Qt::RichText) and keeps it. Message boxes follow the same rule.
 namespace varnholt {
 void ShowLabelsAsPlainText();
+// Qt cuts every fill of a painting taller than about a hundred lines into parts for the threads of
+// its global pool and waits for them all; on the windows' small areas the hand-overs cost more than
+// the painting (a list's two scroll bars took half a millisecond, twice what one helper thread
+// takes). Every window's creation runs it: the pool keeps one thread. The program gives the pool
+// no other work.
+void PaintWithOneHelperThread();
 }

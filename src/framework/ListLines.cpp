@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/LineSort.h"
@@ -475,6 +476,46 @@ void SortListLines(std::vector<TListLine>& lines)
     sortLines(lines, nullptr);
 }
 
+namespace {
+
+// The stretches of a record a scan needs: the line's fields and the filters', joined where less
+// than a page lies between them. Empty (whole records) when the list names no fields or the
+// stretches cover most of the record.
+std::vector<std::pair<int, int>> neededSpans(const TListDef& def, const std::vector<ActiveFilter>& filters)
+{
+    std::vector<std::pair<int, int>> spans;
+    if (def.lineFields.isEmpty())
+        return spans;
+    for (const QString& name : def.lineFields) {
+        const int index = def.layout->IndexOf(name);
+        if (index < 0)
+            throw std::logic_error("unknown line field: " + name.toStdString());
+        for (int row = 1; row <= def.layout->Field(index).rows; ++row) {
+            const StoredField f(*def.layout, index, row);
+            spans.push_back({f.Offset(), f.Offset() + f.Size()});
+        }
+    }
+    for (const ActiveFilter& f : filters)
+        spans.push_back({f.field.Offset(), f.field.Offset() + f.field.Size()});
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<int, int>> joined;
+    int covered = 0;
+    for (const auto& s : spans) {
+        if (!joined.empty() && s.first <= joined.back().second + 4096) {
+            joined.back().second = std::max(joined.back().second, s.second);
+        } else {
+            joined.push_back(s);
+        }
+    }
+    for (const auto& s : joined)
+        covered += s.second - s.first;
+    if (covered * 2 > def.layout->Size())
+        joined.clear();
+    return joined;
+}
+
+} // namespace
+
 TListLines ScanList(const TListDef& def, const QString& path, const QStringList& filterTexts)
 {
     TListLines lines;
@@ -485,9 +526,16 @@ TListLines ScanList(const TListDef& def, const QString& path, const QStringList&
     TRecordFile file(def.layout->Size());
     file.OpenOrCreate(path);
     {
-        // One shared lock and large reads for the whole scan; the filters test the stored bytes,
-        // and only the records kept are decoded (by the rule and the line builder).
-        TRecordScan scan(file);
+        // One shared lock and large reads for the whole scan (only the stretches the list needs of
+        // large records); the filters test the stored bytes, and only the records kept are decoded
+        // (by the rule and the line builder).
+        const std::vector<std::pair<int, int>> spans = neededSpans(def, filters);
+        std::optional<TRecordScan> scanned;
+        if (spans.empty())
+            scanned.emplace(file);
+        else
+            scanned.emplace(file, spans);
+        TRecordScan& scan = *scanned;
         Record record(*def.layout, scan.Buffer());
         while (scan.Next()) {
             if (!filters.empty() && !filtersHit(filters, scan.Buffer()))

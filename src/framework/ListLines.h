@@ -253,6 +253,10 @@ struct TListDef {
     // Flag lists (and extra selection): false skips a record, and so does a record the rule cannot
     // read (it throws).
     std::function<bool(const varnholt::Record&)> rule;
+    // The fields the line and the rule read, when they are few in a large record: the scan then
+    // reads only those (and the fields of the filters typed) of each record, the rest of the record
+    // left zero. Empty: whole records. A pick always reads its whole record again.
+    QStringList lineFields;
     bool sorted = false;                      // lines in CompareTextAZ order, else file order
     int itemWidth = 1600;
     QString countText;                        // "Il presente riepilogo contiene "; empty: no count label

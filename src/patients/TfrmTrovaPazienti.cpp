@@ -40,11 +40,30 @@ void write(const QString& window, const std::vector<Assign>& values)
 
 } // namespace
 
+TLineBuilder PazienteColumns(const Record& r)
+{
+    // Straight from the stored bytes: the lists build one of these for every card they show. The
+    // surname and the name share one column of 30, a blank between them.
+    static const RecordLayout& l = SchedaPazienteLayout();
+    auto at = [](const char* name) { return StoredField(l, l.IndexOf(QLatin1String(name))); };
+    static const StoredField cognome = at("Cognome"), nome = at("Nome"), recapito = at("Recapito"),
+                             codFisc = at("CodFisc"), note = at("Note");
+    TLineBuilder line(r);
+    const int surname = int(qMin<qsizetype>(cognome.Trimmed(r.Bytes()).size(), 30));
+    line.Field(cognome, surname);
+    if (surname < 30)
+        line.Text(u" ").Field(nome, 29 - surname);
+    return line.Text(u"  Tel. ")
+        .Field(recapito, 15)
+        .Text(u"  C.F. ")
+        .Field(codFisc, 16)
+        .Text(u"  Note: ")
+        .Field(note);
+}
+
 QString PazienteLine(const Record& r)
 {
-    return PadCut(surnameAndName(r), 30) + QStringLiteral("  Tel. ") + FixedCol(field(r, "Recapito"), 15) +
-           QStringLiteral("  C.F. ") + FixedCol(field(r, "CodFisc"), 16) + QStringLiteral("  Note: ") +
-           field(r, "Note");
+    return PazienteColumns(r).Line();
 }
 
 void PickPaziente(const Record& r, qint64 position, const QString& tag)
@@ -115,7 +134,9 @@ TListDef PazientiLookupDef()
         ListFilter("txtOrari", "Giorni e orari preferiti per appuntamenti:", "Orari", "effCampo03"),
         ListFilter("txtNote", "Note:", "Note", "effCampo04"),
     };
-    s.line = PazienteLine;
+    s.line = PazienteColumns;
+    s.lineFields = {QStringLiteral("Cognome"), QStringLiteral("Nome"), QStringLiteral("Recapito"),
+                    QStringLiteral("CodFisc"), QStringLiteral("Note")};
     s.sorted = false;
     s.itemWidth = 1600;
     s.countText = QStringLiteral("Il presente riepilogo contiene ");

@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -336,6 +338,12 @@ constexpr qint64 kBlockBytes = qint64(128) << 10;
 constexpr int kAheadSlots = 3;
 // How long the caller waits actively for a block before it sleeps: about the time of one read.
 constexpr int kSpins = 4000;
+// Scans of stretches: the stretches of the records gathered at once (at most about 2 MB of them),
+// and the threads that read them (this one and kept ones), each taking at least kGatherPerThread
+// records.
+constexpr qint64 kGatherBytes = qint64(2) << 20;
+constexpr int kGatherThreads = 4;
+constexpr qint64 kGatherPerThread = 128;
 
 inline void spinPause()
 {
@@ -345,6 +353,86 @@ inline void spinPause()
     std::this_thread::yield();
 #endif
 }
+
+// The threads that read the stretches of many records with the caller: made on first use and kept
+// for the program's life (starting three threads cost a list of 1,000 cards a fifth of its time).
+// One scan uses them at a time; another scan meanwhile reads all its parts itself.
+class GatherThreads {
+public:
+    static GatherThreads& Get()
+    {
+        static GatherThreads* threads = new GatherThreads(); // never destroyed: its threads wait to the end
+        return *threads;
+    }
+
+    // Runs part(0) .. part(parts - 1), part(0) in this thread, and returns when all are done.
+    void Run(int parts, const std::function<void(int)>& part)
+    {
+        std::unique_lock<std::mutex> alone(m_inUse, std::try_to_lock);
+        if (!alone.owns_lock() || parts <= 1) {
+            for (int i = 0; i < parts; ++i)
+                part(i);
+            return;
+        }
+        startThreads(parts - 1);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_part = &part;
+            m_next = 1;
+            m_parts = parts;
+            m_pending = parts - 1;
+        }
+        m_work.notify_all();
+        part(0);
+        // Parts no thread has taken yet are read here too.
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (m_next < m_parts) {
+            const int i = m_next++;
+            lock.unlock();
+            part(i);
+            lock.lock();
+            --m_pending;
+        }
+        m_done.wait(lock, [&] { return m_pending == 0; });
+        m_part = nullptr;
+        m_parts = 0;
+    }
+
+private:
+    void startThreads(int wanted)
+    {
+        while (int(m_threads.size()) < wanted) {
+            try {
+                m_threads.emplace_back([this] { serve(); });
+            } catch (const std::system_error&) {
+                return; // fewer threads: the caller reads the rest
+            }
+        }
+    }
+    void serve()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_work.wait(lock, [&] { return m_next < m_parts; });
+            const int i = m_next++;
+            const std::function<void(int)>* part = m_part;
+            lock.unlock();
+            (*part)(i);
+            lock.lock();
+            if (--m_pending == 0)
+                m_done.notify_one();
+        }
+    }
+    std::mutex m_inUse;
+    std::mutex m_mutex;
+    std::condition_variable m_work;
+    std::condition_variable m_done;
+    const std::function<void(int)>* m_part = nullptr;
+    int m_next = 0;
+    int m_parts = 0;
+    int m_pending = 0;
+    std::vector<std::thread> m_threads;
+};
 
 } // namespace
 
@@ -475,6 +563,8 @@ TRecordScan::TRecordScan(TRecordFile& file, const std::vector<std::pair<int, int
             fail("invalid span", m_file.m_path, 0);
     if (m_spans.empty())
         m_spans.push_back({0, m_recordSize});
+    for (const auto& sp : m_spans)
+        m_spanBytes += sp.second - sp.first;
     lockAndCount();
 }
 
@@ -544,18 +634,73 @@ void TRecordScan::takeBlock()
         fail(slot.error ? "read failed" : "read beyond the last record", m_file.m_path, slot.error);
 }
 
-void TRecordScan::readSpans()
+void TRecordScan::gatherSpans()
 {
     if (m_position > std::numeric_limits<off_t>::max() / m_recordSize - 1)
         fail("invalid position", m_file.m_path, 0);
-    char* record = m_view.data();
-    for (const auto& s : m_spans) {
-        const size_t want = size_t(s.second - s.first);
-        const size_t got = ReadAll(m_file.m_fd, record + s.first, want, off_t(m_position) * m_recordSize + s.first);
-        if (got < want) {
-            const int err = errno;
-            fail(err ? "read failed" : "read beyond the last record", m_file.m_path, err);
+    const qint64 first = m_position;
+    const qint64 records = qMin(m_count - first, qMax<qint64>(1, kGatherBytes / qMax(1, m_spanBytes)));
+    m_gathered.resize(size_t(records) * size_t(m_spanBytes));
+    m_gatherFirst = first;
+    m_gatherCount = records;
+    m_gatherFailed = -1;
+    m_gatherError = 0;
+
+    // Each part of the records is read by its own thread (the first by this one); a part stops at
+    // its first short read.
+    struct Part {
+        qint64 from = 0, to = 0;
+        qint64 failed = -1;
+        int error = 0;
+    };
+    const int fd = m_file.m_fd;
+    const int recordSize = m_recordSize;
+    const int spanBytes = m_spanBytes;
+    const std::vector<std::pair<int, int>>& spans = m_spans;
+    char* const into = m_gathered.data();
+    auto read = [&](Part& part) {
+        for (qint64 r = part.from; r < part.to; ++r) {
+            char* out = into + size_t(r - first) * size_t(spanBytes);
+            const off_t at = off_t(r) * recordSize;
+            for (const auto& sp : spans) {
+                const size_t want = size_t(sp.second - sp.first);
+                if (ReadAll(fd, out, want, at + sp.first) < want) {
+                    part.failed = r;
+                    part.error = errno;
+                    return;
+                }
+                out += want;
+            }
         }
+    };
+    const unsigned processors = qMax(1u, std::thread::hardware_concurrency());
+    int threads = int(qMin<qint64>(qMin<qint64>(kGatherThreads, processors), records / kGatherPerThread));
+    threads = qMax(1, threads);
+    std::vector<Part> parts(static_cast<size_t>(threads));
+    for (int t = 0; t < threads; ++t) {
+        parts[size_t(t)].from = first + records * t / threads;
+        parts[size_t(t)].to = first + records * (t + 1) / threads;
+    }
+    GatherThreads::Get().Run(threads, [&](int t) { read(parts[size_t(t)]); });
+    for (const Part& part : parts)
+        if (part.failed >= 0) {
+            m_gatherFailed = part.failed;
+            m_gatherError = part.error;
+            break;
+        }
+}
+
+void TRecordScan::readSpans()
+{
+    if (m_position >= m_gatherFirst + m_gatherCount)
+        gatherSpans();
+    if (m_gatherFailed >= 0 && m_position >= m_gatherFailed)
+        fail(m_gatherError ? "read failed" : "read beyond the last record", m_file.m_path, m_gatherError);
+    const char* in = m_gathered.data() + size_t(m_position - m_gatherFirst) * size_t(m_spanBytes);
+    char* record = m_view.data();
+    for (const auto& sp : m_spans) {
+        std::memcpy(record + sp.first, in, size_t(sp.second - sp.first));
+        in += sp.second - sp.first;
     }
 }
 

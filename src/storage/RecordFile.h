@@ -103,7 +103,9 @@ public:
     // is still in the processor's cache when the caller reads it.
     explicit TRecordScan(TRecordFile& file, qint64 blockBytes = 0, ReadAhead readAhead = ReadAhead::Auto);
     // Reads only the stretches [from, end) of each record into their places of Buffer() (the rest
-    // stays zero): for scans that need a few fields of large records. Same lock and checks.
+    // stays zero): for scans that need a few fields of large records. Same lock and checks. The
+    // stretches of many records are read together, by a few threads at once (one call per stretch
+    // costs more in the system than the bytes it copies).
     TRecordScan(TRecordFile& file, const std::vector<std::pair<int, int>>& spans);
     ~TRecordScan();
     TRecordScan(const TRecordScan&) = delete;
@@ -126,6 +128,7 @@ private:
     void readBlock();
     void takeBlock();
     void readSpans();
+    void gatherSpans();
     TRecordFile& m_file;
     int m_recordSize;
     qint64 m_count = 0;
@@ -139,6 +142,12 @@ private:
     std::string m_failure;                      // the error of a failed read, raised again by Next
     QByteArray m_view;
     std::vector<std::pair<int, int>> m_spans;   // span mode when not empty
+    int m_spanBytes = 0;                        // the stretches of one record together
+    std::vector<char> m_gathered;               // span mode: the stretches of m_gatherCount records
+    qint64 m_gatherFirst = 0;
+    qint64 m_gatherCount = 0;
+    qint64 m_gatherFailed = -1;                 // the first record of them not read (-1: none)
+    int m_gatherError = 0;
     std::unique_ptr<Ahead> m_ahead;
     bool m_locked = false;
 };

@@ -213,6 +213,38 @@ TEST_F(LookupPazientiTest, LinesHaveFixedColumnsAndStayInFileOrder)
     EXPECT_EQ(Ctl<QLabel>(f.get(), QStringLiteral("lblConta"))->text(), QStringLiteral("0"));
 }
 
+// The surname and the name share one column of 30 characters at every length of either, and the
+// lines, written from the stored bytes of the few fields the list reads, hold what the card holds.
+TEST_F(LookupPazientiTest, TheSurnameAndTheNameShareTheirColumnAtEveryLength)
+{
+    const QString a = QStringLiteral("Abcdefghijklmnopqrstuvwxyzabcdefghij");
+    struct Case { QString surname, name, column; };
+    const std::vector<Case> cases = {
+        {a.left(28), QStringLiteral("Anna"), a.left(28) + QStringLiteral(" A")},
+        {a.left(29), QStringLiteral("Anna"), a.left(29) + QStringLiteral(" ")},
+        {a.left(30), QStringLiteral("Anna"), a.left(30)},
+        {a.left(31), QStringLiteral("Anna"), a.left(30)},
+        {QStringLiteral("  D'Alò  "), QString::fromUtf8(" Niccolò € "), QString::fromUtf8("D'Alò Niccolò €") + QString(15, QLatin1Char(' '))},
+        {QString(), QString(), QString(30, QLatin1Char(' '))},
+    };
+    std::vector<Fields> rows;
+    for (const Case& c : cases) {
+        Fields f = kRossi;   // every other field filled, as a kept card is
+        f[QStringLiteral("Cognome")] = c.surname;
+        f[QStringLiteral("Nome")] = c.name;
+        rows.push_back(f);
+    }
+    writeFile(QStringLiteral("Pazienti.qrv"), patientRecords(rows));
+    std::unique_ptr<TfrmTrovaPazienti> f(open());
+    search(f.get(), {});
+    const QStringList got = lines(f.get());
+    ASSERT_EQ(got.size(), qsizetype(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(got[qsizetype(i)], cases[i].column + QStringLiteral("  Tel. 333 1234567    ") +
+                                         QStringLiteral("  C.F. RSSMRA70A01H501U  Note: allergico"))
+            << i;
+}
+
 TEST_F(LookupPazientiTest, FiltersMatchAsTypedIgnoringTheCaseOfAToZ)
 {
     writeFile(QStringLiteral("Pazienti.qrv"), patientRecords({kRossi, kBianchi, kVerdi}));

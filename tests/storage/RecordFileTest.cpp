@@ -557,3 +557,55 @@ TEST_F(RecordFileTest, AFileCutShortDuringAScanIsAnErrorNotAShortList)
     ASSERT_EQ(::truncate(QFile::encodeName(file()).constData(), kSize), 0);
     EXPECT_THROW(scan.Next(), EArchiveError);
 }
+
+// A scan of stretches reads them of every record, in order, whether the records are few (read in
+// this thread), many (read by several threads at once) or more than are gathered at one time, and
+// the rest of each record stays zero.
+TEST_F(RecordFileTest, AScanOfStretchesReadsThemOfEveryRecord)
+{
+    for (const int records : {0, 1, 2, 255, 256, 1000, 900000}) {
+        SCOPED_TRACE(records);
+        QByteArray content;
+        content.reserve(qsizetype(records) * kSize);
+        for (int i = 0; i < records; ++i)
+            content += QByteArray::number(i).rightJustified(kSize, '0');
+        setBytes(content);
+        TRecordFile f(kSize);
+        f.OpenOrCreate(file());
+        TRecordScan scan(f, {{0, 2}, {5, 8}});
+        ASSERT_EQ(scan.Count(), records);
+        int i = 0;
+        while (scan.Next()) {
+            ASSERT_EQ(scan.Position(), i);
+            QByteArray expected = content.mid(qsizetype(i) * kSize, kSize);
+            expected.replace(2, 3, QByteArray(3, '\0'));
+            ASSERT_EQ(scan.Buffer(), expected) << i;
+            ++i;
+        }
+        EXPECT_EQ(i, records);
+        EXPECT_FALSE(scan.Next());
+    }
+}
+
+TEST_F(RecordFileTest, AFileCutShortBeforeAScanOfStretchesReadsIsAnErrorAtTheFirstMissingRecord)
+{
+    QByteArray content;
+    for (int i = 0; i < 600; ++i)
+        content += QByteArray::number(i).rightJustified(kSize, '0');
+    setBytes(content);
+    TRecordFile f(kSize);
+    f.OpenOrCreate(file());
+    TRecordScan scan(f, {{0, 8}});
+    ASSERT_EQ(::truncate(QFile::encodeName(file()).constData(), 400 * kSize + 3), 0);
+    int read = 0;
+    try {
+        while (scan.Next()) {
+            ASSERT_EQ(scan.Buffer(), content.mid(qsizetype(read) * kSize, kSize));
+            ++read;
+        }
+        ADD_FAILURE() << "the scan ended as if the file were whole";
+    } catch (const EArchiveError&) {
+    }
+    EXPECT_EQ(read, 400);
+    EXPECT_THROW(scan.Next(), EArchiveError);
+}
