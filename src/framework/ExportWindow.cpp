@@ -2,15 +2,14 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #include <algorithm>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "framework/LineSort.h"
 #include "framework/Theme.h"
 #include "platform/Dialogs.h"
+#include "platform/Heap.h"
 #include "text/Cp1252.h"
 #include "storage/Messages.h"
 #include "storage/RecordFile.h"
@@ -57,95 +57,31 @@ TExportColumn AmountColumn(TExportColumn column)
 
 namespace {
 
-// Blocks from this size on are mappings of their own, in pages of 2 MB where the system has them.
-constexpr size_t kMapFrom = size_t(4) << 20;
-constexpr size_t kHugePage = size_t(2) << 20;
-
-size_t roundToHugePages(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
-
-char* mapBytes(size_t bytes)
-{
-#if defined(__linux__)
-    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED)
-        throw std::bad_alloc();
-#if defined(MADV_HUGEPAGE)
-    ::madvise(p, bytes, MADV_HUGEPAGE);   // a hint: refused, the block keeps small pages
-#endif
-    return static_cast<char*>(p);
-#else
-    (void)bytes;
-    return nullptr;
-#endif
-}
+constexpr size_t kBlockBytes = size_t(2) << 20;
 
 } // namespace
 
-void TExportBytes::release()
+void TExportBytes::Clear()
 {
-#if defined(__linux__)
-    if (m_mapped)
-        ::munmap(m_data, m_capacity);
-    else
-#endif
-        std::free(m_data);
-    m_data = nullptr;
-    m_size = m_capacity = 0;
-    m_mapped = false;
-}
-
-void TExportBytes::Reset(size_t bytes)
-{
-    release();
-    if (bytes == 0)
-        return;
-#if defined(__linux__)
-    if (bytes >= kMapFrom) {
-        m_capacity = roundToHugePages(bytes);
-        m_data = mapBytes(m_capacity);
-        m_mapped = true;
-        return;
-    }
-#endif
-    m_data = static_cast<char*>(std::malloc(bytes));
-    if (!m_data)
-        throw std::bad_alloc();
-    m_capacity = bytes;
+    for (const Block& b : m_blocks)
+        FreeLarge(b.data, b.size);
+    m_blocks.clear();
+    m_row = m_end = m_limit = nullptr;
 }
 
 void TExportBytes::grow(size_t bytes)
 {
-    const size_t wanted = std::max(m_capacity * 2, m_size + bytes);
-#if defined(__linux__)
-    if (m_mapped) {
-        const size_t capacity = roundToHugePages(wanted);
-        void* p = ::mremap(m_data, m_capacity, capacity, MREMAP_MAYMOVE);
-        if (p == MAP_FAILED)
-            throw std::bad_alloc();
-#if defined(MADV_HUGEPAGE)
-        ::madvise(p, capacity, MADV_HUGEPAGE);
-#endif
-        m_data = static_cast<char*>(p);
-        m_capacity = capacity;
-        return;
-    }
-    if (wanted >= kMapFrom) {
-        const size_t capacity = roundToHugePages(wanted);
-        char* p = mapBytes(capacity);
-        if (m_size)
-            std::memcpy(p, m_data, m_size);
-        std::free(m_data);
-        m_data = p;
-        m_capacity = capacity;
-        m_mapped = true;
-        return;
-    }
-#endif
-    char* p = static_cast<char*>(std::realloc(m_data, std::max<size_t>(wanted, 4096)));
-    if (!p)
-        throw std::bad_alloc();
-    m_data = p;
-    m_capacity = std::max<size_t>(wanted, 4096);
+    // The row begun so far moves with it, so its cells stay together.
+    const size_t row = m_row ? size_t(m_end - m_row) : 0;
+    const size_t size = LargeBlockSize(std::max(kBlockBytes, row + bytes));
+    m_blocks.reserve(m_blocks.size() + 1);   // no block to lose if this throws
+    char* data = static_cast<char*>(AllocateLarge(size));
+    m_blocks.push_back({data, size});
+    if (row)
+        std::memcpy(data, m_row, row);
+    m_row = data;
+    m_end = data + row;
+    m_limit = data + size;
 }
 
 // ---- Grid ---------------------------------------------------------------------------------------
@@ -219,8 +155,8 @@ QString TExportGrid::Cell(int row, int column) const
         if (it != m_edits.constEnd())
             return it.value();
     }
-    const size_t begin = cellBegin(row, column);
-    return FromCp1252(m_bytes.Data() + begin, int(cellEnd(row, column) - begin));
+    const char* begin = cellBegin(row, column);
+    return FromCp1252(begin, int(cellEnd(row, column) - begin));
 }
 
 void TExportGrid::SetCell(int row, int column, const QString& text)
@@ -235,28 +171,30 @@ void TExportGrid::SetCell(int row, int column, const QString& text)
 void TExportGrid::Clear()
 {
     beginResetModel();
-    m_bytes.Reset(0);
+    m_bytes.Clear();
     m_rowBegin.clear();
     m_cellEnd.clear();
     m_edits.clear();
     endResetModel();
 }
 
-void TExportGrid::BeginFill(qint64 expectedRows, qint64 rowBytesBound)
+void TExportGrid::BeginFill(qint64 expectedRows)
 {
     beginResetModel();
     m_rowBegin.clear();
     m_cellEnd.clear();
     m_edits.clear();
-    // Room reserved once (untouched room costs nothing), so the cells are never copied to grow.
-    constexpr qint64 kMaxReserve = qint64(1) << 30;
+    m_bytes.Clear();
     const qint64 rows = qMax<qint64>(expectedRows, 0);
-    m_bytes.Reset(size_t(qBound<qint64>(4096, rows * qMax<qint64>(rowBytesBound, 0), kMaxReserve)));
     m_rowBegin.reserve(size_t(rows));
     m_cellEnd.reserve(size_t(rows) * size_t(m_names.size()));
 }
 
-void TExportGrid::BeginRow() { m_rowBegin.push_back(m_bytes.Size()); }
+void TExportGrid::BeginRow()
+{
+    m_bytes.BeginRow();
+    m_rowBegin.push_back(m_bytes.RowBegin());
+}
 
 void TExportGrid::AddCellBytes(const char* bytes, qsizetype size)
 {
@@ -276,9 +214,11 @@ void TExportGrid::AddCell(const QString& text)
 
 void TExportGrid::EndRow()
 {
+    // The row's place once its cells are all in (a cell added may have moved it to a new block).
+    m_rowBegin.back() = m_bytes.RowBegin();
     // Missing cells are empty.
     while (qint64(m_cellEnd.size()) < qint64(m_rowBegin.size()) * m_names.size())
-        m_cellEnd.push_back(quint32(m_bytes.Size() - m_rowBegin.back()));
+        m_cellEnd.push_back(quint32(m_bytes.End() - m_bytes.RowBegin()));
 }
 
 void TExportGrid::EndFill() { endResetModel(); }
@@ -306,7 +246,7 @@ void TExportGrid::WriteRows(TSpreadsheetWriter& writer, const std::vector<int>& 
                 edited = edited || m_edits.contains(key(r, c));
         if (!edited) {
             // The row's cells straight from their bytes.
-            const char* row = m_bytes.Data() + m_rowBegin[size_t(r)];
+            const char* row = m_rowBegin[size_t(r)];
             const quint32* ends = m_cellEnd.data() + key(r, 0);
             for (size_t i = 0; i < columns.size(); ++i) {
                 const int c = columns[i];
@@ -322,8 +262,8 @@ void TExportGrid::WriteRows(TSpreadsheetWriter& writer, const std::vector<int>& 
                 writer.Cell(it.value());
                 continue;
             }
-            const size_t begin = cellBegin(r, c);
-            writer.CellBytes(m_bytes.Data() + begin, qsizetype(cellEnd(r, c) - begin));
+            const char* begin = cellBegin(r, c);
+            writer.CellBytes(begin, qsizetype(cellEnd(r, c) - begin));
         }
         writer.EndRow();
     }
@@ -343,7 +283,7 @@ void TExportGrid::SortRows(int column)
     }
     const std::vector<uint32_t> order = SortedOrderAZ(pointers);
     const size_t n = size_t(m_names.size());
-    std::vector<size_t> rowBegin(count);
+    std::vector<const char*> rowBegin(count);
     std::vector<quint32> cellEnd(count * n);
     QHash<qint64, QString> edits;
     for (size_t i = 0; i < count; ++i) {
@@ -458,11 +398,6 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
     size_t rowBound = 20;
     for (const FillColumn& c : columns)
         rowBound += c.bound;
-    // Computed cells are seldom long: their room is a guess, and grows when a cell needs more.
-    size_t rowGuess = rowBound;
-    for (const FillColumn& c : columns)
-        if (c.computed)
-            rowGuess += 64;
     std::vector<FillStep> steps;
     for (size_t i = 0; i < columns.size(); ++i) {
         const FillColumn& c = columns[i];
@@ -475,7 +410,7 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
         for (size_t k = 0; k < c.fields.size(); ++k)
             steps.push_back({FillStep::Field, k > 0, k + 1 == c.fields.size(), c.fields[k], &c.joiner, i});
     }
-    grid.BeginFill(count, qint64(rowGuess));
+    grid.BeginFill(count);
     try {
         // One shared lock for the whole fill. The file is read in this thread: copying the cells
         // of a block takes less than reading it, so a second thread reading ahead saves little, and
@@ -522,6 +457,7 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
                     grid.endCell(d);
                 }
             }
+            grid.EndRow();
         }
         scan.reset();
         file.Close();
@@ -569,6 +505,96 @@ void WriteExportFile(const TExportDef& def, const TExportGrid& grid, const QStri
 
 // ---- Window -------------------------------------------------------------------------------------
 
+namespace {
+
+// Paints a cell as the style paints it, from the part of its text that can show. The style lays a
+// cell's whole text out several times to draw it (wrapped at its words, elided at the right), so a
+// long text costs what it holds rather than what shows. Here the characters well past the cell's
+// right edge are left out first: the text is cut once its first characters, counted at three
+// quarters of their width, are two widest characters wider than the cell, and past a blank
+// followed by a next word, so the first line breaks where it did and a second line follows as
+// before. Only left-aligned cells of characters of the code page are cut (no control character,
+// no soft hyphen, whose width depends on the place); any other cell is drawn from its whole text.
+class TCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        shorten(opt);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    }
+
+private:
+    void shorten(QStyleOptionViewItem& opt) const
+    {
+        if (opt.textElideMode != Qt::ElideRight || opt.direction != Qt::LeftToRight ||
+            (opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) ||
+            (opt.displayAlignment & Qt::AlignHorizontal_Mask & ~(Qt::AlignLeft | Qt::AlignLeading)))
+            return;
+        const QString& text = opt.text;
+        if (text.size() < 16)
+            return;
+        widths(opt.font);
+        const qreal needed = opt.rect.width() + 2 * m_widest;
+        qreal width = 0;
+        bool blank = false;   // a blank seen once the width was reached
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            int byte = c;
+            if (c > 0xFF || (c >= 0x80 && c < 0xA0)) {
+                const char b = ToCp1252Char(QChar(c));
+                if (b == '?' && c != u'?')
+                    return;
+                byte = uchar(b);
+            }
+            if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
+                byte == 0x9D || byte == 0xAD)
+                return;
+            if (width > needed) {
+                if (byte == 0x20) {
+                    blank = true;
+                } else if (blank) {
+                    opt.text.truncate(i + 1);
+                    return;
+                }
+                continue;
+            }
+            width += 0.75 * advance(byte);
+        }
+    }
+
+    // The widths of the code page's characters in the font, measured as they are first met.
+    void widths(const QFont& font) const
+    {
+        if (m_metrics && m_font == font)
+            return;
+        m_font = font;
+        m_metrics = std::make_unique<QFontMetricsF>(font);
+        m_widest = m_metrics->maxWidth();
+        std::fill(std::begin(m_advance), std::end(m_advance), qreal(-1));
+    }
+    qreal advance(int byte) const
+    {
+        qreal& a = m_advance[byte];
+        if (a < 0) {
+            const char b = char(byte);
+            a = m_metrics->horizontalAdvance(FromCp1252(&b, 1));
+        }
+        return a;
+    }
+    mutable QFont m_font;
+    mutable std::unique_ptr<QFontMetricsF> m_metrics;
+    mutable qreal m_widest = 0;
+    mutable qreal m_advance[256];
+};
+
+} // namespace
+
 TExportWindow::TExportWindow(const QString& className, TExportDef def, QWidget* owner)
     : TForm(className, owner), m_def(std::move(def))
 {
@@ -601,6 +627,7 @@ void TExportWindow::BuildContent()
     grdRecords = new QTableView(this);
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
     grdRecords->setModel(m_grid);
+    grdRecords->setItemDelegate(new TCellDelegate(grdRecords));
     grdRecords->setAlternatingRowColors(true);
     grdRecords->verticalHeader()->hide();
     grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
