@@ -12,6 +12,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +71,14 @@ void TExportBytes::Clear()
         FreeLarge(b.data, b.size);
     m_blocks.clear();
     m_row = m_end = m_limit = nullptr;
+}
+
+void TExportBytes::Adopt(TExportBytes& other)
+{
+    m_blocks.reserve(m_blocks.size() + other.m_blocks.size());
+    m_blocks.insert(m_blocks.end(), other.m_blocks.begin(), other.m_blocks.end());
+    other.m_blocks.clear();
+    other.m_row = other.m_end = other.m_limit = nullptr;
 }
 
 void TExportBytes::grow(size_t bytes)
@@ -345,6 +357,187 @@ struct FillStep {
 
 } // namespace
 
+namespace {
+
+// Copies the cells of a record whose cells all come from its fields into bytes: the number, then
+// the steps. Returns where the row begins; its cell ends go to cellEnd, one per grid column.
+inline const char* copyRow(TExportBytes& bytes, quint32* cellEnd, const QByteArray& record, quint64 number,
+                           const std::vector<FillStep>& steps, size_t rowBound)
+{
+    bytes.BeginRow();
+    char* d = bytes.Room(rowBound);
+    const char* row = d;
+    d = writeNumber(d, number);
+    *cellEnd++ = quint32(d - row);
+    for (const FillStep& step : steps) {
+        if (step.kind == FillStep::Field) {
+            if (step.joined) {
+                std::memcpy(d, step.joiner->data(), step.joiner->size());
+                d += step.joiner->size();
+            }
+            const QByteArrayView text = step.field.Trimmed(record);
+            std::memcpy(d, text.data(), size_t(text.size()));
+            d += text.size();
+            if (!step.endsCell)
+                continue;
+        }
+        *cellEnd++ = quint32(d - row);
+    }
+    bytes.Take(d);
+    return row;
+}
+
+// The fill of a large file whose cells all come from fields, in two threads: this one reads the
+// file in chunks of about 2 MB into a ring of four, and the chunks read are copied into rows by
+// whichever thread takes them first, in order. The helper copies while this thread reads; when
+// it is slow to come (a busy machine), this thread copies a chunk itself rather than wait for its
+// slot, so it never waits for more than the copy of one chunk. The rows of each chunk are written
+// in their places of the grid's lists (a record is a row, every row has its cells).
+struct TSplitFill {
+    static constexpr qint64 kChunkBytes = qint64(2) << 20;
+    static constexpr int kSlots = 3;
+
+    // rowBegin: count places, cellEnd: count times columns places.
+    TSplitFill(TRecordFile& file, qint64 count, const std::vector<FillStep>& steps, size_t rowBound,
+               const char** rowBegin, quint32* cellEnd, size_t columns)
+        : file(file), recordSize(file.RecordSize()), count(count), steps(steps), rowBound(rowBound),
+          rowBegin(rowBegin), cellEnd(cellEnd), columns(columns)
+    {
+        perChunk = qMax<qint64>(1, kChunkBytes / recordSize);
+        chunks = (count + perChunk - 1) / perChunk;
+        done.assign(size_t(chunks), 0);
+        slotBytes = size_t(perChunk) * size_t(recordSize);
+        for (char*& slot : ring)
+            slot = static_cast<char*>(AllocateLarge(slotBytes));
+    }
+    ~TSplitFill()
+    {
+        stopHelper();
+        for (char* slot : ring)
+            if (slot)
+                FreeLarge(slot, slotBytes);
+    }
+
+    // Reads and copies every chunk; the main thread's rows go into bytes.
+    void Run(TExportBytes& bytes)
+    {
+        try {
+            helper = std::thread([this] { help(); });
+        } catch (const std::exception&) {
+            // no thread: every chunk is copied here
+        }
+        std::unique_lock<std::mutex> lock(mutex);
+        for (qint64 k = 0; k < chunks; ++k) {
+            if (k >= kSlots) {
+                const qint64 previous = k - kSlots;
+                while (claimed <= previous)
+                    copyClaimed(lock, bytes);
+                toMain.wait(lock, [&] { return done[size_t(previous)] != 0; });
+                throwHelperFailure();
+            }
+            lock.unlock();
+            const qint64 first = k * perChunk;
+            file.ReadBlockAt(first, qMin(perChunk, count - first), ring[k % kSlots]);
+            lock.lock();
+            read = k + 1;
+            toHelper.notify_one();
+        }
+        while (claimed < chunks)
+            copyClaimed(lock, bytes);
+        toMain.wait(lock, [&] { return std::all_of(done.begin(), done.end(), [](unsigned char d) { return d != 0; }); });
+        throwHelperFailure();
+        lock.unlock();
+        stopHelper();
+    }
+
+    TRecordFile& file;
+    const int recordSize;
+    const qint64 count;
+    const std::vector<FillStep>& steps;
+    const size_t rowBound;
+    qint64 perChunk = 1;
+    qint64 chunks = 0;
+    size_t slotBytes = 0;
+    char* ring[kSlots] = {};
+    const char** const rowBegin;
+    quint32* const cellEnd;
+    const size_t columns;
+    TExportBytes helperBytes;     // the rows the helper copied
+
+private:
+    // Copies the next chunk claimed in order; called and returning with the lock held.
+    void copyClaimed(std::unique_lock<std::mutex>& lock, TExportBytes& bytes)
+    {
+        const qint64 c = claimed++;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            copy(c, bytes);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        done[size_t(c)] = 1;
+        if (failure && !helperFailure)
+            helperFailure = failure;
+        toMain.notify_one();
+    }
+
+    void copy(qint64 c, TExportBytes& bytes)
+    {
+        const qint64 first = c * perChunk;
+        const qint64 n = qMin(perChunk, count - first);
+        const char* slot = ring[c % kSlots];
+        for (qint64 i = 0; i < n; ++i) {
+            const QByteArray record = QByteArray::fromRawData(slot + i * recordSize, recordSize);
+            const qint64 row = first + i;
+            rowBegin[row] = copyRow(bytes, cellEnd + size_t(row) * columns, record, quint64(row + 1), steps, rowBound);
+        }
+    }
+
+    void help()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            toHelper.wait(lock, [&] { return stop || claimed < read; });
+            if (stop)
+                return;
+            copyClaimed(lock, helperBytes);
+        }
+    }
+
+    void throwHelperFailure()
+    {
+        if (helperFailure)
+            std::rethrow_exception(helperFailure);
+    }
+
+    void stopHelper()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+        }
+        toHelper.notify_one();
+        if (helper.joinable())
+            helper.join();
+    }
+
+    std::mutex mutex;
+    std::condition_variable toHelper, toMain;
+    qint64 read = 0;      // under mutex: chunks read
+    qint64 claimed = 0;   // under mutex: chunks taken for copying, in order
+    std::vector<unsigned char> done;   // under mutex: per chunk, copied
+    bool stop = false;    // under mutex
+    std::exception_ptr helperFailure;  // under mutex: a copy that failed
+    std::thread helper;
+};
+
+// Files from this size on whose cells all come from fields are filled in two threads.
+constexpr qint64 kSplitFromBytes = qint64(8) << 20;
+
+} // namespace
+
 void FillExportGrid(const TExportDef& def, TExportGrid& grid)
 {
     grid.Clear();
@@ -410,11 +603,39 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
         for (size_t k = 0; k < c.fields.size(); ++k)
             steps.push_back({FillStep::Field, k > 0, k + 1 == c.fields.size(), c.fields[k], &c.joiner, i});
     }
+    const bool fromFields = !def.select && std::none_of(columns.begin(), columns.end(),
+                                                         [](const FillColumn& c) { return c.computed; });
+    if (fromFields && layout.Size() < kLargeRecord && count * layout.Size() >= kSplitFromBytes) {
+        grid.BeginFill(count);
+        try {
+            // The scan takes the shared lock for the whole fill, and the count under it; the
+            // chunks are read through the file under that lock.
+            TRecordScan locked(file, 0, TRecordScan::ReadAhead::Never);
+            const qint64 rows = locked.Count();
+            const size_t cells = size_t(grid.m_names.size());
+            grid.m_rowBegin.resize(size_t(rows));
+            grid.m_cellEnd.resize(size_t(rows) * cells);
+            TSplitFill split(file, rows, steps, rowBound, grid.m_rowBegin.data(), grid.m_cellEnd.data(), cells);
+            split.Run(grid.m_bytes);
+            grid.m_bytes.Adopt(split.helperBytes);
+        } catch (...) {
+            grid.m_rowBegin.clear();   // rows not filled: none is shown
+            grid.m_cellEnd.clear();
+            grid.EndFill();
+            grid.Clear();
+            throw;
+        }
+        file.Close();
+        grid.EndFill();
+        if (!def.sortColumn.isEmpty())
+            grid.SortRows(grid.ColumnOf(def.sortColumn));
+        return;
+    }
     grid.BeginFill(count);
     try {
-        // One shared lock for the whole fill. The file is read in this thread: copying the cells
-        // of a block takes less than reading it, so a second thread reading ahead saves little, and
-        // on a busy machine its waits for each other cost more than that.
+        // One shared lock for the whole fill. A selection or computed cells run user code, which
+        // stays in this thread: the file is read here too (a second thread only reading ahead saved
+        // little, and on a busy machine its waits for each other cost more than that).
         std::unique_ptr<TRecordScan> scan =
             wholeRecord ? std::make_unique<TRecordScan>(file, 0, TRecordScan::ReadAhead::Never)
                         : std::make_unique<TRecordScan>(file, stretches);

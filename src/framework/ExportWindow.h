@@ -90,6 +90,8 @@ public:
     void Take(char* end) { m_end = end; }
     const char* RowBegin() const { return m_row; }
     const char* End() const { return m_end; }
+    // Takes the blocks of other over (their bytes stay where they are); other is left empty.
+    void Adopt(TExportBytes& other);
 
 private:
     void grow(size_t bytes);

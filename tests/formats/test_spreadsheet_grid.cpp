@@ -318,3 +318,34 @@ TEST_F(ExportGridTest, CellsShowWhatTheStyleDrawsOfTheirWholeTexts)
     }
     delete w;
 }
+
+TEST_F(ExportGridTest, ALargeFileOfFieldsIsFilledInFileOrderWithItsNumbers)
+{
+    // About 12 MB of records, cells from fields only (one column joins two fields): the fill runs
+    // in two threads and the rows still come in file order, numbered, and sorted when asked.
+    const int n = 4100;
+    QStringList uno, due;
+    for (int i = 0; i < n; ++i) {
+        uno << QStringLiteral("%1 ").arg(n - i, 5, 10, QLatin1Char('0')) + words(i % 300, i);
+        due << words((i * 1009) % 2500, i + 3);
+    }
+    writeFile(QStringLiteral("Grande.sca"), wideRecords(uno, due));
+    TExportDef s = wideDef(path(QStringLiteral("Grande.sca")));
+    s.columns.push_back(ExportColumn(QStringLiteral("colEntrambi"), QStringLiteral("Entrambi"), 100,
+                                     {QStringLiteral("Uno"), QStringLiteral("Due")}, false, 100));
+    s.columns.back().joiner = QStringLiteral(" | ");
+    TExportGrid g(s);
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted);
+        s.sortColumn = sorted ? QStringLiteral("colUno") : QString();
+        FillExportGrid(s, g);
+        ASSERT_EQ(g.rowCount(), n);
+        for (int r = 0; r < n; ++r) {
+            const int i = sorted ? n - 1 - r : r;
+            ASSERT_EQ(g.Cell(r, 0), QString::number(i + 1));
+            ASSERT_EQ(g.Cell(r, 1), Trim(uno.at(i)));
+            ASSERT_EQ(g.Cell(r, 2), Trim(due.at(i)));
+            ASSERT_EQ(g.Cell(r, 3), Trim(uno.at(i)) + QStringLiteral(" | ") + Trim(due.at(i)));
+        }
+    }
+}
