@@ -2,17 +2,20 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +29,7 @@
 #include "framework/LineSort.h"
 #include "framework/Theme.h"
 #include "platform/Dialogs.h"
+#include "platform/Heap.h"
 #include "text/Cp1252.h"
 #include "storage/Messages.h"
 #include "storage/RecordFile.h"
@@ -57,95 +61,39 @@ TExportColumn AmountColumn(TExportColumn column)
 
 namespace {
 
-// Blocks from this size on are mappings of their own, in pages of 2 MB where the system has them.
-constexpr size_t kMapFrom = size_t(4) << 20;
-constexpr size_t kHugePage = size_t(2) << 20;
-
-size_t roundToHugePages(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
-
-char* mapBytes(size_t bytes)
-{
-#if defined(__linux__)
-    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED)
-        throw std::bad_alloc();
-#if defined(MADV_HUGEPAGE)
-    ::madvise(p, bytes, MADV_HUGEPAGE);   // a hint: refused, the block keeps small pages
-#endif
-    return static_cast<char*>(p);
-#else
-    (void)bytes;
-    return nullptr;
-#endif
-}
+constexpr size_t kBlockBytes = size_t(2) << 20;
 
 } // namespace
 
-void TExportBytes::release()
+void TExportBytes::Clear()
 {
-#if defined(__linux__)
-    if (m_mapped)
-        ::munmap(m_data, m_capacity);
-    else
-#endif
-        std::free(m_data);
-    m_data = nullptr;
-    m_size = m_capacity = 0;
-    m_mapped = false;
+    for (const Block& b : m_blocks)
+        FreeLarge(b.data, b.size);
+    m_blocks.clear();
+    m_row = m_end = m_limit = nullptr;
 }
 
-void TExportBytes::Reset(size_t bytes)
+void TExportBytes::Adopt(TExportBytes& other)
 {
-    release();
-    if (bytes == 0)
-        return;
-#if defined(__linux__)
-    if (bytes >= kMapFrom) {
-        m_capacity = roundToHugePages(bytes);
-        m_data = mapBytes(m_capacity);
-        m_mapped = true;
-        return;
-    }
-#endif
-    m_data = static_cast<char*>(std::malloc(bytes));
-    if (!m_data)
-        throw std::bad_alloc();
-    m_capacity = bytes;
+    m_blocks.reserve(m_blocks.size() + other.m_blocks.size());
+    m_blocks.insert(m_blocks.end(), other.m_blocks.begin(), other.m_blocks.end());
+    other.m_blocks.clear();
+    other.m_row = other.m_end = other.m_limit = nullptr;
 }
 
 void TExportBytes::grow(size_t bytes)
 {
-    const size_t wanted = std::max(m_capacity * 2, m_size + bytes);
-#if defined(__linux__)
-    if (m_mapped) {
-        const size_t capacity = roundToHugePages(wanted);
-        void* p = ::mremap(m_data, m_capacity, capacity, MREMAP_MAYMOVE);
-        if (p == MAP_FAILED)
-            throw std::bad_alloc();
-#if defined(MADV_HUGEPAGE)
-        ::madvise(p, capacity, MADV_HUGEPAGE);
-#endif
-        m_data = static_cast<char*>(p);
-        m_capacity = capacity;
-        return;
-    }
-    if (wanted >= kMapFrom) {
-        const size_t capacity = roundToHugePages(wanted);
-        char* p = mapBytes(capacity);
-        if (m_size)
-            std::memcpy(p, m_data, m_size);
-        std::free(m_data);
-        m_data = p;
-        m_capacity = capacity;
-        m_mapped = true;
-        return;
-    }
-#endif
-    char* p = static_cast<char*>(std::realloc(m_data, std::max<size_t>(wanted, 4096)));
-    if (!p)
-        throw std::bad_alloc();
-    m_data = p;
-    m_capacity = std::max<size_t>(wanted, 4096);
+    // The row begun so far moves with it, so its cells stay together.
+    const size_t row = m_row ? size_t(m_end - m_row) : 0;
+    const size_t size = LargeBlockSize(std::max(kBlockBytes, row + bytes));
+    m_blocks.reserve(m_blocks.size() + 1);   // no block to lose if this throws
+    char* data = static_cast<char*>(AllocateLarge(size));
+    m_blocks.push_back({data, size});
+    if (row)
+        std::memcpy(data, m_row, row);
+    m_row = data;
+    m_end = data + row;
+    m_limit = data + size;
 }
 
 // ---- Grid ---------------------------------------------------------------------------------------
@@ -219,8 +167,8 @@ QString TExportGrid::Cell(int row, int column) const
         if (it != m_edits.constEnd())
             return it.value();
     }
-    const size_t begin = cellBegin(row, column);
-    return FromCp1252(m_bytes.Data() + begin, int(cellEnd(row, column) - begin));
+    const char* begin = cellBegin(row, column);
+    return FromCp1252(begin, int(cellEnd(row, column) - begin));
 }
 
 void TExportGrid::SetCell(int row, int column, const QString& text)
@@ -235,28 +183,30 @@ void TExportGrid::SetCell(int row, int column, const QString& text)
 void TExportGrid::Clear()
 {
     beginResetModel();
-    m_bytes.Reset(0);
+    m_bytes.Clear();
     m_rowBegin.clear();
     m_cellEnd.clear();
     m_edits.clear();
     endResetModel();
 }
 
-void TExportGrid::BeginFill(qint64 expectedRows, qint64 rowBytesBound)
+void TExportGrid::BeginFill(qint64 expectedRows)
 {
     beginResetModel();
     m_rowBegin.clear();
     m_cellEnd.clear();
     m_edits.clear();
-    // Room reserved once (untouched room costs nothing), so the cells are never copied to grow.
-    constexpr qint64 kMaxReserve = qint64(1) << 30;
+    m_bytes.Clear();
     const qint64 rows = qMax<qint64>(expectedRows, 0);
-    m_bytes.Reset(size_t(qBound<qint64>(4096, rows * qMax<qint64>(rowBytesBound, 0), kMaxReserve)));
     m_rowBegin.reserve(size_t(rows));
     m_cellEnd.reserve(size_t(rows) * size_t(m_names.size()));
 }
 
-void TExportGrid::BeginRow() { m_rowBegin.push_back(m_bytes.Size()); }
+void TExportGrid::BeginRow()
+{
+    m_bytes.BeginRow();
+    m_rowBegin.push_back(m_bytes.RowBegin());
+}
 
 void TExportGrid::AddCellBytes(const char* bytes, qsizetype size)
 {
@@ -276,9 +226,11 @@ void TExportGrid::AddCell(const QString& text)
 
 void TExportGrid::EndRow()
 {
+    // The row's place once its cells are all in (a cell added may have moved it to a new block).
+    m_rowBegin.back() = m_bytes.RowBegin();
     // Missing cells are empty.
     while (qint64(m_cellEnd.size()) < qint64(m_rowBegin.size()) * m_names.size())
-        m_cellEnd.push_back(quint32(m_bytes.Size() - m_rowBegin.back()));
+        m_cellEnd.push_back(quint32(m_bytes.End() - m_bytes.RowBegin()));
 }
 
 void TExportGrid::EndFill() { endResetModel(); }
@@ -306,7 +258,7 @@ void TExportGrid::WriteRows(TSpreadsheetWriter& writer, const std::vector<int>& 
                 edited = edited || m_edits.contains(key(r, c));
         if (!edited) {
             // The row's cells straight from their bytes.
-            const char* row = m_bytes.Data() + m_rowBegin[size_t(r)];
+            const char* row = m_rowBegin[size_t(r)];
             const quint32* ends = m_cellEnd.data() + key(r, 0);
             for (size_t i = 0; i < columns.size(); ++i) {
                 const int c = columns[i];
@@ -322,8 +274,8 @@ void TExportGrid::WriteRows(TSpreadsheetWriter& writer, const std::vector<int>& 
                 writer.Cell(it.value());
                 continue;
             }
-            const size_t begin = cellBegin(r, c);
-            writer.CellBytes(m_bytes.Data() + begin, qsizetype(cellEnd(r, c) - begin));
+            const char* begin = cellBegin(r, c);
+            writer.CellBytes(begin, qsizetype(cellEnd(r, c) - begin));
         }
         writer.EndRow();
     }
@@ -343,7 +295,7 @@ void TExportGrid::SortRows(int column)
     }
     const std::vector<uint32_t> order = SortedOrderAZ(pointers);
     const size_t n = size_t(m_names.size());
-    std::vector<size_t> rowBegin(count);
+    std::vector<const char*> rowBegin(count);
     std::vector<quint32> cellEnd(count * n);
     QHash<qint64, QString> edits;
     for (size_t i = 0; i < count; ++i) {
@@ -405,6 +357,187 @@ struct FillStep {
 
 } // namespace
 
+namespace {
+
+// Copies the cells of a record whose cells all come from its fields into bytes: the number, then
+// the steps. Returns where the row begins; its cell ends go to cellEnd, one per grid column.
+inline const char* copyRow(TExportBytes& bytes, quint32* cellEnd, const QByteArray& record, quint64 number,
+                           const std::vector<FillStep>& steps, size_t rowBound)
+{
+    bytes.BeginRow();
+    char* d = bytes.Room(rowBound);
+    const char* row = d;
+    d = writeNumber(d, number);
+    *cellEnd++ = quint32(d - row);
+    for (const FillStep& step : steps) {
+        if (step.kind == FillStep::Field) {
+            if (step.joined) {
+                std::memcpy(d, step.joiner->data(), step.joiner->size());
+                d += step.joiner->size();
+            }
+            const QByteArrayView text = step.field.Trimmed(record);
+            std::memcpy(d, text.data(), size_t(text.size()));
+            d += text.size();
+            if (!step.endsCell)
+                continue;
+        }
+        *cellEnd++ = quint32(d - row);
+    }
+    bytes.Take(d);
+    return row;
+}
+
+// The fill of a large file whose cells all come from fields, in two threads: this one reads the
+// file in chunks of about 2 MB into a ring of four, and the chunks read are copied into rows by
+// whichever thread takes them first, in order. The helper copies while this thread reads; when
+// it is slow to come (a busy machine), this thread copies a chunk itself rather than wait for its
+// slot, so it never waits for more than the copy of one chunk. The rows of each chunk are written
+// in their places of the grid's lists (a record is a row, every row has its cells).
+struct TSplitFill {
+    static constexpr qint64 kChunkBytes = qint64(2) << 20;
+    static constexpr int kSlots = 3;
+
+    // rowBegin: count places, cellEnd: count times columns places.
+    TSplitFill(TRecordFile& file, qint64 count, const std::vector<FillStep>& steps, size_t rowBound,
+               const char** rowBegin, quint32* cellEnd, size_t columns)
+        : file(file), recordSize(file.RecordSize()), count(count), steps(steps), rowBound(rowBound),
+          rowBegin(rowBegin), cellEnd(cellEnd), columns(columns)
+    {
+        perChunk = qMax<qint64>(1, kChunkBytes / recordSize);
+        chunks = (count + perChunk - 1) / perChunk;
+        done.assign(size_t(chunks), 0);
+        slotBytes = size_t(perChunk) * size_t(recordSize);
+        for (char*& slot : ring)
+            slot = static_cast<char*>(AllocateLarge(slotBytes));
+    }
+    ~TSplitFill()
+    {
+        stopHelper();
+        for (char* slot : ring)
+            if (slot)
+                FreeLarge(slot, slotBytes);
+    }
+
+    // Reads and copies every chunk; the main thread's rows go into bytes.
+    void Run(TExportBytes& bytes)
+    {
+        try {
+            helper = std::thread([this] { help(); });
+        } catch (const std::exception&) {
+            // no thread: every chunk is copied here
+        }
+        std::unique_lock<std::mutex> lock(mutex);
+        for (qint64 k = 0; k < chunks; ++k) {
+            if (k >= kSlots) {
+                const qint64 previous = k - kSlots;
+                while (claimed <= previous)
+                    copyClaimed(lock, bytes);
+                toMain.wait(lock, [&] { return done[size_t(previous)] != 0; });
+                throwHelperFailure();
+            }
+            lock.unlock();
+            const qint64 first = k * perChunk;
+            file.ReadBlockAt(first, qMin(perChunk, count - first), ring[k % kSlots]);
+            lock.lock();
+            read = k + 1;
+            toHelper.notify_one();
+        }
+        while (claimed < chunks)
+            copyClaimed(lock, bytes);
+        toMain.wait(lock, [&] { return std::all_of(done.begin(), done.end(), [](unsigned char d) { return d != 0; }); });
+        throwHelperFailure();
+        lock.unlock();
+        stopHelper();
+    }
+
+    TRecordFile& file;
+    const int recordSize;
+    const qint64 count;
+    const std::vector<FillStep>& steps;
+    const size_t rowBound;
+    qint64 perChunk = 1;
+    qint64 chunks = 0;
+    size_t slotBytes = 0;
+    char* ring[kSlots] = {};
+    const char** const rowBegin;
+    quint32* const cellEnd;
+    const size_t columns;
+    TExportBytes helperBytes;     // the rows the helper copied
+
+private:
+    // Copies the next chunk claimed in order; called and returning with the lock held.
+    void copyClaimed(std::unique_lock<std::mutex>& lock, TExportBytes& bytes)
+    {
+        const qint64 c = claimed++;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            copy(c, bytes);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        done[size_t(c)] = 1;
+        if (failure && !helperFailure)
+            helperFailure = failure;
+        toMain.notify_one();
+    }
+
+    void copy(qint64 c, TExportBytes& bytes)
+    {
+        const qint64 first = c * perChunk;
+        const qint64 n = qMin(perChunk, count - first);
+        const char* slot = ring[c % kSlots];
+        for (qint64 i = 0; i < n; ++i) {
+            const QByteArray record = QByteArray::fromRawData(slot + i * recordSize, recordSize);
+            const qint64 row = first + i;
+            rowBegin[row] = copyRow(bytes, cellEnd + size_t(row) * columns, record, quint64(row + 1), steps, rowBound);
+        }
+    }
+
+    void help()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            toHelper.wait(lock, [&] { return stop || claimed < read; });
+            if (stop)
+                return;
+            copyClaimed(lock, helperBytes);
+        }
+    }
+
+    void throwHelperFailure()
+    {
+        if (helperFailure)
+            std::rethrow_exception(helperFailure);
+    }
+
+    void stopHelper()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+        }
+        toHelper.notify_one();
+        if (helper.joinable())
+            helper.join();
+    }
+
+    std::mutex mutex;
+    std::condition_variable toHelper, toMain;
+    qint64 read = 0;      // under mutex: chunks read
+    qint64 claimed = 0;   // under mutex: chunks taken for copying, in order
+    std::vector<unsigned char> done;   // under mutex: per chunk, copied
+    bool stop = false;    // under mutex
+    std::exception_ptr helperFailure;  // under mutex: a copy that failed
+    std::thread helper;
+};
+
+// Files from this size on whose cells all come from fields are filled in two threads.
+constexpr qint64 kSplitFromBytes = qint64(8) << 20;
+
+} // namespace
+
 void FillExportGrid(const TExportDef& def, TExportGrid& grid)
 {
     grid.Clear();
@@ -458,11 +591,6 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
     size_t rowBound = 20;
     for (const FillColumn& c : columns)
         rowBound += c.bound;
-    // Computed cells are seldom long: their room is a guess, and grows when a cell needs more.
-    size_t rowGuess = rowBound;
-    for (const FillColumn& c : columns)
-        if (c.computed)
-            rowGuess += 64;
     std::vector<FillStep> steps;
     for (size_t i = 0; i < columns.size(); ++i) {
         const FillColumn& c = columns[i];
@@ -475,11 +603,39 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
         for (size_t k = 0; k < c.fields.size(); ++k)
             steps.push_back({FillStep::Field, k > 0, k + 1 == c.fields.size(), c.fields[k], &c.joiner, i});
     }
-    grid.BeginFill(count, qint64(rowGuess));
+    const bool fromFields = !def.select && std::none_of(columns.begin(), columns.end(),
+                                                         [](const FillColumn& c) { return c.computed; });
+    if (fromFields && layout.Size() < kLargeRecord && count * layout.Size() >= kSplitFromBytes) {
+        grid.BeginFill(count);
+        try {
+            // The scan takes the shared lock for the whole fill, and the count under it; the
+            // chunks are read through the file under that lock.
+            TRecordScan locked(file, 0, TRecordScan::ReadAhead::Never);
+            const qint64 rows = locked.Count();
+            const size_t cells = size_t(grid.m_names.size());
+            grid.m_rowBegin.resize(size_t(rows));
+            grid.m_cellEnd.resize(size_t(rows) * cells);
+            TSplitFill split(file, rows, steps, rowBound, grid.m_rowBegin.data(), grid.m_cellEnd.data(), cells);
+            split.Run(grid.m_bytes);
+            grid.m_bytes.Adopt(split.helperBytes);
+        } catch (...) {
+            grid.m_rowBegin.clear();   // rows not filled: none is shown
+            grid.m_cellEnd.clear();
+            grid.EndFill();
+            grid.Clear();
+            throw;
+        }
+        file.Close();
+        grid.EndFill();
+        if (!def.sortColumn.isEmpty())
+            grid.SortRows(grid.ColumnOf(def.sortColumn));
+        return;
+    }
+    grid.BeginFill(count);
     try {
-        // One shared lock for the whole fill. The file is read in this thread: copying the cells
-        // of a block takes less than reading it, so a second thread reading ahead saves little, and
-        // on a busy machine its waits for each other cost more than that.
+        // One shared lock for the whole fill. A selection or computed cells run user code, which
+        // stays in this thread: the file is read here too (a second thread only reading ahead saved
+        // little, and on a busy machine its waits for each other cost more than that).
         std::unique_ptr<TRecordScan> scan =
             wholeRecord ? std::make_unique<TRecordScan>(file, 0, TRecordScan::ReadAhead::Never)
                         : std::make_unique<TRecordScan>(file, stretches);
@@ -522,6 +678,7 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
                     grid.endCell(d);
                 }
             }
+            grid.EndRow();
         }
         scan.reset();
         file.Close();
@@ -569,6 +726,96 @@ void WriteExportFile(const TExportDef& def, const TExportGrid& grid, const QStri
 
 // ---- Window -------------------------------------------------------------------------------------
 
+namespace {
+
+// Paints a cell as the style paints it, from the part of its text that can show. The style lays a
+// cell's whole text out several times to draw it (wrapped at its words, elided at the right), so a
+// long text costs what it holds rather than what shows. Here the characters well past the cell's
+// right edge are left out first: the text is cut once its first characters, counted at three
+// quarters of their width, are two widest characters wider than the cell, and past a blank
+// followed by a next word, so the first line breaks where it did and a second line follows as
+// before. Only left-aligned cells of characters of the code page are cut (no control character,
+// no soft hyphen, whose width depends on the place); any other cell is drawn from its whole text.
+class TCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        shorten(opt);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    }
+
+private:
+    void shorten(QStyleOptionViewItem& opt) const
+    {
+        if (opt.textElideMode != Qt::ElideRight || opt.direction != Qt::LeftToRight ||
+            (opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) ||
+            (opt.displayAlignment & Qt::AlignHorizontal_Mask & ~(Qt::AlignLeft | Qt::AlignLeading)))
+            return;
+        const QString& text = opt.text;
+        if (text.size() < 16)
+            return;
+        widths(opt.font);
+        const qreal needed = opt.rect.width() + 2 * m_widest;
+        qreal width = 0;
+        bool blank = false;   // a blank seen once the width was reached
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            int byte = c;
+            if (c > 0xFF || (c >= 0x80 && c < 0xA0)) {
+                const char b = ToCp1252Char(QChar(c));
+                if (b == '?' && c != u'?')
+                    return;
+                byte = uchar(b);
+            }
+            if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
+                byte == 0x9D || byte == 0xAD)
+                return;
+            if (width > needed) {
+                if (byte == 0x20) {
+                    blank = true;
+                } else if (blank) {
+                    opt.text.truncate(i + 1);
+                    return;
+                }
+                continue;
+            }
+            width += 0.75 * advance(byte);
+        }
+    }
+
+    // The widths of the code page's characters in the font, measured as they are first met.
+    void widths(const QFont& font) const
+    {
+        if (m_metrics && m_font == font)
+            return;
+        m_font = font;
+        m_metrics = std::make_unique<QFontMetricsF>(font);
+        m_widest = m_metrics->maxWidth();
+        std::fill(std::begin(m_advance), std::end(m_advance), qreal(-1));
+    }
+    qreal advance(int byte) const
+    {
+        qreal& a = m_advance[byte];
+        if (a < 0) {
+            const char b = char(byte);
+            a = m_metrics->horizontalAdvance(FromCp1252(&b, 1));
+        }
+        return a;
+    }
+    mutable QFont m_font;
+    mutable std::unique_ptr<QFontMetricsF> m_metrics;
+    mutable qreal m_widest = 0;
+    mutable qreal m_advance[256];
+};
+
+} // namespace
+
 TExportWindow::TExportWindow(const QString& className, TExportDef def, QWidget* owner)
     : TForm(className, owner), m_def(std::move(def))
 {
@@ -601,6 +848,7 @@ void TExportWindow::BuildContent()
     grdRecords = new QTableView(this);
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
     grdRecords->setModel(m_grid);
+    grdRecords->setItemDelegate(new TCellDelegate(grdRecords));
     grdRecords->setAlternatingRowColors(true);
     grdRecords->verticalHeader()->hide();
     grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

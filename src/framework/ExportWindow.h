@@ -63,36 +63,46 @@ struct TExportDef {
     QString question = varnholt::ExportQuestion();
 };
 
-// The bytes of the grid's cells, one block. A large block takes whole pages of 2 MB where the
-// system has them: filling it then costs one page fault per 2 MB instead of one per 4 kB.
+// The bytes of the grid's cells, in blocks of 2 MB or more from the large blocks of the heap
+// (platform/Heap): a block freed by the last grid or list is taken again with its pages already in
+// memory, and a new one costs one page fault per 2 MB where the system has huge pages. The cells
+// of a row stay together in one block; full blocks never move.
 class TExportBytes {
 public:
     TExportBytes() = default;
-    ~TExportBytes() { release(); }
+    ~TExportBytes() { Clear(); }
     TExportBytes(const TExportBytes&) = delete;
     TExportBytes& operator=(const TExportBytes&) = delete;
 
-    // Drops every byte and reserves room for bytes (untouched room costs no memory).
-    void Reset(size_t bytes);
-    // Room for bytes more after Size(); returns where they go (valid until the next Room).
+    // Drops every byte, handing the blocks back.
+    void Clear();
+    // Starts a row at the current end.
+    void BeginRow() { m_row = m_end; }
+    // Room for bytes more after End(); returns where they go. When the block has less, the row
+    // begun goes to a new block with its bytes so far (RowBegin() changes).
     char* Room(size_t bytes)
     {
-        if (m_capacity - m_size < bytes)
+        if (size_t(m_limit - m_end) < bytes)
             grow(bytes);
-        return m_data + m_size;
+        return m_end;
     }
     // Takes the bytes written up to end (a pointer from the last Room).
-    void Take(const char* end) { m_size = size_t(end - m_data); }
-    const char* Data() const { return m_data; }
-    size_t Size() const { return m_size; }
+    void Take(char* end) { m_end = end; }
+    const char* RowBegin() const { return m_row; }
+    const char* End() const { return m_end; }
+    // Takes the blocks of other over (their bytes stay where they are); other is left empty.
+    void Adopt(TExportBytes& other);
 
 private:
     void grow(size_t bytes);
-    void release();
-    char* m_data = nullptr;
-    size_t m_size = 0;
-    size_t m_capacity = 0;
-    bool m_mapped = false;   // m_data is a mapping of its own, else from malloc
+    struct Block {
+        char* data;
+        size_t size;
+    };
+    std::vector<Block> m_blocks;
+    char* m_row = nullptr;     // the row being added
+    char* m_end = nullptr;     // end of the bytes in the last block
+    char* m_limit = nullptr;   // end of the last block
 };
 
 // The grid's rows. Column 0 is "colNum"; the others follow def.columns. Cells read from the file
@@ -123,8 +133,8 @@ public:
     void SortRows(int column);
 
     // Filling, row by row: BeginRow, the cells in column order (AddCell / AddCellBytes), EndRow.
-    // expectedRows and the most bytes a row can take reserve the room of the fill at once.
-    void BeginFill(qint64 expectedRows, qint64 rowBytesBound = 0);
+    // expectedRows reserves the room of the rows' places at once.
+    void BeginFill(qint64 expectedRows);
     void BeginRow();
     void AddCell(const QString& text);
     void AddCellBytes(const char* bytes, qsizetype size);
@@ -135,24 +145,24 @@ private:
     friend void FillExportGrid(const TExportDef& def, TExportGrid& grid);
     qint64 key(int row, int column) const { return qint64(row) * m_names.size() + column; }
     // Where a cell begins and ends in m_bytes.
-    size_t cellBegin(int row, int column) const
+    const char* cellBegin(int row, int column) const
     {
         return m_rowBegin[size_t(row)] + (column == 0 ? 0 : m_cellEnd[size_t(key(row, column) - 1)]);
     }
-    size_t cellEnd(int row, int column) const
+    const char* cellEnd(int row, int column) const
     {
         return m_rowBegin[size_t(row)] + m_cellEnd[size_t(key(row, column))];
     }
     // Ends the cell being added at end (a pointer into m_bytes' room).
-    void endCell(const char* end)
+    void endCell(char* end)
     {
         m_bytes.Take(end);
-        m_cellEnd.push_back(quint32(m_bytes.Size() - m_rowBegin.back()));
+        m_cellEnd.push_back(quint32(end - m_bytes.RowBegin()));
     }
     QStringList m_names, m_titles;
     std::vector<bool> m_editable;
-    TExportBytes m_bytes;             // the cells of every row, one after another
-    std::vector<size_t> m_rowBegin;   // per row: where its first cell begins in m_bytes
+    TExportBytes m_bytes;                  // the cells of every row, one after another
+    std::vector<const char*> m_rowBegin;   // per row: where its first cell begins in m_bytes
     std::vector<quint32> m_cellEnd;   // per row and column: where the cell ends, from the row's begin
     QHash<qint64, QString> m_edits;   // cells whose text differs from their bytes
 };

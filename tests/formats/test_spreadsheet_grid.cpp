@@ -2,11 +2,14 @@
 // of a sort column, numbering, fields joined and trimmed, computed cells, NUL-ended records, and
 // cells the code page cannot hold.
 #include <QDir>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <stdexcept>
 
 #include "TestSupport.h"
 #include "framework/ExportWindow.h"
+#include "text/Cp1252.h"
 #include "text/Text.h"
 
 using namespace varnholt;
@@ -175,4 +178,174 @@ TEST_F(ExportGridTest, AFileErrorLeavesAnEmptyGridAndAWindowThatOffersNoExport)
     Click(Ctl<QWidget>(w, QStringLiteral("cmdEsci")));
     EXPECT_FALSE(w->isVisible());
     delete w;
+}
+
+namespace {
+
+const RecordLayout& wideLayout()
+{
+    static const RecordLayout layout(FieldKind::NulString, {{QStringLiteral("Uno"), 400}, {QStringLiteral("Due"), 2500}});
+    return layout;
+}
+
+QByteArray wideRecords(const QStringList& uno, const QStringList& due)
+{
+    QByteArray all;
+    for (int i = 0; i < uno.size(); ++i) {
+        QByteArray buf(wideLayout().Size(), '\0');
+        Record r(wideLayout(), buf);
+        r.Set(QStringLiteral("Uno"), uno.at(i));
+        r.Set(QStringLiteral("Due"), due.at(i));
+        all += buf;
+    }
+    return all;
+}
+
+TExportDef wideDef(const QString& file)
+{
+    TExportDef s;
+    s.caption = QStringLiteral(" Prova");
+    s.fileName = QStringLiteral("Prova.xls");
+    s.sheetName = QStringLiteral("Foglio prova");
+    s.layout = &wideLayout();
+    s.path = [file] { return file; };
+    s.columns = {ExportColumn(QStringLiteral("colUno"), QStringLiteral("Uno"), 250, {QStringLiteral("Uno")}, true, 250),
+                 ExportColumn(QStringLiteral("colDue"), QStringLiteral("Due"), 180, {QStringLiteral("Due")}, true, 250)};
+    return s;
+}
+
+// A text of n characters made of words of the code page, different for every seed.
+QString words(int n, int seed)
+{
+    static const QString pool = QString::fromUtf8("flacone conservare città Perché € “visita” Œuvre ß à Ÿ … ‰ ™ dal calore ");
+    QString s;
+    for (int i = 0; s.size() < n; ++i)
+        s += pool.at((seed + i * 7) % pool.size());
+    return s.left(n);
+}
+
+} // namespace
+
+TEST_F(ExportGridTest, RowsKeepTheirCellsAcrossTheBlocksOfTheGrid)
+{
+    // About 5 MB of cells: rows end near and across the ends of 2 MB blocks; a computed cell after
+    // the fields of its row, long enough on some rows to move the row begun to a new block, and once
+    // longer than a block.
+    const int n = 2000;
+    QStringList uno, due;
+    for (int i = 0; i < n; ++i) {
+        uno << words(1 + (i * 37) % 400, i);
+        due << words((i * 1009) % 2500, i + 3);
+    }
+    writeFile(QStringLiteral("Largo.sca"), wideRecords(uno, due));
+    TExportDef s = wideDef(path(QStringLiteral("Largo.sca")));
+    TExportColumn calcolata;
+    calcolata.name = QStringLiteral("colCalcolata");
+    calcolata.gridTitle = QStringLiteral("Calcolata");
+    const auto computed = [](int i) {
+        return i == 1500 ? QString(3 << 20, QLatin1Char('z')) : words(i % 7 == 0 ? 60000 : i % 50, i + 11);
+    };
+    int row = 0;   // the computed cell goes by the row
+    calcolata.source = [&row, computed](const Record&) { return computed(row++); };
+    s.columns.push_back(calcolata);
+    TExportGrid g(s);
+    FillExportGrid(s, g);
+    ASSERT_EQ(g.rowCount(), n);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(g.Cell(i, 0), QString::number(i + 1));
+        ASSERT_EQ(g.Cell(i, 1), Trim(uno.at(i)));
+        ASSERT_EQ(g.Cell(i, 2), Trim(due.at(i)));
+        ASSERT_EQ(g.Cell(i, 3), computed(i));   // computed cells are kept as given
+    }
+    // Filled again, as the window does each time it is shown: the same cells.
+    row = 0;
+    FillExportGrid(s, g);
+    ASSERT_EQ(g.rowCount(), n);
+    EXPECT_EQ(g.Cell(n - 1, 2), Trim(due.at(n - 1)));
+    EXPECT_EQ(g.Cell(1500, 3), computed(1500));
+    EXPECT_EQ(g.Cell(1499, 1), Trim(uno.at(1499)));
+}
+
+TEST_F(ExportGridTest, CellsShowWhatTheStyleDrawsOfTheirWholeTexts)
+{
+    // Short and long texts, words crossing the cell's edge, one long word with and without words
+    // after it, blanks and punctuation, every character of the code page, control characters and a
+    // soft hyphen; an edit with characters the code page lacks.
+    QString every;
+    for (int b = 0x20; b < 0x100; ++b) {
+        const char c = char(b);
+        every += FromCp1252(&c, 1);
+    }
+    QStringList uno = {QStringLiteral("breve"),
+                       words(400, 1),
+                       QString(300, QLatin1Char('W')) + QStringLiteral(" dopo la parola lunga"),
+                       QString(300, QLatin1Char('i')),
+                       QString(60, QLatin1Char('i')) + QStringLiteral(" ") + QString(60, QLatin1Char('W')) + QStringLiteral(" x"),
+                       every,
+                       every.mid(100) + every.left(100),
+                       QStringLiteral("Perché\tcon\x01controlli ") + words(200, 4),
+                       QString::fromUtf8("soft\u00adhyphen ") + words(200, 5),
+                       QStringLiteral("AV Te To Ty LT P. Yo ") + words(300, 6),
+                       words(40, 7),
+                       words(45, 8) + QStringLiteral(" ") + QString(30, QLatin1Char('m'))};
+    QStringList due;
+    for (int i = 0; i < uno.size(); ++i)
+        due << uno.at((i + 3) % uno.size()) + words(i * 150, i);
+    writeFile(QStringLiteral("Celle.sca"), wideRecords(uno, due));
+    TExportDef s = wideDef(path(QStringLiteral("Celle.sca")));
+    auto* w = new TExportWindow(QStringLiteral("TfrmProvaCelle"), s);
+    w->show();
+    Process();
+    auto* grid = Ctl<QTableView>(w, QStringLiteral("grdRecords"));
+    w->Grid()->SetCell(1, 1, QStringLiteral("Łukasz Ω ") + words(300, 9));
+    w->Grid()->SetCell(2, 2, QStringLiteral("  ") + words(300, 10));
+    Process();
+    const auto shown = [grid](int scroll) {
+        grid->horizontalScrollBar()->setValue(scroll);
+        Process();
+        return grid->viewport()->grab().toImage();
+    };
+    const int last = grid->horizontalScrollBar()->maximum();
+    const std::vector<int> scrolls = {0, 37, last};
+    std::vector<QImage> cut;
+    for (const int scroll : scrolls)
+        cut.push_back(shown(scroll));
+    grid->setItemDelegate(new QStyledItemDelegate(grid));
+    for (size_t k = 0; k < scrolls.size(); ++k) {
+        SCOPED_TRACE(scrolls[k]);
+        EXPECT_TRUE(shown(scrolls[k]) == cut[k]);
+    }
+    delete w;
+}
+
+TEST_F(ExportGridTest, ALargeFileOfFieldsIsFilledInFileOrderWithItsNumbers)
+{
+    // About 12 MB of records, cells from fields only (one column joins two fields): the fill runs
+    // in two threads and the rows still come in file order, numbered, and sorted when asked.
+    const int n = 4100;
+    QStringList uno, due;
+    for (int i = 0; i < n; ++i) {
+        uno << QStringLiteral("%1 ").arg(n - i, 5, 10, QLatin1Char('0')) + words(i % 300, i);
+        due << words((i * 1009) % 2500, i + 3);
+    }
+    writeFile(QStringLiteral("Grande.sca"), wideRecords(uno, due));
+    TExportDef s = wideDef(path(QStringLiteral("Grande.sca")));
+    s.columns.push_back(ExportColumn(QStringLiteral("colEntrambi"), QStringLiteral("Entrambi"), 100,
+                                     {QStringLiteral("Uno"), QStringLiteral("Due")}, false, 100));
+    s.columns.back().joiner = QStringLiteral(" | ");
+    TExportGrid g(s);
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted);
+        s.sortColumn = sorted ? QStringLiteral("colUno") : QString();
+        FillExportGrid(s, g);
+        ASSERT_EQ(g.rowCount(), n);
+        for (int r = 0; r < n; ++r) {
+            const int i = sorted ? n - 1 - r : r;
+            ASSERT_EQ(g.Cell(r, 0), QString::number(i + 1));
+            ASSERT_EQ(g.Cell(r, 1), Trim(uno.at(i)));
+            ASSERT_EQ(g.Cell(r, 2), Trim(due.at(i)));
+            ASSERT_EQ(g.Cell(r, 3), Trim(uno.at(i)) + QStringLiteral(" | ") + Trim(due.at(i)));
+        }
+    }
 }
