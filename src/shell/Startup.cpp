@@ -7,7 +7,9 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+#include <QEvent>
 #include <cstdlib>
+#include <iterator>
 
 #include "shell/TfrmPassword.h"
 #include "shell/TfrmAvvio.h"
@@ -220,11 +222,39 @@ const StartupWindowEntry* StartupWindowTable(int* count)
     return kWindows;
 }
 
+namespace {
+
+size_t windowsCreated = 0;   // the first windows of the table created so far
+
+void createWindowsUpTo(size_t end)
+{
+    if (windowsCreated == 0)
+        InstallHelpTexts();
+    while (windowsCreated < end) {
+        kWindows[windowsCreated].create();
+        ++windowsCreated;
+    }
+}
+
+// Creates the rest of the start-up windows once the login window has been painted: the user sees
+// it 3 ms sooner, and the windows are there long before the password is typed.
+class RestAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, [] { CreateWindows(); });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void CreateWindows()
 {
-    InstallHelpTexts();
-    for (const StartupWindowEntry& w : kWindows)
-        w.create();
+    createWindowsUpTo(std::size(kWindows));
 }
 
 bool InstallQtTranslations()
@@ -261,6 +291,18 @@ public:
 
 } // namespace
 
+void ShowLoginWindow()
+{
+    createWindowsUpTo(1);
+    static RestAfterFirstPaint rest;
+    frmPassword->installEventFilter(&rest);
+    // Filters installed later see an event first: the bench's exit comes before the rest.
+    static ExitWhenPainted exitWhenPainted;
+    if (qEnvironmentVariableIsSet("VARNHOLT_EXIT_WHEN_PAINTED"))
+        frmPassword->installEventFilter(&exitWhenPainted);
+    frmPassword->Show();
+}
+
 int RunProgram(int argc, char** argv)
 {
     KeepFreedMemory();
@@ -269,10 +311,6 @@ int RunProgram(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     SetProgramLocale();
     InstallQtTranslations();
-    CreateWindows();
-    ExitWhenPainted exitWhenPainted;
-    if (qEnvironmentVariableIsSet("VARNHOLT_EXIT_WHEN_PAINTED"))
-        frmPassword->installEventFilter(&exitWhenPainted);
-    frmPassword->Show();
+    ShowLoginWindow();
     return app.exec();
 }

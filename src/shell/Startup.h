@@ -16,10 +16,14 @@ struct StartupWindowEntry {
 };
 // The window table: the 83 start-up windows in creation order.
 const StartupWindowEntry* StartupWindowTable(int* count);
-// Creates the windows of the table in its order; none is shown.
+// Creates the windows of the table in its order that are not created yet; none is shown. The
+// program creates the first one (the login window), shows it, and creates the rest right after
+// its first paint, while the user types the password; the login window's buttons call this first.
 void CreateWindows();
 // Loads Qt's own Italian texts (file dialogs, print dialogs, the preview's tools, the editing
 // menu of every field) into the running application. False when they are not installed.
 bool InstallQtTranslations();
+// Creates the login window and shows it; the other windows are created after its first paint.
+void ShowLoginWindow();
 // Full start-up of the program: locale, windows, login shown. Returns the exit code of the event loop.
 int RunProgram(int argc, char** argv);

@@ -12,6 +12,7 @@
 #include "shell/Installation.h"
 #include "shell/PasswordStore.h"
 #include "shell/TfrmAvvio.h"
+#include "shell/Startup.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "platform/Dialogs.h"
 #include "text/Text.h"
@@ -109,6 +110,7 @@ void TfrmPassword::cmdOKClick()
     switch (r) {
     case StoreCheck::Match:
         txtPassword->clear();
+        CreateWindows();
         frmAvvio->Show();
         hide();
         break;
@@ -128,6 +130,7 @@ void TfrmPassword::cmdEsciClick() { close(); }
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
+    CreateWindows();
     frmCambiaPassword->Show();
     hide();
 }

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 #include "shell/PasswordStore.h"
+#include "shell/Startup.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
@@ -237,4 +238,59 @@ TEST_F(PasswordChangeTest, ADamagedHashIsAChangeErrorAndNothingIsWritten)
                                                  "software."));
     EXPECT_EQ(readFile(QStringLiteral("unins000.dll")), damaged);
     EXPECT_TRUE(frmCambiaPassword->isVisible());
+}
+
+// The program's own start: the login window is created and shown first, and the other windows are
+// created right after its first paint. A password typed and confirmed before then still opens the
+// main menu, and "Cambia Password" its window.
+class FirstStartTest : public VarnholtTest {
+protected:
+    static int windowsCreated()
+    {
+        int count = 0;
+        const StartupWindowEntry* table = StartupWindowTable(&count);
+        int created = 0;
+        for (int i = 0; i < count; ++i)
+            created += table[i].global() != nullptr;
+        return created;
+    }
+};
+
+TEST_F(FirstStartTest, TheOtherWindowsAreCreatedOnceTheLoginWindowIsPainted)
+{
+    ShowLoginWindow();
+    EXPECT_EQ(windowsCreated(), 1);
+    EXPECT_TRUE(frmPassword->isVisible());
+    for (int i = 0; i < 200 && windowsCreated() == 1; ++i)
+        Process();
+    EXPECT_EQ(windowsCreated(), 83);
+    EXPECT_TRUE(frmPassword->isVisible());
+    EXPECT_FALSE(frmAvvio->isVisible());
+}
+
+// Each in a process of its own, so the button is pressed before any other window exists.
+TEST_F(FirstStartTest, ThePasswordConfirmedBeforeTheOtherWindowsExistOpensTheMainMenu)
+{
+    ASSERT_TRUE(CreateStore(path("unins000.dll"), QStringLiteral("contrassegnato")));
+    ShowLoginWindow();
+    ASSERT_EQ(windowsCreated(), 1);
+    TypeText(Ctl<QLineEdit>(frmPassword, "txtPassword"), QStringLiteral("contrassegnato"));
+    Click(Ctl<QPushButton>(frmPassword, "cmdOK"));
+    EXPECT_EQ(windowsCreated(), 83);
+    EXPECT_TRUE(frmAvvio->isVisible());
+    EXPECT_FALSE(frmPassword->isVisible());
+    EXPECT_TRUE(dialogs.messages.empty());
+    Process();
+    EXPECT_EQ(windowsCreated(), 83);   // the paint's turn creates nothing twice
+}
+
+TEST_F(FirstStartTest, ChangePasswordBeforeTheOtherWindowsExistOpensItsWindow)
+{
+    ShowLoginWindow();
+    ASSERT_EQ(windowsCreated(), 1);
+    Click(Ctl<QPushButton>(frmPassword, "btnCambiaPassword"));
+    EXPECT_TRUE(frmCambiaPassword->isVisible());
+    EXPECT_FALSE(frmPassword->isVisible());
+    Process();
+    EXPECT_EQ(windowsCreated(), 83);
 }
