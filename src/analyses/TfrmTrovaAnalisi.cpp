@@ -30,11 +30,6 @@ TLineBuilder AnalisiColumns(const Record& r)
         .Field(costo);
 }
 
-QString AnalisiLine(const Record& r)
-{
-    return AnalisiColumns(r).Line();
-}
-
 void PickAnalisi(const Record& r, qint64 position, const QString& tag)
 {
     if (tag == QLatin1String("analisi")) {

@@ -6,9 +6,8 @@
 
 // The lookup's member table, also used without the window.
 TListDef AnalisiLookupDef();
-// The result line of an analysis record (also the line of the list of covered analyses).
-QString AnalisiLine(const varnholt::Record& record);
-// Its columns, as the lists write them.
+// The result line of an analysis record (also the line of the list of covered analyses), as the
+// columns the lists write.
 TLineBuilder AnalisiColumns(const varnholt::Record& record);
 // Writes an analysis record into the start-up window that tag names; any other tag writes nothing.
 void PickAnalisi(const varnholt::Record& record, qint64 position, const QString& tag);

@@ -32,11 +32,6 @@ TLineBuilder FarmacoColumns(const Record& r)
         .Field(prezzo);
 }
 
-QString FarmacoLine(const Record& r)
-{
-    return FarmacoColumns(r).Line();
-}
-
 void PickFarmaco(const Record& r, qint64 position, const QString& tag)
 {
     if (tag == QLatin1String("farmaci")) {

@@ -5,9 +5,8 @@
 
 // The lookup's member table, also used without the window.
 TListDef FarmaciLookupDef();
-// The result line of a drug record (also the line of the list of drugs to reorder).
-QString FarmacoLine(const varnholt::Record& record);
-// Its columns, as the lists write them.
+// The result line of a drug record (also the line of the list of drugs to reorder), as the
+// columns the lists write.
 TLineBuilder FarmacoColumns(const varnholt::Record& record);
 // Writes a drug record into the start-up window that tag names; any other tag writes nothing.
 void PickFarmaco(const varnholt::Record& record, qint64 position, const QString& tag);

@@ -765,16 +765,8 @@ private:
         qreal width = 0;
         bool blank = false;   // a blank seen once the width was reached
         for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text.at(i).unicode();
-            int byte = c;
-            if (c > 0xFF || (c >= 0x80 && c < 0xA0)) {
-                const char b = ToCp1252Char(QChar(c));
-                if (b == '?' && c != u'?')
-                    return;
-                byte = uchar(b);
-            }
-            if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
-                byte == 0x9D || byte == 0xAD)
+            const int byte = Cp1252ByteOf(text.at(i).unicode());
+            if (byte < 0 || IsCp1252ControlByte(byte) || byte == 0xAD)
                 return;
             if (width > needed) {
                 if (byte == 0x20) {

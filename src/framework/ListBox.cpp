@@ -47,18 +47,11 @@ protected:
         for (qsizetype i = 0; i < text.size(); ++i) {
             // Every character of the code page has the font's one advance, but the controls,
             // which take none; a character the code page lacks may come from another font.
-            const char16_t c = text.at(i).unicode();
-            int byte = c;
-            if (c > 0xFF || (c >= 0x80 && c < 0xA0)) {
-                const char b = ToCp1252Char(QChar(c));
-                if (b == '?' && c != u'?')
-                    return;
-                byte = uchar(b);
-            }
-            const bool control = byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
-                                 byte == 0x90 || byte == 0x9D;
+            const int byte = Cp1252ByteOf(text.at(i).unicode());
+            if (byte < 0)
+                return;
             // Three quarters of it, to be safe.
-            width += control ? 0 : 0.75 * advance;
+            width += IsCp1252ControlByte(byte) ? 0 : 0.75 * advance;
             if (width > needed) {
                 option->text.truncate(i + 1);
                 return;

@@ -61,11 +61,6 @@ TLineBuilder PazienteColumns(const Record& r)
         .Field(note);
 }
 
-QString PazienteLine(const Record& r)
-{
-    return PazienteColumns(r).Line();
-}
-
 void PickPaziente(const Record& r, qint64 position, const QString& tag)
 {
     if (tag == QLatin1String("pazienti")) {

@@ -5,8 +5,7 @@
 
 // The lookup's member table (file, filters, line, texts, pick), also used without the window.
 TListDef PazientiLookupDef();
-// The result line of a patient record, and the same line as the columns a list writes.
-QString PazienteLine(const varnholt::Record& record);
+// The result line of a patient record, as the columns a list writes.
 TLineBuilder PazienteColumns(const varnholt::Record& record);
 // Writes a patient record into the start-up window that tag names ("pazienti", "scadenzario",
 // "referti", "prescrizioni", "preventivi", "fatture"); any other tag writes nothing.

@@ -236,18 +236,21 @@ void createWindowsUpTo(size_t end)
     }
 }
 
-// Creates the rest of the start-up windows once the login window has been painted: the user sees
-// it 3 ms sooner, and the windows are there long before the password is typed.
-class RestAfterFirstPaint : public QObject {
+// Runs what once, in the turn of events after the watched window's first paint.
+class AfterFirstPaint : public QObject {
 public:
+    explicit AfterFirstPaint(void (*what)()) : m_what(what) {}
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (e->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, [] { CreateWindows(); });
+            QTimer::singleShot(0, m_what);
         }
         return false;
     }
+
+private:
+    void (*m_what)();
 };
 
 } // namespace
@@ -275,29 +278,17 @@ bool InstallQtTranslations()
     return true;
 }
 
-namespace {
-
-// With VARNHOLT_EXIT_WHEN_PAINTED set in the environment the process ends at once (no teardown)
-// after the login window's first paint: bench/bench_startup times the start as a whole process.
-class ExitWhenPainted : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] { std::_Exit(0); });
-        return false;
-    }
-};
-
-} // namespace
-
 void ShowLoginWindow()
 {
     createWindowsUpTo(1);
-    static RestAfterFirstPaint rest;
+    // The rest of the start-up windows come once the login window has been painted: the user sees
+    // it 3 ms sooner, and they are there long before the password is typed.
+    static AfterFirstPaint rest([] { CreateWindows(); });
     frmPassword->installEventFilter(&rest);
-    // Filters installed later see an event first: the bench's exit comes before the rest.
-    static ExitWhenPainted exitWhenPainted;
+    // With VARNHOLT_EXIT_WHEN_PAINTED set the process ends at once (no teardown) after that paint:
+    // bench/bench_startup times the start as a whole process. A filter installed later sees the
+    // event first, so the exit comes before the rest.
+    static AfterFirstPaint exitWhenPainted([] { std::_Exit(0); });
     if (qEnvironmentVariableIsSet("VARNHOLT_EXIT_WHEN_PAINTED"))
         frmPassword->installEventFilter(&exitWhenPainted);
     frmPassword->Show();

@@ -39,7 +39,6 @@ const Tables& tables()
     return t;
 }
 
-// -1 when the character has no byte of its own.
 int byteOf(char16_t u)
 {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
@@ -50,6 +49,11 @@ int byteOf(char16_t u)
 }
 
 } // namespace
+
+int Cp1252ByteOf(char16_t c)
+{
+    return byteOf(c);
+}
 
 char ToCp1252Char(QChar c)
 {

@@ -8,6 +8,14 @@ namespace varnholt {
 // A character the code page cannot hold becomes '?'.
 QByteArray ToCp1252(const QString& text);
 char ToCp1252Char(QChar c);
+// The byte of a character in the code page; -1 when it has no byte of its own.
+int Cp1252ByteOf(char16_t c);
+// True for a byte a font draws as nothing: the controls and the code page's five unused bytes.
+inline bool IsCp1252ControlByte(int byte)
+{
+    return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
+           byte == 0x9D;
+}
 QString FromCp1252(const QByteArray& bytes);
 QString FromCp1252(const char* data, int length);
 // The character of each byte (256 entries), for code that decodes byte by byte.
