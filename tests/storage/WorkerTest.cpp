@@ -1,0 +1,112 @@
+// The background work: a job's exception comes back to the thread that waits for it, parts run at
+// once and all end before RunParts returns, and a hand-over keeps order, bounds what waits and
+// wakes a side that waits when the other stops.
+#include "TestSupport.h"
+
+#include "storage/Worker.h"
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace varnholt;
+
+TEST(Worker, JoinRaisesTheJobsExceptionOnceAndTheWorkerCanStartAgain)
+{
+    TWorker worker;
+    ASSERT_TRUE(worker.Start([] { throw std::runtime_error("read failed"); }));
+    try {
+        worker.Join();
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "read failed");
+    }
+    EXPECT_NO_THROW(worker.Join());   // raised once
+    int ran = 0;
+    ASSERT_TRUE(worker.Start([&] { ran = 7; }));
+    worker.Join();
+    EXPECT_EQ(ran, 7);
+    EXPECT_FALSE(worker.Started());
+}
+
+TEST(Worker, RunPartsRunsEveryPartAtOnceAndRaisesAfterAllEnded)
+{
+    // Every part waits for all the others: only parts that really run at once get through.
+    for (int parts : {1, 2, 4}) {
+        std::atomic<int> arrived{0};
+        std::vector<int> seen(size_t(parts), 0);
+        RunParts(parts, [&](int i) {
+            ++arrived;
+            while (arrived.load() < parts)
+                std::this_thread::yield();
+            seen[size_t(i)] = i + 1;
+        });
+        for (int i = 0; i < parts; ++i)
+            EXPECT_EQ(seen[size_t(i)], i + 1) << parts;
+    }
+    std::atomic<int> ended{0};
+    EXPECT_THROW(RunParts(3, [&](int i) {
+                     if (i == 2)
+                         throw std::out_of_range("part 2");
+                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                     ++ended;
+                 }),
+                 std::out_of_range);
+    EXPECT_EQ(ended.load(), 2);   // the others were waited for, not abandoned
+    RunParts(0, [](int) { FAIL(); });
+}
+
+TEST(Worker, HandOverKeepsOrderAndBoundsWhatWaits)
+{
+    THandOver<std::string> queue(2);
+    std::atomic<int> put{0};
+    TWorker producer;
+    ASSERT_TRUE(producer.Start([&] {
+        for (int i = 0; i < 100; ++i) {
+            if (!queue.Put(std::to_string(i)))
+                throw std::logic_error("put refused");
+            ++put;
+        }
+        queue.Close();
+    }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_LE(put.load(), 2);   // the third waits for room
+    std::string item;
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(queue.Take(item));
+        EXPECT_EQ(item, std::to_string(i));
+    }
+    EXPECT_FALSE(queue.Take(item));   // closed and empty
+    producer.Join();
+    EXPECT_FALSE(queue.Put("late"));
+}
+
+TEST(Worker, StopWakesBothSidesAndDropsWhatWaits)
+{
+    THandOver<int> queue(1);
+    ASSERT_TRUE(queue.Put(1));
+    TWorker producer;
+    std::atomic<bool> refused{false};
+    ASSERT_TRUE(producer.Start([&] { refused = !queue.Put(2); }));   // waits for room
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    queue.Stop();
+    producer.Join();
+    EXPECT_TRUE(refused.load());
+    int item = 0;
+    EXPECT_FALSE(queue.Take(item));   // what waited was dropped
+    EXPECT_FALSE(queue.TryTake(item));
+
+    THandOver<int> empty(1);
+    TWorker consumer;
+    std::atomic<bool> gotNothing{false};
+    ASSERT_TRUE(consumer.Start([&] {
+        int x;
+        gotNothing = !empty.Take(x);
+    }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    empty.Stop();
+    consumer.Join();
+    EXPECT_TRUE(gotNothing.load());
+}
