@@ -1,5 +1,7 @@
 #include "storage/RecordLayout.h"
 
+#include <algorithm>
+
 #include "text/Cp1252.h"
 #include "text/Text.h"
 
@@ -181,6 +183,32 @@ void Record::Set(const QString& name, const QString& value, int row)
     if (index < 0)
         layoutError(QStringLiteral("unknown field: ") + name);
     Set(index, value, row);
+}
+
+std::vector<std::pair<int, int>> StretchesToRead(const RecordLayout& layout, const std::vector<StoredField>& fields)
+{
+    constexpr int kSmallRecord = 16384;   // read whole below this size
+    constexpr int kGap = 4096;            // fields closer than this are read in one stretch
+    std::vector<std::pair<int, int>> stretches;
+    if (layout.Size() < kSmallRecord || fields.empty())
+        return stretches;
+    std::vector<std::pair<int, int>> spans;
+    spans.reserve(fields.size());
+    for (const StoredField& f : fields)
+        spans.push_back({f.Offset(), f.Offset() + f.Size()});
+    std::sort(spans.begin(), spans.end());
+    for (const auto& s : spans) {
+        if (!stretches.empty() && s.first <= stretches.back().second + kGap)
+            stretches.back().second = std::max(stretches.back().second, s.second);
+        else
+            stretches.push_back(s);
+    }
+    int covered = 0;
+    for (const auto& s : stretches)
+        covered += s.second - s.first;
+    if (covered * 2 >= layout.Size())
+        stretches.clear();
+    return stretches;
 }
 
 } // namespace varnholt

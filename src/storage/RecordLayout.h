@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace varnholt {
@@ -90,6 +91,12 @@ private:
     int m_room;
     FieldKind m_kind;
 };
+
+// The stretches [from, end) of a record a scan reads when it needs only these fields: the fields
+// in record order, those less than 4 kB apart joined into one stretch. Empty when the whole record
+// is better read: a record under 16 kB (many are read in one call), or stretches that cover half
+// of it or more. The one rule for every list, search and export that reads fields of large cards.
+std::vector<std::pair<int, int>> StretchesToRead(const RecordLayout& layout, const std::vector<StoredField>& fields);
 
 // Field codecs. A length byte beyond the room is clamped to it.
 QString DecodeShortString(const char* p, int room);

@@ -136,6 +136,31 @@ TEST(RecordLayout, StoredFieldsGiveTheBytesTheDecoderReads)
     EXPECT_EQ(StoredField(nl, 1).Offset(), 4);
 }
 
+TEST(RecordLayout, StretchesToReadJoinNearFieldsAndFallBackToTheWholeRecord)
+{
+    // A card of 40,000 bytes: Near (0-10), Close (3,000-3,010: within 4 kB of Near), Far
+    // (20,000-20,010), and Rows, 20 rows of 1,001 from 20,010. A card under 16 kB is read whole.
+    const RecordLayout big(FieldKind::NulString, {{QStringLiteral("Near"), 9},
+                                                  {QStringLiteral("Gap"), 2989},
+                                                  {QStringLiteral("Close"), 9},
+                                                  {QStringLiteral("Gap2"), 16989},
+                                                  {QStringLiteral("Far"), 9},
+                                                  {QStringLiteral("Rows"), 1000, 20}});
+    ASSERT_EQ(big.Size(), 40030);
+    auto field = [&](const char* name, int row = 1) { return StoredField(big, big.IndexOf(name), row); };
+    using Stretches = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(StretchesToRead(big, {field("Far"), field("Near"), field("Close")}),
+              (Stretches{{0, 3010}, {20000, 20010}}));
+    EXPECT_EQ(StretchesToRead(big, {field("Far"), field("Far")}), (Stretches{{20000, 20010}}));
+    EXPECT_TRUE(StretchesToRead(big, {}).empty());
+    std::vector<StoredField> rows;
+    for (int r = 1; r <= 20; ++r)
+        rows.push_back(field("Rows", r));   // half of the card: read whole
+    EXPECT_TRUE(StretchesToRead(big, rows).empty());
+    const RecordLayout small(FieldKind::NulString, {{QStringLiteral("A"), 9}, {QStringLiteral("B"), 15000}});
+    EXPECT_TRUE(StretchesToRead(small, {StoredField(small, 0)}).empty());
+}
+
 TEST(RecordLayout, FlagsTickOnlyOnSi)
 {
     EXPECT_TRUE(FlagTicked(QStringLiteral("Sì")));
