@@ -2,7 +2,8 @@
 // The appointment book: a start panel (year to open, calendar for the day and month grids, the
 // imminent-appointment alert) and a card panel (one appointment of the open year with the toolbar
 // of the card scheme, the lists, the search, the exports, the reminder mail and the card print).
-// Both panels are built the first time the window is used, not at start-up.
+// Both panels are built the first time the window is used, not at start-up. The start panel is in
+// ScadenzarioStart.cpp, the card panel and the save's checks in ScadenzarioCard.cpp.
 #include "framework/CardWindow.h"
 
 #include <QHash>

@@ -13,6 +13,10 @@
 // The window is a card window (frame, toolbar from the kind's table, status line and hints, Enter
 // rings, card scheme); all of it is built the first time the window is used (shown, or reached by
 // name), so that the program starts quickly.
+//
+// Its code is in three files: DocumentWindow.cpp (creation, toolbar, life, pages, load, pickers and
+// dialogs), DocumentPanels.cpp (the panels and the article lines) and DocumentEditing.cpp (the field
+// rules, the card scheme with the save's checks, the calculation and the save).
 #include <QString>
 #include <memory>
 #include <vector>
