@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "appointments/TfrmScadenzario.h"
+
 using namespace varnholt;
 
 QByteArray Appointment(const Fields& fields) { return RecordBytes(SchedaAppuntamentoLayout(), {fields}); }
@@ -46,12 +48,14 @@ void AppointmentTest::SetUp()
 
 void AppointmentTest::TearDown()
 {
+    // The next test shows the window afresh: a window left shown would not run its showing again.
+    if (frmScadenzario && frmScadenzario->isVisible())
+        frmScadenzario->hide();
     SetSoundSeam(nullptr);
     VarnholtTest::TearDown();
 }
 
 #include "framework/CardScheme.h"
-#include "appointments/TfrmScadenzario.h"
 
 void BookTest::SetUp()
 {
@@ -66,12 +70,7 @@ void BookTest::SetUp()
     sound.played.clear();
 }
 
-void BookTest::TearDown()
-{
-    if (book && book->isVisible())
-        book->hide();
-    AppointmentTest::TearDown();
-}
+void BookTest::TearDown() { AppointmentTest::TearDown(); }
 
 QWidget* BookTest::ctl(const QString& name) { return Ctl<QWidget>(book, name); }
 

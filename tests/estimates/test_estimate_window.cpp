@@ -61,11 +61,14 @@ protected:
         lbl(QStringLiteral("lblFile"))->setText(path(kFile));
         lbl(QStringLiteral("lblAnno"))->setText(QStringLiteral("2025"));
         w->Show();
+        QApplication::setActiveWindow(w);
         Process();
         dialogs.clear();
     }
     void TearDown() override
     {
+        if (w->isVisible())
+            w->hide();
         SetFixedNow(QDateTime());
         VarnholtTest::TearDown();
     }

@@ -3,6 +3,7 @@
 // documents built from a few named fields.
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,7 @@ protected:
         Ctl<QLabel>(w, QStringLiteral("lblFile"))->setText(path(year + (invoice ? ".fat" : ".pre")));
         Ctl<QLabel>(w, QStringLiteral("lblAnno"))->setText(year);
         w->Show();
+        QApplication::setActiveWindow(w);
         Process();
         dialogs.clear();
         return w;

@@ -51,6 +51,7 @@ protected:
     void show()
     {
         win->Show();
+        QApplication::setActiveWindow(win);
         Process();
         dialogs.clear();
     }
