@@ -75,6 +75,12 @@ void TDocumentWindow::emptyTotals()
         l->clear();
 }
 
+void TDocumentWindow::emptyLine(int line)
+{
+    m_lines[size_t(line - 1)].importo->clear();
+    emptyTotals();
+}
+
 void TDocumentWindow::setupFields()
 {
     // Header ring: highlight, Enter to the next field, VAT numbers digits only, tax codes, IBAN and
@@ -108,10 +114,7 @@ void TDocumentWindow::setupFields()
     };
     for (int line = 1; line <= kLines; ++line) {
         const ArticleLine& l = m_lines[size_t(line - 1)];
-        auto lineKeys = [this, importo = l.importo] {
-            importo->clear();
-            emptyTotals();
-        };
+        auto lineKeys = [this, line] { emptyLine(line); };
         SetupEnterRing({l.quant, l.codice, l.desc, l.prezzo, l.sconto}, true,
                        [&](QWidget* control, FieldOptions& o) {
                            if (control == l.codice || control == l.desc)

@@ -250,8 +250,19 @@ void TDocumentWindow::impClienteClick() { OpenArchiveWindow(this, m_kind.patient
 
 void TDocumentWindow::impMagClick(int line)
 {
-    if (line >= 1 && line <= kLines)
-        OpenArchiveWindow(this, m_kind.priceLookup, m_kind.articleTagPrefix + LineNo(line));
+    if (line < 1 || line > kLines)
+        return;
+    // A pick is an edit of the line: like a key typed into it, it empties the line's amount and the
+    // totals, which the next "Calcola" or save computes again. The lookup writes code, description
+    // and price; a lookup closed without a pick changes nothing.
+    const ArticleLine& l = m_lines[size_t(line - 1)];
+    bool picked = false;
+    QObject watch;
+    for (QLineEdit* e : {l.codice, l.desc, l.prezzo})
+        connect(e, &QLineEdit::textChanged, &watch, [&picked] { picked = true; });
+    OpenArchiveWindow(this, m_kind.priceLookup, m_kind.articleTagPrefix + LineNo(line));
+    if (picked)
+        emptyLine(line);
 }
 
 void TDocumentWindow::impOggiClick() { edit(QStringLiteral("txtData"))->setText(DateToStr(Today())); }

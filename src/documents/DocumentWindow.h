@@ -68,6 +68,7 @@ public:
     void cmdGuidaClick();
     void cmdDatiComputerClick();
     void impClienteClick();
+    // The price-list lookup for line (1..30); a pick empties the line's amount and the totals.
     void impMagClick(int line);
     void impOggiClick();
     void btnLogoClick();
@@ -105,6 +106,8 @@ private:
     QLineEdit* edit(const QString& name) const;
     QString text(const QString& name) const;
     void emptyTotals();
+    // The amount of line (1..30) and the totals emptied, as an edit of the line does.
+    void emptyLine(int line);
     CalcState readCalc() const;
     void writeCalc(const CalcState& s);
     QWidget* calcFailureField(const CalcFailure& f) const;

@@ -59,8 +59,9 @@ TEST_F(InvoiceWindowTest, ToolbarButtonsOpenTheInvoiceWindows)
         Click(Ctl<QWidget>(w, QLatin1String(row.button)));
         EXPECT_EQ(dialogs.modalClasses, QStringList{QLatin1String(row.window)});
         EXPECT_EQ(owner, w);
-        if (row.memory)
+        if (row.memory) {
             EXPECT_EQ(memory, QLatin1String(row.memory));
+        }
     }
     EXPECT_TRUE(dialogs.messages.empty());
 }
