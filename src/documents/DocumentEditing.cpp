@@ -193,6 +193,20 @@ std::unique_ptr<TCardScheme> TDocumentWindow::CreateScheme()
                      kParagraph + QStringLiteral("Correggere le quantità o i prezzi e ripetere il salvataggio.");
     totals.focus = txtPercIva;
     s->AddCheck(totals);
+    // A document marked VAT-exempt ("IVA esente") prints the exemption sentence: it cannot charge VAT.
+    CardCheck exempt;
+    exempt.passes = [this] {
+        long double tax = 0;
+        return !chkSaldata->isChecked() || (TryStrToFloat(Trim(txtTotImposta->text()), tax) && tax == 0);
+    };
+    exempt.message = QStringLiteral("Attenzione: il documento è contrassegnato come IVA esente, ma il totale "
+                                    "dell'imposta non è 0,00.") +
+                     kParagraph +
+                     QStringLiteral("Per salvare il documento togliere il segno di spunta da IVA esente oppure "
+                                    "contrassegnare come esenti gli articoli (o indicare l'aliquota IVA 0) e "
+                                    "ripetere il salvataggio.");
+    exempt.focus = chkSaldata;
+    s->AddCheck(exempt);
     KeepDocumentNumbersApart(*s, this, m_kind.tag);
 
     s->afterLoad = [this] {
@@ -247,9 +261,7 @@ void TDocumentWindow::writeCalc(const CalcState& s)
 void TDocumentWindow::cmdCalcolaClick()
 {
     EnsureBuilt();
-    CalcState s = readCalc();
-    Calculate(s);
-    writeCalc(s);
+    calculate();
 }
 
 QWidget* TDocumentWindow::calcFailureField(const CalcFailure& f) const
@@ -264,14 +276,14 @@ QWidget* TDocumentWindow::calcFailureField(const CalcFailure& f) const
     }
 }
 
-bool TDocumentWindow::calculateForSave()
+bool TDocumentWindow::calculate()
 {
     CalcState s = readCalc();
     const CalcFailure f = Calculate(s);
     writeCalc(s);
     if (!f)
         return true;
-    // A calculation that fails stops the save: nothing is written.
+    // Where the calculation stopped and why, whether "Calcola" or the save started it.
     MessageDlg(CalcFailureMessage(f), MsgType::Warning);
     if (f.line > 0)
         ShowPage((f.line - 1) / kLinesPerPage + 1, false);
@@ -282,7 +294,8 @@ bool TDocumentWindow::calculateForSave()
 void TDocumentWindow::cmdSalvaClick()
 {
     EnsureBuilt();
-    if (!calculateForSave())
+    // A calculation that fails stops the save: nothing is written.
+    if (!calculate())
         return;
     Scheme().Save();
 }

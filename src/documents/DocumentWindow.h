@@ -61,8 +61,10 @@ public:
     // ---- handlers (public: the toolbar, buttons and other windows call them). The card window
     // gives first, previous, next, last and exit.
     void cmdNuovoClick() override;
-    // The calculation runs first; a failed calculation stops the save.
+    // The calculation runs first; a failed calculation stops the save. A document marked
+    // VAT-exempt (chkSaldata) is saved only with a tax total of 0.
     void cmdSalvaClick() override;
+    // The calculation; where it stops, the warning naming the field, which gets the focus.
     void cmdCalcolaClick();
     void cmdNumerazioneClick();
     void cmdGuidaClick();
@@ -111,7 +113,8 @@ private:
     CalcState readCalc() const;
     void writeCalc(const CalcState& s);
     QWidget* calcFailureField(const CalcFailure& f) const;
-    bool calculateForSave();
+    // Runs the calculation; false (after the warning naming the field, focused) when it stopped.
+    bool calculate();
     void readIssuerBlock();
     void writeIssuerBlock();
 

@@ -215,7 +215,12 @@ TEST_F(EstimateWindowTest, AFailedCalculationShowsZeroTotalsAndKeepsTheLineAsItW
     set(QStringLiteral("txtQuant02"), QStringLiteral("1,2,3"));
     set(QStringLiteral("txtImporto02"), QStringLiteral("7,00"));
     click(QStringLiteral("cmdCalcola"));
-    EXPECT_TRUE(dialogs.messages.empty()); // the button itself reports nothing
+    // The button says where it stopped, as the save does.
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: la quantità della riga 2 non è un numero valido.\n\r\n\r"
+                                                 "Correggere il valore indicato e ripetere il salvataggio."));
+    EXPECT_EQ(focused(), ctl(QStringLiteral("txtQuant02")));
     EXPECT_EQ(text(QStringLiteral("txtImporto01")), QStringLiteral("10,00"));
     EXPECT_EQ(text(QStringLiteral("txtImporto02")), QStringLiteral("7,00"));
     EXPECT_EQ(text(QStringLiteral("txtPrezzo02")), QStringLiteral("0,00"));
@@ -664,8 +669,9 @@ TEST_F(EstimateWindowTest, PickersAndDialogsReceiveTheirTagsAndTexts)
         EXPECT_EQ(dialogs.modalClasses.first(), QLatin1String(c.cls));
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened[0].owner, w);
-        if (c.tag && !opened[0].tag.isNull())
+        if (c.tag && !opened[0].tag.isNull()) {
             EXPECT_EQ(opened[0].tag, QLatin1String(c.tag));
+        }
         dialogs.modalHandlers.clear();
     }
     // The identifier checks: an all-digit tax code goes to the VAT-number check.

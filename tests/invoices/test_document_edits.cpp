@@ -3,7 +3,10 @@
 // marked VAT-exempt cannot charge VAT.
 #include "DocumentFixture.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QTest>
 
 #include "Fixtures.h"
 #include "framework/ListBox.h"
@@ -91,6 +94,115 @@ TEST_F(DocumentEditsTest, APickedArticleEmptiesItsLinesAmountAndTheTotalsLikeATy
         EXPECT_EQ(text(w, QStringLiteral("txtImporto07")), QStringLiteral("12,00"));
         EXPECT_EQ(totals(w), (QStringList{"32,80", "7,22", "40,02", "0,00", "40,02"}));
         EXPECT_TRUE(dialogs.messages.empty());
+    }
+}
+
+struct StopCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> values;
+    const char* message;
+    const char* focus;
+};
+
+// "Calcola" stops where the save's calculation stops, with the same warning naming the field and
+// the focus on it; the totals read 0,00 and the save that follows says the same and writes nothing.
+TEST_F(DocumentEditsTest, CalcolaNamesTheFieldWhereItStopsAsTheSaveDoes)
+{
+    const StopCase cases[] = {
+        {"a quantity with two commas", {{"txtQuant07", "1,2,3"}, {"txtPrezzo07", "5"}},
+         "Attenzione: la quantità della riga 7 non è un numero valido.\n\r\n\r"
+         "Correggere il valore indicato e ripetere il salvataggio.", "txtQuant07"},
+        {"a rate with two commas", {{"txtPercIva", "2,2,"}},
+         "Attenzione: l'aliquota IVA non è un numero valido.\n\r\n\r"
+         "Correggere il valore indicato e ripetere il salvataggio.", "txtPercIva"},
+        {"a line amount too long for its field", {{"txtQuant03", "999"}, {"txtPrezzo03", "99999,99"}},
+         "Attenzione: l'importo della riga 3 è troppo grande per essere archiviato.\n\r\n\r"
+         "Correggere la quantità o il prezzo e ripetere il salvataggio.", "txtQuant03"},
+        {"a taxable total too long for its field",
+         {{"txtQuant01", "1"}, {"txtPrezzo01", "9999999,00"}, {"txtQuant02", "1"}, {"txtPrezzo02", "9999999,00"}},
+         "Attenzione: il totale imponibile è troppo grande per essere archiviato.\n\r\n\r"
+         "Correggere le quantità o i prezzi e ripetere il salvataggio.", "txtPercIva"},
+    };
+    for (const bool invoice : {true, false}) {
+        TDocumentWindow* w = open(invoice);
+        const QString file = invoice ? QStringLiteral("2025.fat") : QStringLiteral("2025.pre");
+        for (const StopCase& c : cases) {
+            SCOPED_TRACE(std::string(invoice ? "invoice, " : "estimate, ") + c.what);
+            Click(Ctl<QWidget>(w, QStringLiteral("cmdNuovo")));
+            set(w, QStringLiteral("txtCliente"), QStringLiteral("Alfa srl"));
+            set(w, QStringLiteral("txtData"), QStringLiteral("03/02/2025"));
+            set(w, QStringLiteral("txtPercIva"), QStringLiteral("22"));
+            for (const auto& v : c.values)
+                set(w, QLatin1String(v.first), QLatin1String(v.second));
+            w->ShowPage(1, false);
+            dialogs.clear();
+            QTest::mouseClick(Ctl<QWidget>(w, QStringLiteral("cmdCalcola")), Qt::LeftButton);
+            Process();
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+            EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(c.message));
+            EXPECT_EQ(QApplication::focusWidget(), Ctl<QWidget>(w, QLatin1String(c.focus)));
+            EXPECT_EQ(totals(w), QStringList(5, QStringLiteral("0,00")));
+
+            dialogs.clear();
+            Click(Ctl<QWidget>(w, QStringLiteral("cmdSalva")));
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(c.message));
+            EXPECT_EQ(QApplication::focusWidget(), Ctl<QWidget>(w, QLatin1String(c.focus)));
+            EXPECT_TRUE(readFile(file).isEmpty());
+        }
+    }
+}
+
+// A document marked "IVA esente" prints the exemption sentence: its save is refused while it
+// charges tax, whatever the rate and lines; the calculation itself is the usual one.
+TEST_F(DocumentEditsTest, AVatExemptDocumentIsSavedOnlyWithoutTax)
+{
+    const QString refused = QStringLiteral(
+        "Attenzione: il documento è contrassegnato come IVA esente, ma il totale dell'imposta non è 0,00.\n\r\n\r"
+        "Per salvare il documento togliere il segno di spunta da IVA esente oppure contrassegnare come esenti gli "
+        "articoli (o indicare l'aliquota IVA 0) e ripetere il salvataggio.");
+    const QString appended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+    for (const bool invoice : {true, false}) {
+        SCOPED_TRACE(invoice ? "invoice" : "estimate");
+        TDocumentWindow* w = open(invoice);
+        const QString file = invoice ? QStringLiteral("2025.fat") : QStringLiteral("2025.pre");
+        auto* saldata = Ctl<QCheckBox>(w, QStringLiteral("chkSaldata"));
+        auto save = [&] {
+            dialogs.clear();
+            Click(Ctl<QWidget>(w, QStringLiteral("cmdSalva")));
+            return dialogs.messages.size() == 1 ? dialogs.lastText() : QStringLiteral("(%1 messages)").arg(dialogs.messages.size());
+        };
+        Click(Ctl<QWidget>(w, QStringLiteral("cmdNuovo")));
+        set(w, QStringLiteral("txtCliente"), QStringLiteral("Rossi Mario"));
+        set(w, QStringLiteral("txtData"), QStringLiteral("03/02/2025"));
+        set(w, QStringLiteral("txtQuant01"), QStringLiteral("1"));
+        set(w, QStringLiteral("txtPrezzo01"), QStringLiteral("1500,00"));
+        set(w, QStringLiteral("txtPercIva"), QStringLiteral("22"));
+        saldata->setChecked(true);
+        EXPECT_EQ(save(), refused);
+        EXPECT_EQ(QApplication::focusWidget(), saldata);
+        EXPECT_TRUE(readFile(file).isEmpty());
+        EXPECT_EQ(totals(w), (QStringList{"1500,00", "330,00", "1830,00", "0,00", "1830,00"})) << "calculated as usual";
+
+        // The line marked exempt: no tax, the save goes through with the flag.
+        Ctl<QCheckBox>(w, QStringLiteral("chkEs01"))->setChecked(true);
+        EXPECT_EQ(save(), appended);
+        EXPECT_EQ(totals(w), (QStringList{"0,00", "0,00", "0,00", "1500,00", "1500,00"}));
+        EXPECT_EQ(DocField(readFile(file), 1, QStringLiteral("Saldata")), QStringLiteral("Sì"));
+
+        // A stored document is rewritten only without tax as well: the file stays as it was.
+        Ctl<QCheckBox>(w, QStringLiteral("chkEs01"))->setChecked(false);
+        const QByteArray stored = readFile(file);
+        EXPECT_EQ(save(), refused);
+        EXPECT_EQ(readFile(file), stored);
+        // Unticked, the taxed document is saved; a rate of 0 with the flag too.
+        saldata->setChecked(false);
+        EXPECT_EQ(save(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+        saldata->setChecked(true);
+        set(w, QStringLiteral("txtPercIva"), QStringLiteral("0"));
+        EXPECT_EQ(save(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+        EXPECT_EQ(DocField(readFile(file), 1, QStringLiteral("TotImposta")), QStringLiteral("0,00"));
     }
 }
 
