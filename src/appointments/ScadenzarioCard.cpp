@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 
 #include "framework/CardScheme.h"
 #include "framework/Controls.h"
+#include "framework/Numbering.h"
 #include "appointments/AppointmentRecord.h"
 #include "appointments/ScadenzarioParts.h"
 #include "platform/Dialogs.h"
@@ -88,6 +90,8 @@ const CardField kRing[] = {
 } // namespace
 
 // ---------------------------------------------------------------- card panel
+
+QString TfrmScadenzario::openYear() const { return QFileInfo(Trim(lblFile->text())).completeBaseName(); }
 
 void TfrmScadenzario::BuildCard()
 {
@@ -293,7 +297,11 @@ std::unique_ptr<TCardScheme> TfrmScadenzario::CreateScheme()
     scheme->KeepOnNew(lblAnno);
     scheme->KeepOnNew(lblData);
     scheme->KeepOnNew(lblOra);
-    scheme->afterNew = [this] { txtGiorno->setFocus(Qt::OtherFocusReason); };
+    // A new card is one of the open year, also after a card of another year was loaded.
+    scheme->afterNew = [this] {
+        lblAnno->setText(openYear());
+        txtGiorno->setFocus(Qt::OtherFocusReason);
+    };
     // A long value shows its beginning.
     scheme->afterLoad = [this] {
         for (QWidget* w : std::as_const(m_fields))
@@ -352,8 +360,16 @@ std::unique_ptr<TCardScheme> TfrmScadenzario::CreateScheme()
         lblData->setText(Trim(txtGiorno->currentText()) + QLatin1Char('/') +
                          QStringLiteral("%1").arg(MonthNumber(txtMese->currentText()), 2, 10, QLatin1Char('0')) +
                          QLatin1Char('/') + Trim(lblAnno->text()));
-        if (IsDate(lblData->text()))
-            return true;
+        if (IsDate(lblData->text())) {
+            // A year file takes only the appointments of its year (a card loaded from a record of
+            // another year keeps that record's year).
+            const QString year = openYear();
+            if (Trim(lblAnno->text()) == year)
+                return true;
+            MessageDlg(OtherYearMessage(Trim(lblData->text()), year), MsgType::Warning);
+            txtGiorno->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
         MessageDlg(QStringLiteral("Attenzione: la data ") + Trim(lblData->text()) + QStringLiteral(" non esiste.") +
                        kBreak + QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida."),
                    MsgType::Plain);

@@ -61,6 +61,8 @@ private:
     void showStart();
     void showCard();
     QString text(const QString& field) const;
+    // The year of the open year file (lblFile): the year of every card saved into it.
+    QString openYear() const;
     QWidget* field(const QString& name) const { return m_fields.value(name); }
 
     std::unique_ptr<varnholt::TReport> m_report;

@@ -170,6 +170,7 @@ std::unique_ptr<TCardScheme> TDocumentWindow::CreateScheme()
                    QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
     date.focus = data;
     s->AddCheck(date);
+    KeepDatesInRegisterYear(*s, this, data);
     // An amount that would not fit its field is refused, never cut.
     for (int line = 1; line <= kLines; ++line) {
         const ArticleLine& l = m_lines[size_t(line - 1)];

@@ -307,7 +307,7 @@ bool TCardScheme::Save()
     for (const CardCheck& c : m_checks) {
         if (c.passes())
             continue;
-        MessageDlg(c.message, c.type);
+        MessageDlg(c.describe ? c.describe() : c.message, c.type);
         if (c.onFail)
             c.onFail();
         if (c.focus)

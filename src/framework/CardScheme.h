@@ -68,6 +68,7 @@ struct CardCheck {
     varnholt::MsgType type = varnholt::MsgType::Warning;
     QWidget* focus = nullptr;          // gets the focus after the message
     std::function<void()> onFail;      // extra steps after the message (sections shown, ...), before the focus
+    std::function<QString()> describe = {}; // when set, the message instead: its text when the check fails
 };
 
 class TCardScheme {

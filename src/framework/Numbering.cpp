@@ -102,25 +102,52 @@ void parkSettings(QWidget* window, const QString& tag)
         setText(window, "lblInizio", QStringLiteral("1"));
 }
 
-// The register's own year (the trimmed lblAnno; today's year only when the window has none).
-QString registerYear(QWidget* window)
+// The number a document number text stands for in the register of year: the trimmed text, without
+// "/" and the year at its end ("7/2025" and "7" are one number of 2025); a number of digits by its
+// value, without leading zeros ("07" is "7"); any other text as it is ("7bis").
+QString numberKey(const QString& number, const QString& year)
+{
+    QString t = Trim(number);
+    const QString suffix = QLatin1Char('/') + year;
+    if (t.size() > suffix.size() && t.endsWith(suffix))
+        t = Trim(t.left(t.size() - suffix.size()));
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return t;
+    qsizetype zeros = 0;
+    while (zeros + 1 < t.size() && t.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    return t.mid(zeros);
+}
+
+} // namespace
+
+QString RegisterYear(QWidget* window)
 {
     const QString year = Trim(text(window, "lblAnno"));
     return year.isEmpty() ? Today().toString(QStringLiteral("yyyy")) : year;
 }
 
-// The number a document number text stands for in the register of year: the trimmed text, without
-// "/" and the year at its end ("7/2025" and "7" are one number of 2025).
-QString numberKey(const QString& number, const QString& year)
+QString OtherYearMessage(const QString& date, const QString& year)
 {
-    const QString t = Trim(number);
-    const QString suffix = QLatin1Char('/') + year;
-    if (t.size() > suffix.size() && t.endsWith(suffix))
-        return Trim(t.left(t.size() - suffix.size()));
-    return t;
+    return QStringLiteral("Attenzione: la data %1 non appartiene all'anno %2 dell'archivio aperto.").arg(date, year) +
+           QStringLiteral("\n\r\n\r") +
+           QStringLiteral("Per poter salvare la scheda è necessario indicare una data dell'anno %1, oppure aprire "
+                          "l'archivio dell'anno %2.")
+               .arg(year, date.mid(6, 4));
 }
 
-} // namespace
+void KeepDatesInRegisterYear(TCardScheme& scheme, QWidget* window, QWidget* date)
+{
+    CardCheck check;
+    check.passes = [window, date] {
+        const QString d = Trim(TCardScheme::ControlText(date));
+        return !IsDate(d) || d.mid(6, 4) == RegisterYear(window);
+    };
+    check.describe = [window, date] { return OtherYearMessage(Trim(TCardScheme::ControlText(date)), RegisterYear(window)); };
+    check.focus = date;
+    scheme.AddCheck(check);
+}
 
 bool ProposeDocumentNumber(QWidget* window, const QString& tag, int recordSize,
                            const std::function<void()>& clearCard)
@@ -147,7 +174,7 @@ bool ProposeDocumentNumber(QWidget* window, const QString& tag, int recordSize,
     qint64 start = 0;
     if (!NumberingStart(text(window, "lblInizio"), start))
         return fail();
-    setText(window, "txtNumFatt", DocumentNumber(start, count, text(window, "lblSolare"), registerYear(window)));
+    setText(window, "txtNumFatt", DocumentNumber(start, count, text(window, "lblSolare"), RegisterYear(window)));
 
     // 5. Today's date.
     setText(window, "txtData", DateToStr(Today()));
@@ -170,7 +197,7 @@ void KeepDocumentNumbersApart(TCardScheme& scheme, QWidget* window, const QStrin
         const QString number = Trim(FromCp1252(typed.data(), int(typed.size())));
         if (number.isEmpty())
             return true;
-        const QString year = registerYear(window);
+        const QString year = RegisterYear(window);
         QSet<QString> held;
         {
             TRecordScan scan(file, {{field.Offset(), field.Offset() + field.Size()}});

@@ -53,6 +53,19 @@ QString DocumentNumber(qint64 start, qint64 count, const QString& solare, const 
 bool ProposeDocumentNumber(QWidget* window, const QString& tag, int recordSize,
                            const std::function<void()>& clearCard);
 
+// The year of a register window: its trimmed lblAnno, written by its year window (today's year when
+// the window has none).
+QString RegisterYear(QWidget* window);
+
+// A year register takes only dates of its year: the warning of a save whose date (a valid
+// "dd/mm/yyyy") lies in another year than the register's.
+QString OtherYearMessage(const QString& date, const QString& year);
+
+// The save check of a register window's date field: a valid date of another year than the
+// register's is refused with OtherYearMessage, the focus on the date, nothing written. The window
+// puts it after its date check.
+void KeepDatesInRegisterYear(TCardScheme& scheme, QWidget* window, QWidget* date);
+
 // Keeps the numbers of a register's year file apart; the register window installs it on its card
 // scheme (tag as above). A new card whose number another record of the year file already holds is
 // refused while the file is locked for the append, so two workstations saving at once never store
@@ -60,7 +73,8 @@ bool ProposeDocumentNumber(QWidget* window, const QString& tag, int recordSize,
 // number as "Nuovo" proposes it from the record count at that moment (stepping past numbers
 // already held), the warning "Attenzione: il numero «N» è già stato assegnato ..." names the
 // refused one and the focus goes to txtNumFatt. Numbers compare as trimmed text, the register's
-// year after a "/" left out ("7/2025" and "7" are one number of 2025). A stored card's rewrite
+// year after a "/" left out ("7/2025" and "7" are one number of 2025), a number made of digits by
+// its value ("07", "7" and "007/2025" are one number of 2025; "7bis" and "7/2024" are as typed). A stored card's rewrite
 // keeps its own number and is not checked. Settings that give no number: the archive-access
 // message, the card as it was.
 void KeepDocumentNumbersApart(TCardScheme& scheme, QWidget* window, const QString& tag);

@@ -329,6 +329,7 @@ std::unique_ptr<TCardScheme> TfrmPrescrizioni::CreateScheme()
                    QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
     date.focus = txtData;
     s->AddCheck(date);
+    KeepDatesInRegisterYear(*s, this, txtData);
     KeepDocumentNumbersApart(*s, this, kTag);
 
     QLineEdit* txtTipologia = field("Tipologia");

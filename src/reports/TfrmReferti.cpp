@@ -419,6 +419,7 @@ std::unique_ptr<TCardScheme> TfrmReferti::CreateScheme()
                    QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
     date.focus = data;
     s.AddCheck(date);
+    KeepDatesInRegisterYear(s, this, data);
     KeepDocumentNumbersApart(s, this, QStringLiteral("referti"));
     return scheme;
 }

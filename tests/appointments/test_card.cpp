@@ -346,6 +346,38 @@ TEST_F(CardTest, NavigationLoadsLabelsAndFlags)
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("L'archivio non contiene nessuna scheda."));
 }
 
+// A year file takes only the appointments of its year. A card of another year found in it (copied
+// there, or written by an older program) is not saved back into it; a new card is one of the open
+// year again.
+TEST_F(CardTest, AYearFileTakesOnlyAppointmentsOfItsYear)
+{
+    writeFile(QStringLiteral("2026.sca"), Join({Booked("10", "Marzo", "2025", "09", "30", "2", "Primo")}));
+    const QByteArray before = yearFile();
+    openYear(QStringLiteral("2026"));
+    click(QStringLiteral("cmdPrimo"));
+    ASSERT_EQ(text(QStringLiteral("lblAnno")), QStringLiteral("2025"));
+    set(QStringLiteral("txtNote"), QStringLiteral("Confermato"));
+    save();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: la data 10/03/2025 non appartiene all'anno 2026 "
+                                                 "dell'archivio aperto.") + kBreak +
+                                      QStringLiteral("Per poter salvare la scheda è necessario indicare una data "
+                                                     "dell'anno 2026, oppure aprire l'archivio dell'anno 2025."));
+    EXPECT_TRUE(hasFocus(QStringLiteral("txtGiorno")));
+    EXPECT_EQ(yearFile(), before);
+    EXPECT_EQ(pos(), QStringLiteral("1"));
+
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(text(QStringLiteral("lblAnno")), QStringLiteral("2026"));
+    fillRequired(QStringLiteral("15"), QStringLiteral("Aprile"));
+    save();
+    EXPECT_EQ(dialogs.lastText(), kAppended);
+    EXPECT_EQ(yearFile().left(before.size()), before);
+    EXPECT_EQ(FieldOf(yearFile(), 2, QStringLiteral("Anno")), QStringLiteral("2026"));
+    EXPECT_EQ(FieldOf(yearFile(), 2, QStringLiteral("Data")), QStringLiteral("15/04/2026"));
+}
+
 TEST_F(CardTest, UnreachableYearFileKeepsTheCardAndTellsTheUser)
 {
     QDir(folder()).mkdir(QStringLiteral("2025.sca"));

@@ -306,11 +306,14 @@ TEST_F(EstimateWindowTest, TheFirstNewDocumentCreatesTheYearFileAndSavesAppend)
     EXPECT_TRUE(QFile::exists(path(kFile)));
     EXPECT_EQ(file().size(), 0);
     EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QStringLiteral("1"));
+    // "Nuovo" proposes today's date (2026): an estimate of the 2025 register is dated in 2025.
     set(QStringLiteral("txtCliente"), QStringLiteral("Bianchi"));
+    set(QStringLiteral("txtData"), QStringLiteral("30/12/2025"));
     click(QStringLiteral("cmdSalva"));
     click(QStringLiteral("cmdNuovo"));
     EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QStringLiteral("2"));
     set(QStringLiteral("txtCliente"), QStringLiteral("Verdi"));
+    set(QStringLiteral("txtData"), QStringLiteral("31/12/2025"));
     click(QStringLiteral("cmdSalva"));
     EXPECT_EQ(file().size(), 9852);
     EXPECT_EQ(pos(), QStringLiteral("2"));

@@ -1,8 +1,8 @@
-// The shared card suite on both kinds of the document window: the year file named as the year
-// window names it, number and date filled as a user would before each save. A document has no
-// "Duplica", needs customer, number and date, and is calculated before it is saved, so an empty
-// new card stores zero totals and a zero VAT rate; a failed save or first-record
-// read is a warning.
+// The shared card suite on both kinds of the document window: the year file of 2026 (the test
+// clock's, so that the date "Nuovo" gives belongs to the register) named as the year window names
+// it, number and date filled as a user would before each save. A document has no "Duplica", needs
+// customer, number and date, and is calculated before it is saved, so an empty new card stores
+// zero totals and a zero VAT rate; a failed save or first-record read is a warning.
 #include "CardSuite.h"
 
 #include <QLabel>
@@ -24,7 +24,7 @@ template <class W, const DocumentKind& (*KindOf)(), const char* Extension>
 struct DocumentCard {
     using Window = W;
     static const RecordLayout& Layout() { return SchedaDocumentoLayout(); }
-    static QString ArchiveFile() { return QStringLiteral("2025") + QLatin1String(Extension); }
+    static QString ArchiveFile() { return QStringLiteral("2026") + QLatin1String(Extension); }
     static QString KeyField() { return QStringLiteral("Cliente"); }
     static QString RequiredMessage() { return KindOf().msgCustomer; }
     static CardValues RequiredFields()
@@ -35,7 +35,7 @@ struct DocumentCard {
     }
     static CardValues NewCardValues()
     {
-        CardValues v = {{"NumFatt", "12"}, {"Data", "03/05/2025"}, {"PercIva", "0"}, {"Saldata", "No"}};
+        CardValues v = {{"NumFatt", "12"}, {"Data", "03/05/2026"}, {"PercIva", "0"}, {"Saldata", "No"}};
         for (const char* total : {"TotImponibile", "TotImposta", "TotIva", "TotEsente", "TotFattura"})
             v.push_back({QLatin1String(total), QStringLiteral("0,00")});
         for (int line = 1; line <= kLines; ++line)
@@ -45,12 +45,12 @@ struct DocumentCard {
     static void Open(Window& w)
     {
         w.template findChild<QLabel*>(QStringLiteral("lblFile"))->setText(ProgramFolder() + ArchiveFile());
-        w.template findChild<QLabel*>(QStringLiteral("lblAnno"))->setText(QStringLiteral("2025"));
+        w.template findChild<QLabel*>(QStringLiteral("lblAnno"))->setText(QStringLiteral("2026"));
         w.Show();
     }
     static void BeforeSave(Window& w)
     {
-        for (const auto& [control, value] : {std::pair{"txtNumFatt", "12"}, std::pair{"txtData", "03/05/2025"}}) {
+        for (const auto& [control, value] : {std::pair{"txtNumFatt", "12"}, std::pair{"txtData", "03/05/2026"}}) {
             QWidget* c = w.template findChild<QWidget*>(QLatin1String(control));
             if (c && Trim(TCardScheme::ControlText(c)).isEmpty())
                 TCardScheme::SetControlText(c, QLatin1String(value));

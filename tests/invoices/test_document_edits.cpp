@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QTest>
 
 #include "Fixtures.h"
@@ -203,6 +204,45 @@ TEST_F(DocumentEditsTest, AVatExemptDocumentIsSavedOnlyWithoutTax)
         set(w, QStringLiteral("txtPercIva"), QStringLiteral("0"));
         EXPECT_EQ(save(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
         EXPECT_EQ(DocField(readFile(file), 1, QStringLiteral("TotImposta")), QStringLiteral("0,00"));
+    }
+}
+
+// A year register takes only dates of its year: a new document or a stored one dated in another
+// year is refused, naming the date and the year, with the focus on the date; nothing is written.
+TEST_F(DocumentEditsTest, ARegisterTakesOnlyDatesOfItsYear)
+{
+    const QString appended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+    for (const bool invoice : {true, false}) {
+        SCOPED_TRACE(invoice ? "invoice" : "estimate");
+        TDocumentWindow* w = open(invoice, QStringLiteral("2026"));
+        const QString file = invoice ? QStringLiteral("2026.fat") : QStringLiteral("2026.pre");
+        auto save = [&] {
+            dialogs.clear();
+            Click(Ctl<QWidget>(w, QStringLiteral("cmdSalva")));
+            return dialogs.messages.size() == 1 ? dialogs.lastText() : QStringLiteral("(%1 messages)").arg(dialogs.messages.size());
+        };
+        Click(Ctl<QWidget>(w, QStringLiteral("cmdNuovo")));
+        EXPECT_EQ(text(w, QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
+        set(w, QStringLiteral("txtCliente"), QStringLiteral("Rossi Mario"));
+        for (const char* date : {"15/01/2025", "01/01/2027", "31/12/1926"}) {
+            SCOPED_TRACE(date);
+            set(w, QStringLiteral("txtData"), QLatin1String(date));
+            EXPECT_EQ(save(), QStringLiteral("Attenzione: la data %1 non appartiene all'anno 2026 dell'archivio aperto."
+                                             "\n\r\n\rPer poter salvare la scheda è necessario indicare una data "
+                                             "dell'anno 2026, oppure aprire l'archivio dell'anno %2.")
+                                  .arg(QLatin1String(date), QLatin1String(date).mid(6)));
+            EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+            EXPECT_EQ(QApplication::focusWidget(), Ctl<QWidget>(w, QStringLiteral("txtData")));
+            EXPECT_FALSE(QFile::exists(path(file)) && !readFile(file).isEmpty());
+            EXPECT_EQ(text(w, QStringLiteral("lblPosizione")), QString());
+        }
+        set(w, QStringLiteral("txtData"), QStringLiteral("01/01/2026"));
+        EXPECT_EQ(save(), appended);
+        // A stored document moved to another year is refused as well: the file stays as it was.
+        const QByteArray stored = readFile(file);
+        set(w, QStringLiteral("txtData"), QStringLiteral("31/12/2025"));
+        EXPECT_NE(save(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+        EXPECT_EQ(readFile(file), stored);
     }
 }
 

@@ -110,6 +110,7 @@ TEST_F(InvoiceWindowTest, SavedInvoiceGoesToTheInvoiceYearFile)
     TDocumentWindow* w = open(true);
     Click(Ctl<QWidget>(w, QStringLiteral("cmdNuovo")));
     set(w, QStringLiteral("txtCliente"), QStringLiteral("Alfa Servizi srl"));
+    set(w, QStringLiteral("txtData"), QStringLiteral("15/06/2025")); // the register's year
     dialogs.clear();
     Click(Ctl<QWidget>(w, QStringLiteral("cmdSalva")));
     const QByteArray fat = readFile(QStringLiteral("2025.fat"));
@@ -160,6 +161,7 @@ TEST_F(InvoiceWindowTest, PastedNumbersThatGiveNoStorableAmountAreRefused)
             SCOPED_TRACE(std::string(invoice ? "invoice, " : "estimate, ") + c.field + " " + c.text);
             Click(Ctl<QWidget>(w, QStringLiteral("cmdNuovo")));
             set(w, QStringLiteral("txtCliente"), QStringLiteral("Alfa srl"));
+            set(w, QStringLiteral("txtData"), QStringLiteral("15/06/2025")); // the register's year
             set(w, QStringLiteral("txtPercIva"), QStringLiteral("22"));
             set(w, QStringLiteral("txtQuant01"), QStringLiteral("1"));
             set(w, QStringLiteral("txtPrezzo01"), QStringLiteral("24"));

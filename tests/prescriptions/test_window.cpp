@@ -21,7 +21,7 @@ const QString kAppended = QStringLiteral("La scheda corrente è stata inserita i
 const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
 
-const char* const kCheckMessages[7] = {
+const char* const kCheckMessages[8] = {
     "Attenzione: per salvare la prescrizione è necessario indicare la denominazione dello Studio Medico.",
     "Attenzione: per salvare la scheda è necessario indicare il numero progressivo della prescrizione.",
     "Attenzione: per salvare la scheda è necessario indicare la data di emissione della prescrizione.",
@@ -30,12 +30,14 @@ const char* const kCheckMessages[7] = {
     "Attenzione: per salvare la prescrizione è necessario indicare il codice fiscale del Paziente.",
     "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data "
     "valida nel formato gg/mm/anno.",
+    "Attenzione: la data 05/03/2025 non appartiene all'anno 2026 dell'archivio aperto.\n\r\n\rPer poter salvare la "
+    "scheda è necessario indicare una data dell'anno 2026, oppure aprire l'archivio dell'anno 2025.",
 };
 
 struct CheckCase {
     const char* name;
     std::vector<std::pair<const char*, const char*>> changes;  // over a valid card
-    int check;            // 1..7, the check that must fail
+    int check;            // 1..8, the check that must fail
     const char* focus;
 };
 
@@ -52,6 +54,7 @@ TEST_F(PrescWindowTest, SaveChecksRunInOrderAndWriteNothing)
         {"tax code", {{"txtCodFisc", " "}}, 6, "txtCodFisc"},
         {"no such day", {{"txtData", "31/02/2024"}}, 7, "txtData"},
         {"not the date form", {{"txtData", "5/3/2026"}}, 7, "txtData"},
+        {"a date of another year than the register's", {{"txtData", "05/03/2025"}}, 8, "txtData"},
         {"a blank patient name is checked before the bad date", {{"txtData", "xx"}, {"txtPaziente", " "}}, 5, "txtPaziente"},
     };
     show();
@@ -493,6 +496,8 @@ TEST_F(PrescWindowTest, YearWindowOpensTheRegisterOfTheYearAndASaveLandsInItsFil
     click(QStringLiteral("cmdNuovo"));
     EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QStringLiteral("1"));
     fillValid();
+    set(QStringLiteral("txtNumFatt"), QStringLiteral("7/2025"));
+    set(QStringLiteral("txtData"), QStringLiteral("05/03/2025"));
     click(QStringLiteral("cmdSalva"));
     EXPECT_EQ(dialogs.lastText(), kAppended);
     EXPECT_EQ(readFile(QStringLiteral("2025.med")).size(), PrescrizioneRecordSize);

@@ -143,6 +143,25 @@ TEST_F(ReportCard, SaveChecksInOrderAndStopsAtTheFirstMissingField)
     EXPECT_EQ(edit("txtImporto")->text(), QStringLiteral("0,00"));
     EXPECT_FALSE(QFileInfo::exists(path("2024.ref")));
     EXPECT_EQ(position(), QString());
+
+    // A date of another year than the register's (today's, as "Nuovo" gives it): refused too.
+    click("cmdNuovo");
+    fillRequired();
+    edit("txtData")->setText(QStringLiteral("12/12/2026"));
+    dialogs.clear();
+    click("cmdSalva");
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: la data 12/12/2026 non appartiene all'anno 2024 "
+                                                 "dell'archivio aperto.\n\r\n\rPer poter salvare la scheda è "
+                                                 "necessario indicare una data dell'anno 2024, oppure aprire "
+                                                 "l'archivio dell'anno 2026."));
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_TRUE(edit("txtData")->hasFocus());
+    EXPECT_TRUE(yearFile().isEmpty());
+    EXPECT_EQ(position(), QString());
+    edit("txtData")->setText(QStringLiteral("31/12/2024"));
+    click("cmdSalva");
+    EXPECT_EQ(dialogs.lastText(), kAppended);
+    EXPECT_EQ(FieldOf(yearFile(), 1, QStringLiteral("Data")), QStringLiteral("31/12/2024"));
 }
 
 TEST_F(ReportCard, SaveAppendsThenRewritesInPlaceWithTextsAsTyped)

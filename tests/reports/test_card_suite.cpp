@@ -1,4 +1,5 @@
-// The shared card suite on the report window: the year 2024 named as the year window names it, and
+// The shared card suite on the report window: the year 2026 (the test clock's, so that the date
+// "Nuovo" gives belongs to the register) named as the year window names it, and
 // the other required fields filled as a user would before each save. The report card keeps texts as
 // typed, reports a failed save in a plain box and its "Duplica" button opens the emergency list.
 #include "CardSuite.h"
@@ -25,7 +26,7 @@ void fillIfEmpty(TfrmReferti& w, const char* control, const char* value)
 struct ReportCard {
     using Window = TfrmReferti;
     static const RecordLayout& Layout() { return SchedaRefertoLayout(); }
-    static QString ArchiveFile() { return QStringLiteral("2024.ref"); }
+    static QString ArchiveFile() { return QStringLiteral("2026.ref"); }
     static QString KeyField() { return QStringLiteral("Paziente"); }
     static QString RequiredMessage()
     {
@@ -33,21 +34,21 @@ struct ReportCard {
     }
     static CardValues NewCardValues()
     {
-        return {{"StudioMedico", "Studio Bianchi"}, {"NumFatt", "1"},      {"Data", "03/05/2024"},
+        return {{"StudioMedico", "Studio Bianchi"}, {"NumFatt", "1"},      {"Data", "03/05/2026"},
                 {"Tipologia", "Visita"},           {"CodFisc", "RSSMRA80A01H501U"}, {"Importo", "0,00"},
                 {"Emergenza", "No"}};
     }
     static void Open(Window& w)
     {
         w.findChild<QLabel*>(QStringLiteral("lblFile"))->setText(ProgramFolder() + ArchiveFile());
-        w.findChild<QLabel*>(QStringLiteral("lblAnno"))->setText(QStringLiteral("2024"));
+        w.findChild<QLabel*>(QStringLiteral("lblAnno"))->setText(QStringLiteral("2026"));
         w.Show();
     }
     static void BeforeSave(Window& w)
     {
         fillIfEmpty(w, "txtStudioMedico", "Studio Bianchi");
         fillIfEmpty(w, "txtNumFatt", "1");
-        fillIfEmpty(w, "txtData", "03/05/2024");
+        fillIfEmpty(w, "txtData", "03/05/2026");
         fillIfEmpty(w, "txtTipologia", "Visita");
         fillIfEmpty(w, "txtCodFisc", "RSSMRA80A01H501U");
     }

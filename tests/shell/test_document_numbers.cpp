@@ -1,5 +1,6 @@
 // A document number is never given twice: invoices, estimates, medical reports and prescriptions
-// saved into one year file by two windows or two processes, or with a number typed by hand.
+// saved into one year file by two windows or two processes, or with a number typed by hand; a
+// number of digits is one number whatever its leading zeros or the register's year after it.
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -58,14 +59,14 @@ const Register kPrescriptions{"prescrizioni", ".med", &SchedaPrescrizioneLayout,
 
 class DocumentNumbers : public VarnholtTest {
 protected:
-    QString yearFile(const Register& r) const { return QStringLiteral("2025") + QLatin1String(r.extension); }
-    // The register's window on the year file of 2025, as its year window opens it.
+    QString yearFile(const Register& r) const { return QStringLiteral("2026") + QLatin1String(r.extension); }
+    // The register's window on the year file of 2026, as its year window opens it.
     std::unique_ptr<TCardWindow> open(const Register& r)
     {
         std::unique_ptr<TCardWindow> w = r.make();
         BuildOnFirstUse(w.get());
         Ctl<QLabel>(w.get(), QStringLiteral("lblFile"))->setText(path(yearFile(r)));
-        Ctl<QLabel>(w.get(), QStringLiteral("lblAnno"))->setText(QStringLiteral("2025"));
+        Ctl<QLabel>(w.get(), QStringLiteral("lblAnno"))->setText(QStringLiteral("2026"));
         w->Show();
         Process();
         return w;
@@ -97,7 +98,7 @@ protected:
 TEST_F(DocumentNumbers, TwoInvoiceWindowsOnOneYearFileNeverStoreOneNumberTwice)
 {
     const RecordLayout& layout = documents::SchedaDocumentoLayout();
-    writeFile(QStringLiteral("2025.fat"), RecordOf(layout, {{"NumFatt", "1"}, {"Cliente", "Primo"}}) +
+    writeFile(QStringLiteral("2026.fat"), RecordOf(layout, {{"NumFatt", "1"}, {"Cliente", "Primo"}}) +
                                               RecordOf(layout, {{"NumFatt", "2"}, {"Cliente", "Secondo"}}));
     auto a = open(kInvoices);
     auto b = open(kInvoices);
@@ -108,7 +109,7 @@ TEST_F(DocumentNumbers, TwoInvoiceWindowsOnOneYearFileNeverStoreOneNumberTwice)
     fill(b.get(), {{"txtCliente", "Bianchi"}});
     click(b.get(), "cmdSalva");
     expectOnly(MsgType::Information, kInserted);
-    const QByteArray afterB = readFile(QStringLiteral("2025.fat"));
+    const QByteArray afterB = readFile(QStringLiteral("2026.fat"));
     ASSERT_EQ(afterB.size(), 3 * layout.Size());
 
     fill(a.get(), {{"txtCliente", "Verdi"}});
@@ -117,12 +118,12 @@ TEST_F(DocumentNumbers, TwoInvoiceWindowsOnOneYearFileNeverStoreOneNumberTwice)
     EXPECT_EQ(number(a.get())->text(), QStringLiteral("4"));
     EXPECT_EQ(a->focusWidget(), number(a.get()));
     EXPECT_EQ(position(a.get()), QString());
-    EXPECT_EQ(readFile(QStringLiteral("2025.fat")), afterB);
+    EXPECT_EQ(readFile(QStringLiteral("2026.fat")), afterB);
 
     click(a.get(), "cmdSalva");
     expectOnly(MsgType::Information, kInserted);
     EXPECT_EQ(position(a.get()), QStringLiteral("4"));
-    const QByteArray after = readFile(QStringLiteral("2025.fat"));
+    const QByteArray after = readFile(QStringLiteral("2026.fat"));
     ASSERT_EQ(after.size(), 4 * layout.Size());
     EXPECT_EQ(after.left(afterB.size()), afterB);
     EXPECT_EQ(FieldOf(layout, after, 3, QStringLiteral("Cliente")), QStringLiteral("Bianchi"));
@@ -146,12 +147,19 @@ TEST_F(DocumentNumbers, EveryRegisterRefusesANumberItsYearFileHoldsAndOffersTheN
     const Case cases[] = {
         {kInvoices, "", {"1", "2"}, "3", "  2 ", "2", "3"},
         {kInvoices, "", {"1", "2"}, "3", "12", nullptr, "12"},
-        {kEstimates, "Indicazione Anno Solare=Sì", {"1/2025", "2/2025"}, "3/2025", "2", "2", "3/2025"},
-        {kEstimates, "", {"1", "2/2025"}, "3", "2", "2", "3"},
+        {kEstimates, "Indicazione Anno Solare=Sì", {"1/2026", "2/2026"}, "3/2026", "2", "2", "3/2026"},
+        {kEstimates, "", {"1", "2/2026"}, "3", "2", "2", "3"},
         {kReports, "", {"1", "3"}, "3", nullptr, "3", "4"},
         {kReports, "Inizio=10", {"10", "11", "13"}, "13", "11", "11", "14"},
-        {kPrescriptions, "Indicazione Anno Solare=Sì", {"1", "2/2025"}, "3/2025", "1/2025", "1/2025", "3/2025"},
+        {kPrescriptions, "Indicazione Anno Solare=Sì", {"1", "2/2026"}, "3/2026", "1/2026", "1/2026", "3/2026"},
         {kPrescriptions, "", {" 1 ", "2"}, "3", "1", "1", "3"},
+        // Numbers of digits by value, with or without the register's year; other texts as typed.
+        {kInvoices, "", {"1", "3"}, "3", "03", "03", "4"},
+        {kEstimates, "Indicazione Anno Solare=Sì", {"1/2026", "3/2026"}, "3/2026", "003", "003", "4/2026"},
+        {kPrescriptions, "", {"7"}, "2", "07/2026", "07/2026", "2"},
+        {kReports, "", {"8", "2"}, "3", "8bis", nullptr, "8bis"},
+        {kInvoices, "", {"8bis", "2"}, "3", "8", nullptr, "8"},
+        {kEstimates, "", {"1", "7/2025"}, "3", "7", nullptr, "7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1, stored %2, typed %3")
@@ -164,7 +172,7 @@ TEST_F(DocumentNumbers, EveryRegisterRefusesANumberItsYearFileHoldsAndOffersTheN
         writeFile(QStringLiteral("Varnholt.ini"), section);
         QByteArray year;
         for (const char* n : c.stored)
-            year += RecordOf(layout, {{"NumFatt", QString::fromUtf8(n)}, {"Data", "02/01/2025"}});
+            year += RecordOf(layout, {{"NumFatt", QString::fromUtf8(n)}, {"Data", "02/01/2026"}});
         writeFile(yearFile(c.reg), year);
         auto w = open(c.reg);
         click(w.get(), "cmdNuovo");
@@ -204,12 +212,14 @@ TEST_F(DocumentNumbers, TwoWorkstationsSavingAThousandInvoicesEachStoreEachUnder
 {
     constexpr int kEach = 1000;
     const QStringList prefixes = {QStringLiteral("A"), QStringLiteral("B")};
+    // The register of the year the workstations live in: "Nuovo" dates each invoice today.
+    const QString year = QString::number(QDate::currentDate().year());
     std::vector<std::unique_ptr<QProcess>> savers;
     for (const QString& prefix : prefixes) {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::SeparateChannels);
         p->start(QStringLiteral(VARNHOLT_INVOICE_SAVER),
-                 {folder(), QStringLiteral("2025"), QString::number(kEach), prefix});
+                 {folder(), year, QString::number(kEach), prefix});
         savers.push_back(std::move(p));
     }
     int saves = 0, refused = 0;
@@ -228,7 +238,7 @@ TEST_F(DocumentNumbers, TwoWorkstationsSavingAThousandInvoicesEachStoreEachUnder
     }
 
     const RecordLayout& layout = documents::SchedaDocumentoLayout();
-    const QByteArray file = readFile(QStringLiteral("2025.fat"));
+    const QByteArray file = readFile(year + QStringLiteral(".fat"));
     ASSERT_EQ(file.size(), qint64(2 * kEach) * layout.Size());
     QSet<QString> customers, numbers;
     int duplicates = 0;
