@@ -39,7 +39,7 @@ QStringList twoDigits(int from, int to)
 }
 
 // The combo edits take their values from their lists: typed characters never reach them, only
-// Backspace, Delete, the arrows and the other keys that produce no text.
+// Backspace, Delete, the arrows, the shortcuts and the other keys that type nothing.
 class NoTyping : public QObject {
 public:
     using QObject::QObject;
@@ -50,8 +50,7 @@ public:
         const auto* k = static_cast<QKeyEvent*>(ev);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
             return false;
-        const QString t = k->text();
-        return !t.isEmpty() && t.at(0).isPrint();
+        return TypesCharacter(k);
     }
 };
 
@@ -123,6 +122,10 @@ void TfrmScadenzario::BuildCard()
         auto* filter = new NoTyping(cb);
         cb->installEventFilter(filter);
         cb->lineEdit()->installEventFilter(filter);
+        // A paste gives one of the listed values or nothing.
+        AcceptPastesThat(cb, [cb](const QString& text) {
+            return text.isEmpty() || cb->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+        });
         m_fields.insert(field, cb);
         return cb;
     };

@@ -138,6 +138,9 @@ void TDocumentWindow::setupFields()
                            }
                        });
         l.esente->installEventFilter(new EnterToggles(l.esente));
+        // A paste by the mouse or the menu is an edit as a key is.
+        for (QLineEdit* e : {l.quant, l.prezzo, l.sconto})
+            connect(e, &QLineEdit::textEdited, this, lineKeys);
     }
 
     SetupEnterRing({txtPercIva}, true, [&](QWidget*, FieldOptions& o) {
@@ -146,6 +149,7 @@ void TDocumentWindow::setupFields()
         o.onKey = [this] { emptyTotals(); };
         o.onExit = exitShort(txtPercIva);
     });
+    connect(txtPercIva, &QLineEdit::textEdited, this, [this] { emptyTotals(); });
 }
 
 std::unique_ptr<TCardScheme> TDocumentWindow::CreateScheme()

@@ -2,7 +2,16 @@
 
 #include "framework/Form.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -159,6 +168,11 @@ public:
     {
         if (obj != m_field)
             return false;
+        // A popup (the field's context menu, a combo box's list) takes the focus only while it is
+        // open: the field is neither left nor entered again.
+        if ((ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut) &&
+            static_cast<QFocusEvent*>(ev)->reason() == Qt::PopupFocusReason)
+            return false;
         switch (ev->type()) {
         case QEvent::FocusIn:
             if (m_o.highlight) {
@@ -193,7 +207,7 @@ public:
                 }
                 return false;
             }
-            if (m_o.keys != KeyFilter::None && !allowed(k))
+            if (!KeyPasses(m_o.keys, k))
                 return true;
             break;
         }
@@ -212,33 +226,147 @@ public:
     }
 
 private:
-    bool allowed(QKeyEvent* k) const
-    {
-        switch (k->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return true;
-        default:
-            break;
-        }
-        const QString t = k->text();
-        if (t.size() != 1)
-            return false;
-        const QChar c = t.at(0);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            return true;
-        return m_o.keys == KeyFilter::Amount && c == QLatin1Char(',');
-    }
-
     QWidget* m_field;
     FieldOptions m_o;
 };
 
+// The paste routes of a line edit, each let through only when the text it leaves passes the rule.
+class PasteGuard : public QObject {
+public:
+    PasteGuard(QLineEdit* edit, std::function<bool(const QString&)> rule)
+        : QObject(edit), m_edit(edit), m_rule(std::move(rule)) {}
+
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        switch (ev->type()) {
+        case QEvent::KeyPress:
+            // Ctrl+V and Shift+Insert (reaching a combo box before its edit).
+            if (static_cast<QKeyEvent*>(ev)->matches(QKeySequence::Paste) && !m_edit->isReadOnly())
+                return !passes(pasted(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true));
+            break;
+        case QEvent::MouseButtonRelease:
+            // The middle button inserts the selection of the desktop where its press put the cursor.
+            if (obj == m_edit && static_cast<QMouseEvent*>(ev)->button() == Qt::MiddleButton &&
+                QGuiApplication::clipboard()->supportsSelection() && !m_edit->isReadOnly())
+                return !passes(pasted(QGuiApplication::clipboard()->text(QClipboard::Selection), false));
+            break;
+        case QEvent::ContextMenu:
+            if (obj == m_edit) {
+                showMenu(static_cast<QContextMenuEvent*>(ev)->globalPos());
+                return true;
+            }
+            break;
+        case QEvent::Drop: {
+            // Text dragged in from elsewhere lands where it is dropped; moved within the field, its
+            // characters are the field's own.
+            auto* drop = static_cast<QDropEvent*>(ev);
+            if (obj != m_edit || drop->source() == m_edit || !drop->mimeData()->hasText())
+                break;
+            QString text = m_edit->text();
+            text.insert(m_edit->cursorPositionAt(drop->position().toPoint()), drop->mimeData()->text());
+            if (!passes(text)) {
+                drop->ignore();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The text after clip is inserted at the cursor, over the selection when replace is set.
+    QString pasted(const QString& clip, bool replace) const
+    {
+        QString text = m_edit->text();
+        qsizetype at = m_edit->cursorPosition();
+        if (replace && m_edit->hasSelectedText()) {
+            at = m_edit->selectionStart();
+            text.remove(at, m_edit->selectedText().size());
+        }
+        return text.insert(at, clip);
+    }
+
+    bool passes(const QString& text) const { return text.size() <= m_edit->maxLength() && m_rule(text); }
+
+    // The edit's own menu, its "Incolla" guarded: offered only for a clipboard that passes, and
+    // checked again when chosen.
+    void showMenu(const QPoint& at)
+    {
+        QMenu* menu = m_edit->createStandardContextMenu();
+        if (!menu)
+            return;
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* a : menu->actions()) {
+            if (a->text() != paste && !a->text().startsWith(paste + QLatin1Char('\t')))
+                continue;
+            auto clipboardPasses = [this] {
+                return passes(pasted(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true));
+            };
+            a->setEnabled(a->isEnabled() && clipboardPasses());
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            QPointer<QLineEdit> edit = m_edit;
+            QObject::connect(a, &QAction::triggered, m_edit, [edit, clipboardPasses] {
+                if (edit && clipboardPasses())
+                    edit->paste();
+            });
+        }
+        menu->popup(at);
+    }
+
+    QLineEdit* m_edit;
+    std::function<bool(const QString&)> m_rule;
+};
+
 } // namespace
+
+bool TypesCharacter(const QKeyEvent* key)
+{
+    const QString t = key->text();
+    return !t.isEmpty() && t.at(0).isPrint() &&
+           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool KeyPasses(KeyFilter keys, const QKeyEvent* key)
+{
+    if (keys == KeyFilter::None || !TypesCharacter(key))
+        return true;
+    const QString t = key->text();
+    if (t.size() != 1)
+        return false;
+    const QChar c = t.at(0);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (keys == KeyFilter::Amount && c == QLatin1Char(','));
+}
+
+bool TextPasses(KeyFilter keys, const QString& text)
+{
+    int commas = 0;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            continue;
+        if (keys == KeyFilter::Amount && c == QLatin1Char(',') && ++commas == 1)
+            continue;
+        if (keys == KeyFilter::None)
+            continue;
+        return false;
+    }
+    return true;
+}
+
+void AcceptPastesThat(QWidget* field, std::function<bool(const QString&)> rule)
+{
+    auto* combo = qobject_cast<QComboBox*>(field);
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field);
+    if (!edit)
+        return;
+    auto* guard = new PasteGuard(edit, std::move(rule));
+    edit->installEventFilter(guard);
+    if (combo)
+        combo->installEventFilter(guard);
+}
 
 namespace {
 
@@ -252,6 +380,8 @@ public:
             return false;
         switch (ev->type()) {
         case QEvent::FocusIn:
+            if (static_cast<QFocusEvent*>(ev)->reason() == Qt::PopupFocusReason)
+                break; // back from the field's own context menu
             // A mouse press gives the focus before the edit places its cursor (and drops any
             // selection): the selection follows once the press is done, and again on release.
             m_clicked = static_cast<QFocusEvent*>(ev)->reason() == Qt::MouseFocusReason;
@@ -299,6 +429,12 @@ void SetupField(QWidget* field, const FieldOptions& options)
 {
     auto* f = new FieldFilter(field, options);
     field->installEventFilter(f);
+    // Installed after the field's filter, the paste guard sees a key first: a paste refused is no
+    // key of the field at all.
+    if (options.keys != KeyFilter::None) {
+        const KeyFilter keys = options.keys;
+        AcceptPastesThat(field, [keys](const QString& text) { return TextPasses(keys, text); });
+    }
     if (options.keys == KeyFilter::Amount)
         if (auto* e = qobject_cast<QLineEdit*>(field))
             SelectZeroAmountOnEntry(e);

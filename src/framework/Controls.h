@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <functional>
 
+class QKeyEvent;
 class QPushButton;
 
 // A picture (or caption picture) that acts on a click; shows the hand cursor.
@@ -63,19 +64,35 @@ TImage* CaptionPicture(const QString& name, const QString& text, QWidget* parent
 
 enum class KeyFilter { None, Digits, Amount };
 
+// The key filter is for typed characters: a key that types none (Backspace, Delete, the arrows,
+// Home, End, selecting with Shift, the shortcuts Ctrl+A, Ctrl+C/X/V/Z ...) is the field's own and
+// passes; a typed character passes when the filter takes it (digits; an amount also the comma).
+bool KeyPasses(KeyFilter keys, const QKeyEvent* key);
+// Whether a key press types a character into an edit: a printable text without Ctrl, Alt or Meta.
+bool TypesCharacter(const QKeyEvent* key);
+// The field's own rule for its whole text after a paste: digits only; an amount, digits with at
+// most one comma (what its exit rule reads as an amount). The empty text passes.
+bool TextPasses(KeyFilter keys, const QString& text);
+// A paste into field (Ctrl+V or Shift+Insert, the middle button, "Incolla" of the context menu, a
+// drop) goes in only when the text it leaves passes rule and fits the field's maximum length whole;
+// otherwise nothing changes. A combo box is guarded in its edit.
+void AcceptPastesThat(QWidget* field, std::function<bool(const QString&)> rule);
+
 // Configures a field: every option is optional.
 struct FieldOptions {
     QWidget* highlight = nullptr;            // eff rectangle shown while the field has the focus
     QWidget* enterNext = nullptr;            // Enter moves the focus here
     std::function<void()> enterAction;       // or Enter runs this
-    KeyFilter keys = KeyFilter::None;        // digits (and comma) only, plus Backspace/Delete/Left/Right
+    KeyFilter keys = KeyFilter::None;        // typed characters: digits (and comma) only; pastes by
+                                             // TextPasses (KeyPasses, AcceptPastesThat)
     bool upperTrim = false;                  // upper-case a-z and trim while typing
     std::function<void()> onExit;            // exit rule (after the highlight is hidden)
     std::function<void()> onEnter;           // entry action (after the highlight is shown)
     std::function<void()> onKey;             // every key press but Tab and Shift+Tab, before the
                                              // Enter move and the key filter (accepted or refused)
 };
-// Every field with the amount key filter also selects a "0,00" on entry (SelectZeroAmountOnEntry).
+// Every field with a key filter also takes only the pastes its TextPasses rule takes, and one with
+// the amount filter selects a "0,00" on entry (SelectZeroAmountOnEntry).
 void SetupField(QWidget* field, const FieldOptions& options);
 
 // An amount field that shows "0,00" selects its whole text when it gets the focus (Tab, Enter, a

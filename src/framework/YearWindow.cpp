@@ -20,8 +20,8 @@ using namespace varnholt;
 
 namespace {
 
-// The year edit's keys: Enter moves to "Apri" (nothing is opened), Backspace, Delete, Left and
-// Right pass, so do the digits 0-9; every other key is swallowed.
+// The year edit's keys: Enter moves to "Apri" (nothing is opened); of the typed characters only the
+// digits 0-9 pass, the keys that type none are the edit's own (KeyPasses).
 class YearKeys : public QObject {
 public:
     YearKeys(QLineEdit* edit, QPushButton* apri) : QObject(edit), m_edit(edit), m_apri(apri) {}
@@ -30,26 +30,11 @@ public:
         if (obj != m_edit || ev->type() != QEvent::KeyPress)
             return false;
         auto* k = static_cast<QKeyEvent*>(ev);
-        switch (k->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             m_apri->setFocus(Qt::OtherFocusReason);
             return true;
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return false;
-        default:
-            break;
         }
-        const QString t = k->text();
-        if (t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9') &&
-            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return false;
-        return true;
+        return !KeyPasses(KeyFilter::Digits, k);
     }
 
 private:
@@ -63,6 +48,7 @@ void SetupYearEdit(QLineEdit* edit, QPushButton* apri)
 {
     edit->setMaxLength(4);
     edit->installEventFilter(new YearKeys(edit, apri));
+    AcceptPastesThat(edit, [](const QString& text) { return TextPasses(KeyFilter::Digits, text); });
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -237,6 +238,39 @@ TEST_F(CardTest, ComboEditsTakeNoTypedCharacters)
     EXPECT_EQ(giorno->currentText(), QStringLiteral("01"));
     PressKey(giorno, Qt::Key_Backspace);
     EXPECT_EQ(giorno->currentText(), QStringLiteral("0"));
+}
+
+// The days of notice and the time take the editing keys and the clipboard, but a paste goes in only
+// as a value the field holds: "abc" in "Avvisa" or "99" as the hour would be stored and never alert.
+TEST_F(CardTest, PastesIntoTheNoticeAndTheTimeGiveOnlyValuesTheFieldsHold)
+{
+    openYear(QStringLiteral("2026"));
+    fillRequired(QStringLiteral("15"), QStringLiteral("Marzo"));
+    auto* avviso = Ctl<QLineEdit>(book, QStringLiteral("txtAvviso"));
+    auto* ore = Ctl<QComboBox>(book, QStringLiteral("txtOreApp"));
+    auto paste = [](QWidget* field, const QString& clip) {
+        QApplication::clipboard()->setText(clip);
+        PressKey(field, Qt::Key_A, Qt::ControlModifier);
+        PressKey(field, Qt::Key_V, Qt::ControlModifier);
+    };
+    for (const char* refused : {"abc", "-1", "1 0", "1000"}) {
+        SCOPED_TRACE(refused);
+        paste(avviso, QLatin1String(refused));
+        EXPECT_EQ(avviso->text(), QStringLiteral("3"));
+    }
+    for (const char* refused : {"99", "9", "ab", "24"}) {
+        SCOPED_TRACE(refused);
+        paste(ore, QLatin1String(refused));
+        EXPECT_EQ(ore->currentText(), QStringLiteral("09"));
+    }
+    paste(avviso, QStringLiteral("10"));
+    paste(ore, QStringLiteral("07"));
+    EXPECT_EQ(avviso->text(), QStringLiteral("10"));
+    EXPECT_EQ(ore->currentText(), QStringLiteral("07"));
+    save();
+    EXPECT_EQ(dialogs.lastText(), kAppended);
+    EXPECT_EQ(FieldOf(yearFile(), 1, QStringLiteral("Avviso")), QStringLiteral("10"));
+    EXPECT_EQ(FieldOf(yearFile(), 1, QStringLiteral("Ora")), QStringLiteral("07:30"));
 }
 
 TEST_F(CardTest, EmptiedAmountBecomesZeroEvenWhenAnotherCheckFails)

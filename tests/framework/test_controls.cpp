@@ -1,6 +1,10 @@
 // Controls reached by name belong to the window itself, never to a dialog it owns; an amount field
-// showing "0,00" is selected when it is entered.
+// showing "0,00" is selected when it is entered; the key filter of number fields is for typed
+// characters only, and a paste by any route goes in only when the field's own rule takes its result.
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -109,6 +113,195 @@ TEST(AmountFields, EnteringAZeroAmountSelectsItSoTypingReplacesIt)
     QTest::mouseClick(amount, Qt::LeftButton, Qt::NoModifier, amount->rect().center());
     Process();
     EXPECT_FALSE(amount->hasSelectedText());
+}
+
+// A window with an amount field (ten characters) and a digits field, set up as the cards do.
+class NumberFields : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        amount = new QLineEdit(&window);
+        amount->setMaxLength(10);
+        digits = new QLineEdit(&window);
+        digits->setMaxLength(5);
+        layout->addWidget(amount);
+        layout->addWidget(digits);
+        FieldOptions a;
+        a.keys = KeyFilter::Amount;
+        a.onExit = [this] { amount->setText(FormattaImporto(amount->text(), AmountRule::Archive, amount->maxLength())); };
+        SetupField(amount, a);
+        FieldOptions d;
+        d.keys = KeyFilter::Digits;
+        SetupField(digits, d);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        Process();
+    }
+    void key(QLineEdit* e, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        e->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(e, k, m);
+        Process();
+    }
+    // "Incolla" of the field's context menu: whether it is offered, and chosen when it is.
+    bool pasteByMenu(QLineEdit* e)
+    {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, e->rect().center(), e->mapToGlobal(e->rect().center()));
+        QApplication::sendEvent(e, &menuEvent);
+        Process();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr);
+        if (!menu)
+            return false;
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().contains(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+                paste = a;
+        EXPECT_NE(paste, nullptr);
+        const bool offered = paste && paste->isEnabled();
+        if (offered)
+            paste->trigger();
+        menu->close();
+        Process();
+        return offered;
+    }
+    void drop(QLineEdit* e, const QString& text)
+    {
+        QMimeData mime;
+        mime.setText(text);
+        QDragEnterEvent enter(e->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &enter);
+        QDropEvent ev(QPointF(e->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &ev);
+        Process();
+    }
+    QWidget window;
+    QLineEdit* amount = nullptr;
+    QLineEdit* digits = nullptr;
+};
+
+// Ctrl+A, Home, End, the arrows, Delete and the clipboard keys work in a number field as in any
+// field; only typed characters meet the filter.
+TEST_F(NumberFields, EditingKeysWorkAndOnlyTypedCharactersAreFiltered)
+{
+    // Ctrl+A and typing replace the price: "3,2", not "4,903,2" (which would leave as 0,00).
+    amount->setText(QStringLiteral("4,90"));
+    key(amount, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(amount, QStringLiteral("3,2"));
+    EXPECT_EQ(amount->text(), QStringLiteral("3,2"));
+    digits->setFocus(Qt::OtherFocusReason);
+    Process();
+    EXPECT_EQ(amount->text(), QStringLiteral("3,20"));
+    // A quantity "1" replaced by 3, not made 31.
+    digits->setText(QStringLiteral("1"));
+    key(digits, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(digits, QStringLiteral("3"));
+    EXPECT_EQ(digits->text(), QStringLiteral("3"));
+    // Home, End, the arrows, Delete, Backspace; letters, blanks, a point and a minus still refused.
+    digits->setText(QStringLiteral("12345"));
+    key(digits, Qt::Key_Home);
+    key(digits, Qt::Key_Delete);
+    EXPECT_EQ(digits->text(), QStringLiteral("2345"));
+    key(digits, Qt::Key_End);
+    key(digits, Qt::Key_Backspace);
+    key(digits, Qt::Key_Left);
+    key(digits, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(digits->selectedText(), QStringLiteral("3"));
+    QTest::keyClicks(digits, QStringLiteral("x.- 9"));
+    EXPECT_EQ(digits->text(), QStringLiteral("294"));
+    key(digits, Qt::Key_Right);
+    EXPECT_EQ(digits->cursorPosition(), 3);
+    // Cut, paste back (a second paste would not fit the five digits), undo twice.
+    QApplication::clipboard()->clear();
+    key(digits, Qt::Key_A, Qt::ControlModifier);
+    key(digits, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(digits->text(), QString());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("294"));
+    key(digits, Qt::Key_V, Qt::ControlModifier);
+    key(digits, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(digits->text(), QStringLiteral("294"));
+    key(digits, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(digits->text(), QString());
+    key(digits, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(digits->text(), QStringLiteral("294"));
+    key(digits, Qt::Key_A, Qt::ControlModifier);
+    key(digits, Qt::Key_C, Qt::ControlModifier);
+    key(amount, Qt::Key_A, Qt::ControlModifier);
+    key(amount, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(amount->text(), QStringLiteral("294"));
+}
+
+struct PasteCase {
+    const char* what;
+    bool amountField;
+    const char* before;
+    int from, to;         // the selection (from == to: the cursor there)
+    const char* clip;
+    const char* after;    // nullptr: nothing changes
+};
+
+// Every paste route (Ctrl+V, Shift+Insert, the context menu, a drop, the middle button where the
+// desktop has a selection) gives the field what its own rule takes, or leaves it as it was.
+TEST_F(NumberFields, APasteGoesInOnlyWhenTheResultPassesTheFieldsRule)
+{
+    const PasteCase cases[] = {
+        {"an amount over the whole amount", true, "4,90", 0, 4, "12,5", "12,5"},
+        {"digits after the comma", true, "4,", 2, 2, "75", "4,75"},
+        {"letters", true, "4,90", 0, 4, "abc", nullptr},
+        {"thousands separator", true, "", 0, 0, "1.500,00", nullptr},
+        {"a minus sign", true, "4,90", 0, 4, "-5", nullptr},
+        {"a second comma", true, "4,", 2, 2, "1,5", nullptr},
+        {"more than the field holds", true, "12345", 5, 5, "678901", nullptr},
+        {"blanks", true, "", 0, 0, " 5", nullptr},
+        {"digits into digits", false, "12", 2, 2, "345", "12345"},
+        {"a comma into digits", false, "12", 2, 2, "3,5", nullptr},
+        {"letters into digits", false, "", 0, 0, "abc", nullptr},
+        {"two lines", false, "", 0, 0, "1\n2", nullptr},
+    };
+    for (const PasteCase& c : cases) {
+        for (const char* route : {"Ctrl+V", "Shift+Insert", "menu", "drop", "middle"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + route);
+            const QString r = QLatin1String(route);
+            QLineEdit* e = c.amountField ? amount : digits;
+            e->setFocus(Qt::OtherFocusReason);
+            e->setText(QLatin1String(c.before));
+            e->setSelection(c.from, c.to - c.from);
+            if (c.from == c.to)
+                e->setCursorPosition(c.from);
+            const QString clip = QLatin1String(c.clip);
+            QString expected = c.after ? QLatin1String(c.after) : QLatin1String(c.before);
+            if (r == QLatin1String("Ctrl+V") || r == QLatin1String("Shift+Insert")) {
+                QApplication::clipboard()->setText(clip);
+                if (r == QLatin1String("Ctrl+V"))
+                    key(e, Qt::Key_V, Qt::ControlModifier);
+                else
+                    key(e, Qt::Key_Insert, Qt::ShiftModifier);
+            } else if (r == QLatin1String("menu")) {
+                QApplication::clipboard()->setText(clip);
+                EXPECT_EQ(pasteByMenu(e), c.after != nullptr) << "Incolla offered";
+            } else if (r == QLatin1String("drop")) {
+                // A drop inserts where it lands (the middle of the field here), replacing nothing.
+                if (c.after && c.from != c.to)
+                    continue;
+                const int at = e->cursorPositionAt(e->rect().center());
+                drop(e, clip);
+                if (c.after)
+                    expected = QString(QLatin1String(c.before)).insert(at, clip);
+            } else {
+                // The desktop's selection, pasted by the middle button where it is pressed.
+                if (!QApplication::clipboard()->supportsSelection() || c.from != c.to)
+                    continue;
+                QApplication::clipboard()->setText(clip, QClipboard::Selection);
+                const int at = e->cursorPositionAt(e->rect().center());
+                QTest::mouseClick(e, Qt::MiddleButton, Qt::NoModifier, e->rect().center());
+                Process();
+                if (c.after)
+                    expected = QString(QLatin1String(c.before)).insert(at, clip);
+            }
+            EXPECT_EQ(e->text(), expected);
+        }
+    }
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 
 #include "Fixtures.h"
@@ -44,6 +47,28 @@ protected:
         Click(Ctl<QWidget>(w, button));
         dialogs.modalHandlers.clear();
         Process();
+    }
+    // "Incolla" of a field's context menu: whether it is offered, and chosen when it is.
+    bool pasteByMenu(QLineEdit* e)
+    {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, e->rect().center(), e->mapToGlobal(e->rect().center()));
+        QApplication::sendEvent(e, &menuEvent);
+        Process();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr);
+        if (!menu)
+            return false;
+        bool offered = false;
+        for (QAction* a : menu->actions()) {
+            if (!a->text().contains(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+                continue;
+            offered = a->isEnabled();
+            if (offered)
+                a->trigger();
+        }
+        menu->close();
+        Process();
+        return offered;
     }
 };
 
@@ -243,6 +268,62 @@ TEST_F(DocumentEditsTest, ARegisterTakesOnlyDatesOfItsYear)
         set(w, QStringLiteral("txtData"), QStringLiteral("31/12/2025"));
         EXPECT_NE(save(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
         EXPECT_EQ(readFile(file), stored);
+    }
+}
+
+// The price and quantity of a line take Ctrl+A and the clipboard as any field does; a paste goes in
+// only as a number the field can hold, and empties the line's amount and the totals as a key does.
+TEST_F(DocumentEditsTest, LineFieldsTakeTheEditingKeysAndOnlyPastesTheyCanHold)
+{
+    for (const bool invoice : {true, false}) {
+        SCOPED_TRACE(invoice ? "invoice" : "estimate");
+        TDocumentWindow* w = open(invoice, QStringLiteral("2026"));
+        const QString file = invoice ? QStringLiteral("2026.fat") : QStringLiteral("2026.pre");
+        Click(Ctl<QWidget>(w, QStringLiteral("cmdNuovo")));
+        set(w, QStringLiteral("txtCliente"), QStringLiteral("Rossi Mario"));
+        set(w, QStringLiteral("txtPercIva"), QStringLiteral("22"));
+        auto* quant = Ctl<QLineEdit>(w, QStringLiteral("txtQuant01"));
+        auto* price = Ctl<QLineEdit>(w, QStringLiteral("txtPrezzo01"));
+        set(w, QStringLiteral("txtQuant01"), QStringLiteral("1"));
+        set(w, QStringLiteral("txtPrezzo01"), QStringLiteral("4,90"));
+        Click(Ctl<QWidget>(w, QStringLiteral("cmdCalcola")));
+        ASSERT_EQ(text(w, QStringLiteral("txtImporto01")), QStringLiteral("4,90"));
+
+        // Ctrl+A and typing replace what the field holds.
+        PressKey(price, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(price, QStringLiteral("3,2"));
+        PressKey(quant, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(quant, QStringLiteral("3"));
+        Focus(Ctl<QLineEdit>(w, QStringLiteral("txtPercSconto01")));
+        EXPECT_EQ(price->text(), QStringLiteral("3,20"));
+        EXPECT_EQ(quant->text(), QStringLiteral("3"));
+        EXPECT_EQ(text(w, QStringLiteral("txtImporto01")), QString());
+        Click(Ctl<QWidget>(w, QStringLiteral("cmdCalcola")));
+        EXPECT_EQ(text(w, QStringLiteral("txtImporto01")), QStringLiteral("9,60"));
+
+        // Pastes the price cannot hold change nothing; one it can is an edit of the line.
+        for (const char* refused : {"abc", "-5", "1.500,00", "12345678901"}) {
+            SCOPED_TRACE(refused);
+            QApplication::clipboard()->setText(QLatin1String(refused));
+            PressKey(price, Qt::Key_A, Qt::ControlModifier);
+            PressKey(price, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(price->text(), QStringLiteral("3,20"));
+            EXPECT_FALSE(pasteByMenu(price)) << "Incolla offered";
+            EXPECT_EQ(price->text(), QStringLiteral("3,20"));
+        }
+        Click(Ctl<QWidget>(w, QStringLiteral("cmdCalcola")));
+        QApplication::clipboard()->setText(QStringLiteral("12,5"));
+        price->selectAll();
+        EXPECT_TRUE(pasteByMenu(price));
+        EXPECT_EQ(price->text(), QStringLiteral("12,5"));
+        EXPECT_EQ(text(w, QStringLiteral("txtImporto01")), QString());
+        EXPECT_EQ(text(w, QStringLiteral("txtTotFattura")), QString());
+
+        dialogs.clear();
+        Click(Ctl<QWidget>(w, QStringLiteral("cmdSalva")));
+        EXPECT_EQ(dialogs.lastText(), QStringLiteral("La scheda corrente è stata inserita in archivio."));
+        EXPECT_EQ(DocField(readFile(file), 1, QStringLiteral("Quant01")), QStringLiteral("3"));
+        EXPECT_EQ(DocField(readFile(file), 1, QStringLiteral("Importo01")), QStringLiteral("37,50"));
     }
 }
 
