@@ -80,12 +80,14 @@ QString DocumentLine(const Record& r, const QString& prefix)
                      rif = l.IndexOf(QStringLiteral("Riferimenti")), tot = l.IndexOf(QStringLiteral("TotFattura"));
     QString line;
     line.reserve(prefix.size() + 140 + l.Field(tot).room);
-    // Piece 1 ("Fatt. n. 7 del 15/01/2016") cut or padded to 25.
+    // Piece 1 ("Fatt. n. 7 del 15/01/2016") padded to 25, or whole where that is not enough
+    // ("Fatt. n. 12/2026 del 13/12/2026"): a number and date are never cut.
     line += prefix;
     AppendFieldText(line, r, numFatt);
     line += QLatin1String(" del ");
     AppendFieldText(line, r, data);
-    line.resize(25, QLatin1Char(' '));
+    if (line.size() < 25)
+        line.resize(25, QLatin1Char(' '));
     line += QLatin1String("  ");
     AppendFieldText(line, r, cliente, 35);
     line += QLatin1String("  C.F. ");

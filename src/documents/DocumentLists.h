@@ -34,9 +34,11 @@ const DocumentListKind& InvoiceListKind();
 // The year file the document window of the kind has open (its lblFile, trimmed).
 QString DocumentYearFile(const DocumentListKind& kind);
 
-// The list line of a document: piece 1 ("Prev. n. 1 del 03/05/2016") cut to 25, two blanks, the
-// customer in 35, "  C.F. " and the tax code in 16, "  Rif. " and the references in 35,
-// "  Tot. € " and the total as stored; every field trimmed first. The total starts at character 137.
+// The list line of a document: piece 1 ("Prev. n. 1 del 03/05/2016") padded to 25 characters, or
+// whole where it is longer ("Fatt. n. 12/2026 del 13/12/2026"), two blanks, the customer in 35,
+// "  C.F. " and the tax code in 16, "  Rif. " and the references in 35, "  Tot. € " and the total
+// as stored; every field trimmed first. The total starts at character 137 of a line whose piece 1
+// fits 25, as many characters later as piece 1 is longer.
 QString DocumentLine(const varnholt::Record& record, const QString& prefix);
 
 // Loads record (0-based position) into the document window named window with the document load.

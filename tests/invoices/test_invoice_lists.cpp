@@ -30,7 +30,7 @@ QString line(const DocValues& values, const QString& prefix)
     return DocumentLine(Record(SchedaDocumentoLayout(), b), prefix);
 }
 
-TEST(DocumentLineTest, PiecesArePaddedAndCutToTheirColumns)
+TEST(DocumentLineTest, PiecesArePaddedAndCutToTheirColumnsAndTheNumberAndDateAreWhole)
 {
     const QString fatt = QStringLiteral("Fatt. n. "), prev = QStringLiteral("Prev. n. ");
     const QString l = line(doc("7", "15/01/2016", " Alfa Servizi srl ", "122,00",
@@ -43,13 +43,25 @@ TEST(DocumentLineTest, PiecesArePaddedAndCutToTheirColumns)
     EXPECT_EQ(l.mid(85, 7), QStringLiteral("  Rif. "));
     EXPECT_EQ(l.mid(127, 9), QStringLiteral("  Tot. € "));
     EXPECT_EQ(l.mid(136), QStringLiteral("122,00"));   // character 137
-    const struct { const char* num; const char* prefix; const char* begins; } cuts[] = {
-        {"7/2016", "Fatt. n. ", "Fatt. n. 7/2016 del 15/01  "},
-        {"1", "Prev. n. ", "Prev. n. 1 del 15/01/2016  "},
-        {"12", "Prev. n. ", "Prev. n. 12 del 15/01/201  "},
+    // Piece 1 keeps its 25 characters where they are enough and grows to hold the whole number and
+    // date where they are not; the other columns follow it unchanged.
+    const struct { const char* num; const char* prefix; const char* piece; } pieces[] = {
+        {"", "Fatt. n. ", "Fatt. n.  del 15/01/2016"},
+        {"1", "Prev. n. ", "Prev. n. 1 del 15/01/2016"},
+        {"12", "Prev. n. ", "Prev. n. 12 del 15/01/2016"},
+        {"7/2016", "Fatt. n. ", "Fatt. n. 7/2016 del 15/01/2016"},
+        {"123456789012345", "Fatt. n. ", "Fatt. n. 123456789012345 del 15/01/2016"},
     };
-    for (const auto& c : cuts)
-        EXPECT_EQ(line(doc(c.num, "15/01/2016", "X", "1"), QLatin1String(c.prefix)).left(27), QLatin1String(c.begins));
+    for (const auto& c : pieces) {
+        SCOPED_TRACE(c.num);
+        const QString l = line(doc(c.num, "15/01/2016", "Beta", "1,00", {{"Riferimenti", "Visita"}}), QLatin1String(c.prefix));
+        const QString piece = QLatin1String(c.piece);
+        const int width = int(qMax<qsizetype>(25, piece.size()));
+        EXPECT_EQ(l.left(width + 2), piece.leftJustified(width) + QStringLiteral("  "));
+        EXPECT_EQ(l.mid(width + 2, 35), QStringLiteral("Beta").leftJustified(35));
+        EXPECT_EQ(l.mid(width + 67, 35), QStringLiteral("Visita").leftJustified(35));
+        EXPECT_EQ(l.mid(width + 102), QStringLiteral("  Tot. € 1,00"));
+    }
     const QString longName = QStringLiteral("A").repeated(50);
     EXPECT_EQ(line(doc("1", "d", "", "1", {{"Cliente", longName}}), prev).mid(27, 37),
               QStringLiteral("A").repeated(35) + QStringLiteral("  "));
