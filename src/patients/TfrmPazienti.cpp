@@ -719,6 +719,6 @@ void TfrmPazienti::btnCartellaClick()
         return;
     }
     const QString path = ProgramFolder() + QStringLiteral("Paziente_") + number;
-    QDir().mkpath(path); // an existing folder is left as it is; a failure is left to the opener
-    TMisc::Open(QStringLiteral("\"") + path + QStringLiteral("\""));
+    QDir().mkpath(path); // an existing folder is left as it is; a failure is told by the opener
+    TMisc::OpenFolder(path);
 }

@@ -1,14 +1,19 @@
 #include "platform/Opener.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrlQuery>
+
+#include "platform/Dialogs.h"
 
 namespace varnholt {
 
 namespace {
 class DesktopOpener : public OpenerSeam {
 public:
-    void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+    void openUrl(const QUrl& url) override { tryOpenUrl(url); }
+    bool tryOpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 DesktopOpener g_desktop;
 OpenerSeam* g_opener = nullptr;
@@ -61,13 +66,48 @@ QUrl MailUrl(const QString& address, const QString& subject, const QString& body
     return url;
 }
 
-void Open(const QString& target) { CurrentOpenerSeam()->openUrl(TargetUrl(target)); }
+QString NotOpenedMessage(const QUrl& url, bool folder)
+{
+    const QString paragraph = QStringLiteral("\n\r\n\r");
+    if (url.scheme() == QLatin1String("mailto")) {
+        const QString address = url.path(QUrl::FullyDecoded);
+        const QString what = address.isEmpty()
+                                 ? QStringLiteral("un nuovo messaggio di posta elettronica")
+                                 : QStringLiteral("il messaggio di posta elettronica per «%1»").arg(address);
+        return QStringLiteral("Attenzione: non è stato possibile aprire %1.").arg(what) + paragraph +
+               QStringLiteral("Verificare che nel computer sia installato e configurato un programma di posta "
+                              "elettronica.");
+    }
+    if (!url.isLocalFile())
+        return QStringLiteral("Attenzione: non è stato possibile aprire la pagina web «%1».").arg(url.toDisplayString()) +
+               paragraph + QStringLiteral("Verificare che nel computer sia installato un browser.");
+    const QString path = QDir::toNativeSeparators(url.toLocalFile());
+    if (folder || QFileInfo(url.toLocalFile()).isDir())
+        return QStringLiteral("Attenzione: non è stato possibile aprire la cartella «%1».").arg(path) + paragraph +
+               QStringLiteral("Verificare che la cartella esista e che sia possibile accedervi.");
+    return QStringLiteral("Attenzione: non è stato possibile aprire il file «%1».").arg(path) + paragraph +
+           QStringLiteral("Verificare che il file esista e che nel computer sia installato un programma in grado di "
+                          "aprirlo.");
+}
 
-void OpenFile(const QString& path) { CurrentOpenerSeam()->openUrl(localFileUrl(path)); }
+namespace {
+// Hands url to the desktop; tells the user when it could not be opened.
+void hand(const QUrl& url, bool folder = false)
+{
+    if (!CurrentOpenerSeam()->tryOpenUrl(url))
+        MessageDlg(NotOpenedMessage(url, folder), MsgType::Warning);
+}
+} // namespace
+
+void Open(const QString& target) { hand(TargetUrl(target)); }
+
+void OpenFile(const QString& path) { hand(localFileUrl(path)); }
+
+void OpenFolder(const QString& path) { hand(localFileUrl(path), true); }
 
 void OpenMail(const QString& address, const QString& subject, const QString& body)
 {
-    CurrentOpenerSeam()->openUrl(MailUrl(address, subject, body));
+    hand(MailUrl(address, subject, body));
 }
 
 } // namespace TMisc

@@ -48,6 +48,22 @@ TEST_F(MailTest, ReminderDecodesBackToTheExactSubjectAndBody)
     EXPECT_FALSE(encoded.contains(QChar(0xE8)));
 }
 
+// A desktop without a mail program: the user is told the message could not be opened, naming the
+// address.
+TEST_F(MailTest, AReminderTheDesktopCannotOpenIsNamedInAWarning)
+{
+    opener.refuses = true;
+    set(QStringLiteral("txtVeicolo"), QStringLiteral("mario.rossi@example.it"));
+    click(QStringLiteral("cmdEmail"));
+    EXPECT_EQ(opener.opened.size(), 1u);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_EQ(dialogs.lastText(),
+              QStringLiteral("Attenzione: non è stato possibile aprire il messaggio di posta elettronica per "
+                             "«mario.rossi@example.it».\n\r\n\rVerificare che nel computer sia installato e "
+                             "configurato un programma di posta elettronica."));
+}
+
 TEST_F(MailTest, HostileAddressStaysOneRecipientAndOpensNothingElse)
 {
     const QString hostile = QStringLiteral("a\"$(rm -rf ~)\"@x.it?cc=spia@y.it&body=x#"); // fits the field

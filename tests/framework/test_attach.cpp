@@ -1,4 +1,5 @@
 // The file-attachment dialog of the cards.
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -199,6 +200,35 @@ TEST_F(AttachDialog, OpenHandsTheTrimmedPathAsOneLocalFile)
     edit(d.get(), QStringLiteral("txtFile03"))->setText(QStringLiteral("http://example.org/x.pdf"));
     Click(button(d.get(), QStringLiteral("btnApri03")));
     EXPECT_TRUE(opener.opened.back().isLocalFile());
+}
+
+// A desktop that cannot open the attached file or folder: the user is told so, naming it.
+TEST_F(AttachDialog, AnAttachmentTheDesktopCannotOpenIsNamedInAWarning)
+{
+    opener.refuses = true;
+    QDir(folder()).mkdir(QStringLiteral("Lastre 2026"));
+    auto d = open(nullptr, QStringLiteral("analisi"));
+    const struct { QString path; QString message; } table[] = {
+        {path(QStringLiteral("Lastre 2026")),
+         QStringLiteral("Attenzione: non è stato possibile aprire la cartella «%1».\n\r\n\rVerificare che la "
+                        "cartella esista e che sia possibile accedervi.")
+             .arg(path(QStringLiteral("Lastre 2026")))},
+        {QStringLiteral("/home/medico/esame.pdf"),
+         QStringLiteral("Attenzione: non è stato possibile aprire il file «/home/medico/esame.pdf».\n\r\n\r"
+                        "Verificare che il file esista e che nel computer sia installato un programma in grado di "
+                        "aprirlo.")},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.path.toStdString());
+        dialogs.clear();
+        edit(d.get(), QStringLiteral("txtFile02"))->setText(row.path);
+        Click(button(d.get(), QStringLiteral("btnApri02")));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+        EXPECT_EQ(dialogs.lastText(), row.message);
+        EXPECT_TRUE(d->isVisible());
+    }
+    EXPECT_EQ(opener.opened.size(), 2u);
 }
 
 TEST_F(AttachDialog, CardSideFillsTheDialogWithItsTrimmedLabels)

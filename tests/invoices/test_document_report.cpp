@@ -209,6 +209,40 @@ TEST_F(DocumentReportTest, PdfOfEachKindIsReadBack)
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(path(QStringLiteral("Fattura.pdf"))));
 }
 
+// "Sì" to open the PDF or the spreadsheet just written, on a desktop that cannot open it: the user
+// is told so in a warning naming the file.
+TEST_F(DocumentReportTest, AFileTheDesktopCannotOpenIsNamedInAWarning)
+{
+    opener.refuses = true;
+    auto notOpened = [this](const char* file) {
+        return QStringLiteral("Attenzione: non è stato possibile aprire il file «%1».\n\r\n\r"
+                              "Verificare che il file esista e che nel computer sia installato un programma in "
+                              "grado di aprirlo.")
+            .arg(QDir::toNativeSeparators(path(QLatin1String(file))));
+    };
+    TDocumentWindow* w = fill(true, false);
+    dialogs.answers = {mrYes};
+    runAction(w, "cmdPDF");
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(path(QStringLiteral("Fattura.pdf"))));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text, PdfDoneQuestion());
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_EQ(dialogs.lastText(), notOpened("Fattura.pdf"));
+
+    dialogs.clear();
+    dialogs.answers = {mrYes, mrYes};
+    dialogs.modalHandlers.push_back([](QDialog* d) {
+        Click(Ctl<QWidget>(d, QStringLiteral("cmdEsporta")));
+        return int(mrOk);
+    });
+    Click(Ctl<QWidget>(w, QStringLiteral("cmdEsporta")));
+    ASSERT_EQ(opener.opened.size(), 2u);
+    EXPECT_EQ(opener.opened[1], QUrl::fromLocalFile(path(QStringLiteral("Fatture.xls"))));
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_EQ(dialogs.lastText(), notOpened("Fatture.xls"));
+}
+
 // A PDF that cannot be written (a folder in its place, a program folder that may not be written)
 // shows the archive-access message and no success question; nothing is opened and the old file
 // stays byte for byte.

@@ -603,6 +603,32 @@ TEST_F(CardTest, ClinicalFolderNeedsASavedCardAndIsCreatedOnceInTheProgramFolder
     EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/lastra.jpg")));
 }
 
+// A desktop that cannot open the clinical folder or a new mail message: the user is told so, naming
+// the folder (also when it could not be made: a file holds its name) or the address.
+TEST_F(CardTest, AFolderOrMessageTheDesktopCannotOpenIsNamedInAWarning)
+{
+    threeRecords();
+    click(QStringLiteral("cmdUltimo"));
+    opener.refuses = true;
+    writeFile(QStringLiteral("Paziente_3"), "x");
+    const QString notOpened = QStringLiteral("Attenzione: non è stato possibile aprire la cartella «%1».\n\r\n\r"
+                                             "Verificare che la cartella esista e che sia possibile accedervi.")
+                                  .arg(QDir::toNativeSeparators(folder() + QStringLiteral("Paziente_3")));
+    click(QStringLiteral("cmdLastre"));
+    click(QStringLiteral("btnCartella"));
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_EQ(dialogs.lastText(), notOpened);
+
+    ed("txtEmail")->clear();
+    click(QStringLiteral("btnEmail"));
+    ASSERT_EQ(opener.opened.size(), 2u);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: non è stato possibile aprire un nuovo messaggio di posta "
+                                                 "elettronica.\n\r\n\rVerificare che nel computer sia installato e "
+                                                 "configurato un programma di posta elettronica."));
+}
+
 TEST_F(CardTest, HoverHintsWriteIntoTheStatusLine)
 {
     {

@@ -105,6 +105,22 @@ TEST_F(InfoWindows, SplashLinkOpensTheMakersSite)
     EXPECT_FALSE(w.isVisible());
 }
 
+// A desktop without a browser: the user is told the page could not be opened, naming its address.
+TEST_F(InfoWindows, APageTheDesktopCannotOpenIsNamedInAWarning)
+{
+    opener.refuses = true;
+    install("Sito web=https://www.medico.example/prodotti?id=3\r\n");
+    TfrmSplash w(&menu);
+    w.show();
+    Click(Ctl<QLabel>(&w, QStringLiteral("lnkWeb")));
+    EXPECT_EQ(opener.opened.size(), 1u);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastType(), MsgType::Warning);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Attenzione: non è stato possibile aprire la pagina web "
+                                                 "«https://www.medico.example/prodotti?id=3».\n\r\n\rVerificare "
+                                                 "che nel computer sia installato un browser."));
+}
+
 TEST_F(InfoWindows, SiteWithoutSchemeIsStillAWebPage)
 {
     install("Sito web=www.medico.example\r\n");

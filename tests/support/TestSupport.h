@@ -41,10 +41,17 @@ public:
     void clear() { messages.clear(); modalClasses.clear(); }
 };
 
+// Records what it is handed; with refuses set it stands for a desktop that cannot open it.
 class FakeOpener : public varnholt::OpenerSeam {
 public:
     std::vector<QUrl> opened;
+    bool refuses = false;
     void openUrl(const QUrl& url) override { opened.push_back(url); }
+    bool tryOpenUrl(const QUrl& url) override
+    {
+        openUrl(url);
+        return !refuses;
+    }
 };
 
 // Per-test environment: temp program folder, fakes installed. Derive fixtures from it.
