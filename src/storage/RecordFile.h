@@ -1,5 +1,11 @@
 #pragma once
 // Files of fixed-size records: no header, records one after the other, 0-based positions.
+//
+// Every operation takes the file's advisory lock for its own time only: shared for reads,
+// exclusive for appends and rewrites. A save survives a crash whole: an append is flushed to the
+// disk before it returns, and a rewrite goes through a one-record journal beside the file
+// (storage/RecordJournal.h) that whoever takes the file next settles before reading it, so a read
+// shows a card as one save left it, never part of two.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -8,6 +14,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "storage/RecordJournal.h"
 
 namespace varnholt {
 
@@ -26,7 +34,8 @@ public:
 
     // Opens the file for reading and writing; a missing file is created empty. An existing file
     // that can be read but not written is opened for reading only (writes then fail); an
-    // existing file that cannot be opened at all is never recreated.
+    // existing file that cannot be opened at all is never recreated. A journal a crash left is
+    // settled first (a journal that cannot be settled: EArchiveError, the file not opened).
     void OpenOrCreate(const QString& path);
     qint64 RecordCount();
     void ReadAt(qint64 position);
@@ -37,11 +46,13 @@ public:
     // Reads count whole records from position on into dest (count times the record size bytes),
     // under one shared lock: for scans that take the file in large blocks. The buffer is not used.
     void ReadBlockAt(qint64 position, qint64 count, char* dest);
-    // Rewrites a record in place; a position at or beyond the record count is refused.
+    // Rewrites a record in place through the journal, flushed to the disk before it returns; a
+    // position at or beyond the record count is refused. A failure leaves the record as it was.
     void WriteAt(qint64 position);
     // Writes the buffer after the last whole record, under an exclusive lock (an incomplete tail is
-    // overwritten). A write that fails (full disk, quota, I/O error) leaves the file as it was:
-    // it is cut back to its length before the write, a tail it overwrote gets its bytes back.
+    // overwritten), flushed to the disk before it returns. A write or flush that fails (full disk,
+    // quota, I/O error) leaves the file as it was: it is cut back to its length before the write,
+    // a tail it overwrote gets its bytes back.
     void Append();
     // The same, when admit, called under the lock with the record count, agrees; false (nothing
     // written) when it does not. admit may read the file with a TRecordScan (the exclusive lock
@@ -62,10 +73,14 @@ public:
     void ClearBuffer();
 
 private:
+    class Lock;
     void requireOpen() const;
     qint64 countNow();               // size / record size, cached in m_count
     void readRecord(qint64 position);
-    void writeRecord(qint64 position); // caller holds the lock
+    void appendRecord(qint64 position); // caller holds the lock
+    // Takes the file's lock of kind (LOCK_SH, LOCK_EX), a journal a crash left settled first; on
+    // failure goes to the lock onFailure (LOCK_SH, LOCK_UN) and raises EArchiveError.
+    void lock(int kind, int onFailure);
     int m_recordSize;
     int m_fd = -1;
     bool m_readOnly = false;
@@ -74,6 +89,7 @@ private:
     int m_scanHolds = 0; // scans of this file alive (they hold its shared lock), or an append's check
     QString m_path;
     QByteArray m_buffer;
+    TRecordJournal m_journal;
     friend class TRecordScan;
 };
 
