@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -10,7 +11,9 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +32,37 @@ constexpr qsizetype kQueuedBytes = qsizetype(4) << 20;
 // Writeback is asked for every 8 MB written behind (measured on 160 MB: the commit's flush then
 // finds most of the file on the disk; every 4 MB or 16 MB gave about the same).
 constexpr qint64 kWritebackBytes = qint64(8) << 20;
+
+// Removes the new files of writes of the target base in folder (".<base>.<random>.tmp") whose
+// writer is gone (a program killed half-way): a writer holds a lock on its new file until it is
+// renamed or removed, so a new file whose lock can be taken has no writer left.
+void RemoveLeftTemporaries(const QByteArray& folder, const QByteArray& base)
+{
+    DIR* d = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!d)
+        return;
+    const QByteArray prefix = '.' + base + '.';
+    const QByteArray suffix = ".tmp";
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray name(e->d_name);
+        if (name.size() <= prefix.size() + suffix.size() || !name.startsWith(prefix) || !name.endsWith(suffix))
+            continue;
+        const QByteArray random = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (!std::all_of(random.begin(), random.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }))
+            continue;
+        const QByteArray path = folder + name;
+        const int fd = OpenFile(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        // A writer at work holds the lock; a file whose lock can be had has none left.
+        struct stat opened, named;
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockFile(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(path.constData(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+    ::closedir(d);
+}
 
 } // namespace
 
@@ -218,19 +252,28 @@ bool TWholeFile::Open()
     const int slash = target.lastIndexOf('/');
     const QByteArray dir = slash >= 0 ? target.left(slash + 1) : QByteArray();
     const QByteArray base = slash >= 0 ? target.mid(slash + 1) : target;
+    RemoveLeftTemporaries(dir, base);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = dir + '.' + base + '.' +
                                 QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
         const int fd = OpenFile(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
-        if (fd >= 0) {
-            m_fd = fd;
-            m_temp = name;
-            if (exists)
-                ::fchmod(fd, st.st_mode & 07777);   // the new file keeps the old one's permissions
-            return true;
-        }
-        if (errno != EEXIST)
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
             return fail("cannot create", errno);
+        // Held until the file is renamed or removed: another write of the target leaves it alone.
+        // A cleaner that took it first (between the creation and the lock) removed it: another name.
+        struct stat mine, named;
+        if (LockFile(fd, LOCK_EX) != 0 || ::fstat(fd, &mine) != 0 || ::lstat(name.constData(), &named) != 0 ||
+            mine.st_ino != named.st_ino || mine.st_dev != named.st_dev) {
+            ::close(fd);
+            continue;
+        }
+        m_fd = fd;
+        m_temp = name;
+        if (exists)
+            ::fchmod(fd, st.st_mode & 07777);   // the new file keeps the old one's permissions
+        return true;
     }
     return fail("cannot create", EEXIST);
 }
@@ -347,14 +390,14 @@ bool TWholeFile::Commit()
         if (r < 0)
             fail("flush failed", errno);
     }
-    if (m_fd >= 0) {
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) < 0 && errno != EINTR)
-            fail("close failed", errno);
-    }
+    // Renamed while still open, so still locked: no other write of the target takes it for a
+    // file left by a writer gone. Every byte is on the disk already; closing cannot lose any.
     if (!m_error && ::rename(m_temp.constData(), QFile::encodeName(m_path).constData()) < 0)
         fail("cannot replace", errno);
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
     if (m_error) {
         Cancel();
         return false;
@@ -367,13 +410,13 @@ bool TWholeFile::Commit()
 void TWholeFile::Cancel()
 {
     stopBehind(false);   // the thread ends before its file is closed
+    if (!m_temp.isEmpty()) {
+        ::unlink(m_temp.constData());   // while still locked, as at a commit
+        m_temp.clear();
+    }
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
-    }
-    if (!m_temp.isEmpty()) {
-        ::unlink(m_temp.constData());
-        m_temp.clear();
     }
 }
 

@@ -3,7 +3,9 @@
 // logo, guide, PDF, RTF and spreadsheet files) goes through it: the bytes go into a new file beside
 // the old one, and only when every write, the flush to the disk and the close succeeded does the
 // new file take the old one's name. On any failure the new file is removed and the old one stays
-// byte for byte; the caller reports the failure its own way.
+// byte for byte; the caller reports the failure its own way. A new file left by a writer killed
+// half-way is removed by the next write of the same target (one another process is still writing
+// is left alone: its writer holds a lock on it).
 //
 // Once a file grows past WriteBehindBytes its bytes are written behind: a second thread writes
 // them while the caller prepares the next ones. A failed write is then reported by a later Write

@@ -1,7 +1,8 @@
 // The checked whole-file writer, written in the caller's thread and written behind by a second
 // thread: the committed file holds every byte in order; a write that fails on the way (the disk
 // full) is reported by a later Write or by Commit, the old file stays byte for byte and no new
-// file is left behind; a file dropped half-way leaves nothing either.
+// file is left behind; a file dropped half-way leaves nothing either, and one left by a writer
+// killed half-way is removed by the next write of its target.
 #include "FileSizeLimit.h"
 #include "TestSupport.h"
 
@@ -10,7 +11,11 @@
 #include <QDir>
 
 #include <cerrno>
+#include <csignal>
 #include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace varnholt;
 
@@ -194,4 +199,93 @@ TEST_F(WholeFileTest, AFileDroppedHalfWayLeavesNothingBehind)
         EXPECT_TRUE(readFile(QStringLiteral("Esportazione.xls")) == old);
         EXPECT_TRUE(leftovers().isEmpty());
     }
+}
+
+namespace {
+
+// A second workstation writing the target: a child process that opens the new file and writes its
+// bytes, tells the parent, then waits for the word: 'c' commits, 'k' ends the process there (a
+// program killed half-way). Returns the child's pid; tell and hear are the parent's ends.
+pid_t otherWriter(const QString& target, const QByteArray& bytes, int& hear, int& tell)
+{
+    int up[2], down[2];
+    if (::pipe(up) != 0 || ::pipe(down) != 0)
+        return -1;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(30);
+        ::close(up[0]);
+        ::close(down[1]);
+        TWholeFile f(target);
+        f.SetWriteBehind(false);
+        const char ready = f.Open() && f.Write(bytes) ? 'r' : 'f';
+        if (::write(up[1], &ready, 1) != 1)
+            ::_exit(4);
+        char word = 0;
+        if (::read(down[0], &word, 1) != 1 || word == 'k')
+            ::raise(SIGKILL);
+        ::_exit(f.Commit() ? 0 : 1);
+    }
+    ::close(up[1]);
+    ::close(down[0]);
+    hear = up[0];
+    tell = down[1];
+    return pid;
+}
+
+} // namespace
+
+// A writer killed half-way leaves its new file; the next write of the same target removes it, but
+// not one another process is still writing, nor the new files of other targets or files that only
+// look alike.
+TEST_F(WholeFileTest, ANewFileLeftByAWriterGoneIsRemovedAtTheNextWriteOfItsTarget)
+{
+    writeFile(QStringLiteral("Esportazione.xls"), "vecchio");
+    const QStringList others = {QStringLiteral(".Altro.xls.k3j9a.tmp"), QStringLiteral(".Esportazione.xls.K3J9A.tmp"),
+                                QStringLiteral(".Esportazione.xls..tmp"), QStringLiteral("Esportazione.xls.tmp"),
+                                QStringLiteral(".Esportazione.xls.k3j9a.tmp.bak")};
+    for (const QString& name : others)
+        writeFile(name, "altro");
+
+    // Two writers of the target: the first killed half-way, the second still at work.
+    int hearGone, tellGone, hearBusy, tellBusy;
+    const pid_t gone = otherWriter(target(), "morto", hearGone, tellGone);
+    const pid_t busy = otherWriter(target(), "vivo", hearBusy, tellBusy);
+    ASSERT_GT(gone, 0);
+    ASSERT_GT(busy, 0);
+    char ready = 0;
+    ASSERT_EQ(::read(hearGone, &ready, 1), 1);
+    ASSERT_EQ(ready, 'r');
+    ASSERT_EQ(::read(hearBusy, &ready, 1), 1);
+    ASSERT_EQ(ready, 'r');
+    ASSERT_EQ(::write(tellGone, "k", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(gone, &status, 0), gone);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QStringList before = leftovers();
+    ASSERT_EQ(before.size(), 2 + 5) << before.join(QLatin1Char(' ')).toStdString();   // two new files and the look-alikes
+
+    // The next write: the killed writer's file goes, the busy writer's stays.
+    QString error;
+    ASSERT_TRUE(WriteWholeFile(target(), "nuovo", &error)) << error.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("Esportazione.xls")), QByteArray("nuovo"));
+    QStringList after = leftovers();
+    EXPECT_EQ(after.size(), 1 + 5) << after.join(QLatin1Char(' ')).toStdString();
+    for (const QString& name : others)
+        after.removeAll(name);
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_EQ(readFile(after.first()), QByteArray("vivo"));
+
+    // The busy writer then commits as if nothing happened.
+    ASSERT_EQ(::write(tellBusy, "c", 1), 1);
+    ASSERT_EQ(::waitpid(busy, &status, 0), busy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readFile(QStringLiteral("Esportazione.xls")), QByteArray("vivo"));
+    QStringList last = leftovers();
+    for (const QString& name : others)
+        last.removeAll(name);
+    EXPECT_TRUE(last.isEmpty()) << last.join(QLatin1Char(' ')).toStdString();
+    for (const int fd : {hearGone, tellGone, hearBusy, tellBusy})
+        ::close(fd);
 }
