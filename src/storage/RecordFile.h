@@ -106,22 +106,20 @@ private:
 // Buffer() is a read-only view of the current record inside the block: it changes at every Next
 // and is gone with the scan; copy it (QByteArray(data, size)) to keep a record.
 //
-// A large file is read ahead: a second thread reads the next blocks (under the scan's lock, with
-// the same reads) while the caller works on the current one. The thread is stopped and joined
-// before the scan lets the lock go, whatever way the scan ends.
+// The blocks are read in the caller's thread (a second thread reading ahead cost more in its
+// start and hand-overs than it saved, measured on the lists and summaries).
 class TRecordScan {
 public:
-    // Auto reads ahead when the file holds at least ReadAheadBytes; Never and Always force either way.
-    enum class ReadAhead { Auto, Never, Always };
-    static constexpr qint64 ReadAheadBytes = qint64(2) << 20;
-
     // Blocks of about blockBytes (at least one record; 0: about 128 kB): small enough that a record
     // is still in the processor's cache when the caller reads it.
-    explicit TRecordScan(TRecordFile& file, qint64 blockBytes = 0, ReadAhead readAhead = ReadAhead::Auto);
+    explicit TRecordScan(TRecordFile& file, qint64 blockBytes = 0);
+    // For callers written when a scan could read ahead: the same scan.
+    enum class ReadAhead { Never };
+    TRecordScan(TRecordFile& file, qint64 blockBytes, ReadAhead) : TRecordScan(file, blockBytes) {}
     // Reads only the stretches [from, end) of each record into their places of Buffer() (the rest
     // stays zero): for scans that need a few fields of large records. Same lock and checks. The
-    // stretches of many records are read together, by a few threads at once (one call per stretch
-    // costs more in the system than the bytes it copies).
+    // stretches of many records are read together, by this thread and up to three threads kept
+    // for it (one call per stretch costs more in the system than the bytes it copies).
     TRecordScan(TRecordFile& file, const std::vector<std::pair<int, int>>& spans);
     ~TRecordScan();
     TRecordScan(const TRecordScan&) = delete;
@@ -134,15 +132,11 @@ public:
     qint64 Position() const { return m_position; }
     const char* Data() const { return m_view.constData(); }
     QByteArray& Buffer() { return m_view; }
-    // True when a second thread reads the blocks ahead.
-    bool ReadsAhead() const { return m_ahead != nullptr; }
 
 private:
-    struct Ahead;
     void lockAndCount();
     void unlock();
     void readBlock();
-    void takeBlock();
     void readSpans();
     void gatherSpans();
     TRecordFile& m_file;
@@ -154,7 +148,6 @@ private:
     qint64 m_offset = 0;         // of the current record in the block
     qint64 m_perBlock = 1;
     std::vector<char> m_block;
-    const char* m_blockData = nullptr;          // the current block: m_block or a slot read ahead
     std::string m_failure;                      // the error of a failed read, raised again by Next
     QByteArray m_view;
     std::vector<std::pair<int, int>> m_spans;   // span mode when not empty
@@ -164,7 +157,6 @@ private:
     qint64 m_gatherCount = 0;
     qint64 m_gatherFailed = -1;                 // the first record of them not read (-1: none)
     int m_gatherError = 0;
-    std::unique_ptr<Ahead> m_ahead;
     bool m_locked = false;
 };
 

@@ -4,13 +4,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <system_error>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,6 +13,7 @@
 #include <unistd.h>
 
 #include "storage/FileIo.h"
+#include "storage/Worker.h"
 
 namespace varnholt {
 
@@ -26,9 +22,9 @@ namespace {
 // Bytes written behind are gathered into pieces of 1 MB (copied: the caller's buffer is never
 // shared with the writing thread), each handed over whole.
 constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
-// Bytes handed over and not yet written, at most: the caller waits beyond (measured on 33 and
-// 165 MB: 2, 4 and 8 MB wrote in the same time; every MB queued is memory held).
-constexpr qsizetype kQueuedBytes = qsizetype(4) << 20;
+// Pieces handed over and not yet written, at most (about 4 MB): the caller waits beyond (measured
+// on 33 and 165 MB: 2, 4 and 8 MB wrote in the same time; every MB queued is memory held).
+constexpr size_t kQueuedPieces = 4;
 // Writeback is asked for every 8 MB written behind (measured on 160 MB: the commit's flush then
 // finds most of the file on the disk; every 4 MB or 16 MB gave about the same).
 constexpr qint64 kWritebackBytes = qint64(8) << 20;
@@ -66,21 +62,15 @@ void RemoveLeftTemporaries(const QByteArray& folder, const QByteArray& base)
 
 } // namespace
 
-// The writing thread and the pieces waiting for it, in order.
+// The writing thread, the pieces handed to it in order and the written ones it hands back for
+// reuse. A failed write stops the hand-over (the caller's next hand fails) and ends the thread
+// with the error, raised again when the caller joins it.
 struct TWholeFile::Behind {
     int fd = -1;
-    std::thread writer;
-    std::mutex mutex;
-    std::condition_variable toWriter;
-    std::condition_variable toCaller;
-    std::deque<QByteArray> queue;       // under mutex: pieces to write, in order
-    std::vector<QByteArray> spares;     // under mutex: written pieces, kept for reuse
-    qsizetype queued = 0;               // under mutex: bytes in the queue and being written
-    bool closing = false;               // under mutex: write what is queued, then end
-    bool dropping = false;              // under mutex: end after the current piece
-    std::atomic<bool> failed{false};
-    int error = 0;                      // errno of the failed write (set before failed)
-    QByteArray gathering;               // caller's side only
+    TWorker writer;
+    THandOver<QByteArray> pieces{kQueuedPieces};
+    THandOver<QByteArray> written{kQueuedPieces + 2};
+    QByteArray gathering;               // caller's side
     qint64 offset = 0;                  // writer's side: where the next piece goes
     qint64 flushedTo = 0;               // writer's side: writeback asked for up to here
 
@@ -99,77 +89,38 @@ struct TWholeFile::Behind {
 
     void run()
     {
-        for (;;) {
-            QByteArray piece;
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                toWriter.wait(lock, [&] { return dropping || closing || !queue.empty(); });
-                if (dropping || queue.empty())
-                    return;
-                piece = std::move(queue.front());
-                queue.pop_front();
-            }
+        for (QByteArray piece; pieces.Take(piece);) {
             const size_t size = size_t(piece.size());
-            if (!failed.load(std::memory_order_relaxed)) {
-                const size_t done = WriteAll(fd, piece.constData(), size);
-                if (done < size) {
-                    error = errno ? errno : ENOSPC;
-                    failed.store(true, std::memory_order_release);
-                } else {
-                    startWriteback(qint64(size));
-                }
+            if (WriteAll(fd, piece.constData(), size) < size) {
+                const int err = errno ? errno : ENOSPC;
+                pieces.Stop();
+                throw std::system_error(err, std::generic_category(), "write failed");
             }
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                queued -= qsizetype(size);
-                piece.resize(0);   // keeps its room for the caller's next bytes
-                spares.push_back(std::move(piece));
-            }
-            toCaller.notify_one();
+            startWriteback(qint64(size));
+            piece.resize(0);   // keeps its room for the caller's next bytes
+            written.TryPut(std::move(piece));
         }
     }
 
-    // Queues a piece, after waiting for room; false when a write failed meanwhile.
-    bool hand(QByteArray bytes)
-    {
-        const qsizetype size = bytes.size();
-        std::unique_lock<std::mutex> lock(mutex);
-        toCaller.wait(lock, [&] { return queued < kQueuedBytes || failed.load(std::memory_order_acquire); });
-        if (failed.load(std::memory_order_acquire))
-            return false;
-        queue.push_back(std::move(bytes));
-        queued += size;
-        lock.unlock();
-        toWriter.notify_one();
-        return true;
-    }
-
-    // An empty array with room for at least bytes: a written one when one is that large.
+    // An empty array with room for at least bytes: a written one when there is one.
     QByteArray spare(qsizetype bytes)
     {
         QByteArray next;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            for (size_t i = spares.size(); i-- > 0;)
-                if (spares[i].capacity() >= bytes) {
-                    next = std::move(spares[i]);
-                    spares.erase(spares.begin() + qsizetype(i));
-                    break;
-                }
-        }
+        written.TryTake(next);
+        next.resize(0);
         if (next.capacity() < bytes)
             next.reserve(bytes);
         return next;
     }
 
-    // Hands over the gathered bytes, taking an empty piece for the next ones.
+    // Hands over the gathered bytes, taking an empty piece for the next ones; false once stopped.
     bool handGathered()
     {
         if (gathering.isEmpty())
-            return !failed.load(std::memory_order_acquire);
+            return !pieces.Stopped();
         QByteArray full = std::move(gathering);
         gathering = spare(kPieceBytes);
-        return hand(std::move(full));
+        return pieces.Put(std::move(full));
     }
 
     bool gather(const char* data, qsizetype size)
@@ -185,23 +136,6 @@ struct TWholeFile::Behind {
                 return false;
         }
         return true;
-    }
-
-    // Ends the thread: after writing what is queued (drain), or after the current piece.
-    void stop(bool drain)
-    {
-        if (drain)
-            handGathered();
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (drain)
-                closing = true;
-            else
-                dropping = true;
-        }
-        toWriter.notify_one();
-        if (writer.joinable())
-            writer.join();
     }
 };
 
@@ -280,24 +214,13 @@ bool TWholeFile::Open()
 
 bool TWholeFile::startBehind()
 {
-    // Without memory or a thread for it the file is written in the caller's thread.
-    try {
-        auto behind = std::make_unique<Behind>();
-        behind->fd = m_fd;
-        Behind* raw = behind.get();
-        behind->writer = std::thread([raw] { raw->run(); });
-        m_behind = std::move(behind);
-        return true;
-    } catch (const std::exception&) {
+    // Without a thread for it the file is written in the caller's thread.
+    auto behind = std::make_unique<Behind>();
+    behind->fd = m_fd;
+    Behind* raw = behind.get();
+    if (!behind->writer.Start([raw] { raw->run(); }))
         return false;
-    }
-}
-
-bool TWholeFile::behindFailed()
-{
-    if (!m_behind || !m_behind->failed.load(std::memory_order_acquire))
-        return false;
-    stopBehind(false);
+    m_behind = std::move(behind);
     return true;
 }
 
@@ -305,12 +228,16 @@ void TWholeFile::stopBehind(bool drain)
 {
     if (!m_behind)
         return;
-    m_behind->stop(drain);
-    const bool failed = m_behind->failed.load(std::memory_order_acquire);
-    const int err = m_behind->error;
+    if (drain && m_behind->handGathered())
+        m_behind->pieces.Close();   // every piece handed over is written first
+    else
+        m_behind->pieces.Stop();
+    try {
+        m_behind->writer.Join();
+    } catch (const std::system_error& e) {
+        fail("write failed", e.code().value());
+    }
     m_behind.reset();
-    if (failed)
-        fail("write failed", err);
 }
 
 bool TWholeFile::Write(const char* data, qsizetype size)
@@ -324,7 +251,8 @@ bool TWholeFile::Write(const char* data, qsizetype size)
     if (!m_behind && m_writeBehindAllowed && m_written + size > WriteBehindBytes)
         startBehind();
     if (m_behind) {
-        if (!m_behind->gather(data, size) || behindFailed()) {
+        // A failed write of bytes handed over before is told here, at the next call.
+        if (!m_behind->gather(data, size) || m_behind->pieces.Stopped()) {
             stopBehind(false);
             return false;
         }
@@ -362,7 +290,7 @@ bool TWholeFile::WriteBuffer(QByteArray&& bytes)
         startBehind();
     if (m_behind) {
         // Bytes gathered from Write go first.
-        if (!m_behind->handGathered() || !m_behind->hand(std::move(bytes)) || behindFailed()) {
+        if (!m_behind->handGathered() || !m_behind->pieces.Put(std::move(bytes))) {
             stopBehind(false);
             return false;
         }

@@ -61,7 +61,6 @@ private:
     struct Behind;
     bool fail(const char* what, int err);
     bool startBehind();
-    bool behindFailed();
     void stopBehind(bool drain);
     QString m_path;
     QByteArray m_temp;     // local name of the new file

@@ -194,7 +194,7 @@ TEST_F(RecordJournalTest, WhoeverHadTheFileOpenSettlesTheJournalBeforeReadingOrW
              return b.mid(size, size);
          }, old[2]},
         {"a scan", [size](TRecordFile& f) {
-             TRecordScan scan(f, 0, TRecordScan::ReadAhead::Never);
+             TRecordScan scan(f);
              QByteArray second;
              while (scan.Next())
                  if (scan.Position() == 1)
