@@ -4,9 +4,9 @@
 //  - TRecordFile::ReadNext: one locked read per record, two decoded fields per record.
 //  - TRecordScan for a few block sizes: with two decoded fields per record (a filtered search), and
 //    with a list line built per record (a list with no filter); and over small files.
-//  - TWholeFile: 160 MB in 64 kB pieces (as the spreadsheet writer hands them over), each prepared
-//    first (about what an export spends on its rows), then the commit with its flush to the disk;
-//    the same pieces prepared and written with plain write() calls and fsync beside it.
+//  - TWholeFile: 160 MB in 64 kB pieces, each prepared first (about what an export spends on its
+//    rows), then the commit with its flush to the disk; the same pieces prepared and written with
+//    plain write() calls and fsync beside it.
 #include "platform/Heap.h"
 #include "storage/RecordFile.h"
 #include "storage/RecordLayout.h"
@@ -99,9 +99,9 @@ void prepare(QByteArray& piece, qint64 at)
 }
 
 // Writes kWriteBytes in 64 kB pieces prepared one by one: with plain write() calls (and fsync),
-// or through TWholeFile, written behind or not.
+// or through TWholeFile.
 enum class Writer { Plain, Whole };
-void writeFile(const QString& path, Writer how, bool behind)
+void writeFile(const QString& path, Writer how)
 {
     QByteArray piece;
     piece.reserve(kPiece + 64);
@@ -117,7 +117,6 @@ void writeFile(const QString& path, Writer how, bool behind)
         return;
     }
     TWholeFile f(path);
-    f.SetWriteBehind(behind);
     bool ok = f.Open();
     for (qint64 done = 0; ok && done < kWriteBytes; done += kPiece) {
         prepare(piece, done);
@@ -208,15 +207,14 @@ int main()
 
     // Whole-file writes of 160 MB in 64 kB pieces, in milliseconds.
     const QString out = dir.filePath(QStringLiteral("Esportazione.xls"));
-    struct Variant { const char* name; Writer how; bool behind; };
+    struct Variant { const char* name; Writer how; };
     const Variant writes[] = {
-        {"scan.write-160m.plain-fsync", Writer::Plain, false},
-        {"scan.write-160m.wholefile-caller", Writer::Whole, false},
-        {"scan.write-160m.wholefile-behind", Writer::Whole, true},
+        {"scan.write-160m.plain-fsync", Writer::Plain},
+        {"scan.write-160m.wholefile", Writer::Whole},
     };
     for (const Variant& v : writes) {
         bench::Action a(v.name);
-        a.act = [out, v] { writeFile(out, v.how, v.behind); };
+        a.act = [out, v] { writeFile(out, v.how); };
         bench::Measure(a);
     }
     QFile::remove(out);

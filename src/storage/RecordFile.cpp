@@ -178,15 +178,15 @@ void TRecordFile::readRecord(qint64 position)
         m_buffer.resize(m_recordSize, '\0');
     const size_t want = size_t(m_recordSize);
     size_t got;
+    int err;
     {
         // A record rewritten by another workstation meanwhile is read whole, never half of each save.
         Lock lock(*this, LOCK_SH);
         got = ReadAll(m_fd, m_buffer.data(), want, off_t(position) * m_recordSize);
+        err = errno;
     }
-    if (got < want) {
-        const int err = errno;
+    if (got < want)
         fail(err ? "read failed" : "read beyond the last record", m_path, err);
-    }
     m_position = position + 1;
 }
 
@@ -242,14 +242,14 @@ void TRecordFile::ReadBlockAt(qint64 position, qint64 count, char* dest)
         fail("invalid position", m_path, 0);
     const size_t want = size_t(count) * size_t(m_recordSize);
     size_t got;
+    int err;
     {
         Lock lock(*this, LOCK_SH);
         got = ReadAll(m_fd, dest, want, off_t(position) * m_recordSize);
+        err = errno;
     }
-    if (got < want) {
-        const int err = errno;
+    if (got < want)
         fail(err ? "read failed" : "read beyond the last record", m_path, err);
-    }
     m_position = position + count;
 }
 
