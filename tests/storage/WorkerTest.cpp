@@ -172,6 +172,9 @@ TEST(Worker, KeptThreadsServeCallersAtOnceAndAForkedChild)
     EXPECT_EQ(total.load(), 1200);
 
     // A child made by fork() has none of the parent's threads: it must not wait for them.
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer lets no child forked after threads start threads of its own";
+#endif
     RunPartsOnKeptThreads(4, [](int) {});
     std::fflush(nullptr);
     const pid_t pid = ::fork();
