@@ -107,10 +107,15 @@ bool TWholeFile::Open()
         if (fd < 0)
             return fail("cannot create", errno);
         // Held until the file is renamed or removed: another write of the target leaves it alone.
+        if (const int err = LockFile(fd, LOCK_EX)) {
+            ::unlink(name.constData());
+            ::close(fd);
+            return fail("cannot lock", err);
+        }
         // A cleaner that took it first (between the creation and the lock) removed it: another name.
         struct stat mine, named;
-        if (LockFile(fd, LOCK_EX) != 0 || ::fstat(fd, &mine) != 0 || ::lstat(name.constData(), &named) != 0 ||
-            mine.st_ino != named.st_ino || mine.st_dev != named.st_dev) {
+        if (::fstat(fd, &mine) != 0 || ::lstat(name.constData(), &named) != 0 || mine.st_ino != named.st_ino ||
+            mine.st_dev != named.st_dev) {
             ::close(fd);
             continue;
         }
