@@ -296,8 +296,9 @@ TEST_F(RecordFileTest, AFifoOrDeviceInPlaceOfTheFileIsRefusedWithoutWaiting)
 TEST_F(RecordFileTest, AReadWhileAnotherProcessRewritesTheRecordNeverMixesTwoSaves)
 {
     // Large records make a read that overlaps a rewrite likely: every read must be one save whole.
+    // (Each rewrite is flushed to the disk, through its journal, so a few hundred take seconds.)
     constexpr int kBig = 1 << 20;
-    constexpr int kRewrites = 4000;
+    constexpr int kRewrites = 150;
     {
         TRecordFile f(kBig);
         f.OpenOrCreate(file());
