@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "Fixtures.h"
 #include "TestSupport.h"
 #include "framework/TfrmAllegaCartella.h"
 
@@ -11,13 +12,14 @@ using namespace varnholt;
 
 namespace {
 
-// A stand-in for a card window: a top-level window with the six hidden attachment labels.
+// A stand-in for a card window: a top-level window with the six hidden attachment labels, answering
+// to the card's name for the test (a start-up card an earlier test created answers no more).
 std::unique_ptr<QWidget> makeCard(const QString& name, const QStringList& labels = {
     QStringLiteral("lblFile01"), QStringLiteral("lblDesc01"), QStringLiteral("lblFile02"),
     QStringLiteral("lblDesc02"), QStringLiteral("lblFile03"), QStringLiteral("lblDesc03")})
 {
     auto w = std::make_unique<QWidget>();
-    w->setObjectName(name);
+    ClaimWindowName(w.get(), name);
     for (const QString& l : labels) {
         auto* label = new QLabel(QStringLiteral("vecchio ") + l, w.get());
         label->setObjectName(l);

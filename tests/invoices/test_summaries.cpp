@@ -606,10 +606,14 @@ TEST_F(ChartTest, PrintAsksCopiesAndPrintsLandscape)
 
 TEST_F(ChartTest, HelpAndHints)
 {
+    // The window's description until a hint replaces it: the hints stay for the rest of the start-up
+    // window's life, so a window of its own shows it.
+    TfrmStatistiche built;
+    built.EnsureBuilt();
+    EXPECT_EQ(built.panInfo->text(), QStringLiteral("Grafico statistico degli incassi mensili."));
     writeChartFixture();
     TfrmStatistiche* w = showChart();
     openYear(w, QStringLiteral("2024"));
-    EXPECT_EQ(w->panInfo->text(), QStringLiteral("Grafico statistico degli incassi mensili."));
     const struct { QWidget* control; const char* hint; } table[] = {
         {w->btnTorta, "Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."},
         {w->btnBarre, "Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali."},

@@ -1,7 +1,7 @@
 // Whole-file scans read in the caller's thread and read ahead by a second thread: the same records
 // in the same order as a plain read of the file, the same error when the file is cut short, and
 // the shared lock let go (with the reading thread stopped) however the scan ends.
-#include "TestSupport.h"
+#include "TestBase.h"
 
 #include "storage/RecordFile.h"
 
@@ -46,7 +46,7 @@ const char* modeName(Mode m)
     return m == Mode::Never ? "caller's thread" : m == Mode::Always ? "read ahead" : "auto";
 }
 
-class RecordScanTest : public VarnholtTest {
+class RecordScanTest : public FolderTest {
 protected:
     QString file() const { return path(QStringLiteral("Prova.qrv")); }
     void setBytes(const QByteArray& b) const { writeFile(QStringLiteral("Prova.qrv"), b); }

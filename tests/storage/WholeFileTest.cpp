@@ -3,7 +3,7 @@
 // full) is reported by a later Write or by Commit, the old file stays byte for byte and no new
 // file is left behind; a file dropped half-way leaves nothing either.
 #include "FileSizeLimit.h"
-#include "TestSupport.h"
+#include "TestBase.h"
 
 #include "storage/WholeFile.h"
 
@@ -67,7 +67,7 @@ int writePieces(TWholeFile& f, Hand hand, const std::vector<qsizetype>& sizes, q
     return -1;
 }
 
-class WholeFileTest : public VarnholtTest {
+class WholeFileTest : public FolderTest {
 protected:
     QString target() const { return path(QStringLiteral("Esportazione.xls")); }
     QStringList leftovers() const
