@@ -74,7 +74,7 @@ bool copyFolder(const QString& from, const QString& to)
 }
 
 // The profile every call copies: LibreOffice's first start in a new profile (its settings and
-// caches written, the bundled extensions registered) costs about a second more than a start in a
+// caches written, the bundled extensions registered) costs about a tenth more than a start in a
 // profile made before, so one is made per run, in the build folder, by the first read-back (under a
 // lock: the tests run in parallel processes) and kept; ./test removes it when a run begins.
 QString preparedProfile(QString* error)
