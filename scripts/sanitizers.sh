@@ -28,9 +28,12 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stac
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$PWD/scripts/tsan.supp"
 
+# Both runs run; either failing fails the script.
+status=0
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
-(cd "$BUILD_DIR-asan" && ctest --output-on-failure -j"$JOBS" -L '^core-')
+(cd "$BUILD_DIR-asan" && ctest --output-on-failure -j"$JOBS" -L '^core-') || status=1
 echo "== ThreadSanitizer"
 # Not the tests of several processes (their names say "Process"): ThreadSanitizer checks the threads
 # of one, and runs their thousands of large rewrites a hundred times slower.
-(cd "$BUILD_DIR-tsan" && ctest --output-on-failure -j"$JOBS" -L "^core-($(IFS='|'; echo "${TSAN_FOLDERS[*]}"))\$" -E 'Process')
+(cd "$BUILD_DIR-tsan" && ctest --output-on-failure -j"$JOBS" -L "^core-($(IFS='|'; echo "${TSAN_FOLDERS[*]}"))\$" -E 'Process') || status=1
+exit $status
