@@ -189,25 +189,25 @@ namespace {
 
 TEST_F(AppointmentTest, UnreadableCurrentYearFileIsReportedAndTheAlertKeepsItsState)
 {
-    // The state an earlier showing left: an imminent appointment found, OK enabled.
-    writeFile(QStringLiteral("2026.sca"), Booked("12", "Dicembre", "2026", "18", "00", "0", "Oggi"));
+    // First an imminent appointment: the pictures and OK show it.
+    writeFile(QStringLiteral("2026.sca"), Join({Booked("12", "Dicembre", "2026", "09", "00", "0", "Oggi")}));
     EnsureWindows();
     frmScadenzario->Show();
     Process();
-    QWidget* ok = Ctl<QWidget>(frmScadenzario, QStringLiteral("btnOK"));
-    ASSERT_TRUE(ok->isEnabled());
+    ASSERT_TRUE(Ctl<QWidget>(frmScadenzario, QStringLiteral("btnOK"))->isEnabled());
     frmScadenzario->hide();
+    sound.played.clear();
+    dialogs.clear();
+
+    // Then a year file that cannot be read: the next showing tells the user and keeps that state.
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("2026.sca"))));
     QDir(folder()).mkdir(QStringLiteral("2026.sca"));
-    dialogs.clear();
-    sound.played.clear();
-
     frmScadenzario->Show();
     Process();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.lastType(), MsgType::Error);
     EXPECT_EQ(dialogs.lastText(), ArchiveAccessMessage());
-    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(Ctl<QWidget>(frmScadenzario, QStringLiteral("btnOK"))->isEnabled());
     EXPECT_FALSE(Ctl<QWidget>(frmScadenzario, QStringLiteral("imgPresenti"))->isHidden());
     EXPECT_TRUE(sound.played.isEmpty());
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("2026.sca"))).isDir());

@@ -606,11 +606,13 @@ TEST_F(ChartTest, PrintAsksCopiesAndPrintsLandscape)
 
 TEST_F(ChartTest, HelpAndHints)
 {
-    // The window's description until a hint replaces it: the hints stay for the rest of the start-up
-    // window's life, so a window of its own shows it.
-    TfrmStatistiche built;
-    built.EnsureBuilt();
-    EXPECT_EQ(built.panInfo->text(), QStringLiteral("Grafico statistico degli incassi mensili."));
+    // The status line's design text, on a window of its own: the start-up window keeps the last
+    // hint it showed from one showing to the next.
+    {
+        TfrmStatistiche fresh;
+        fresh.EnsureBuilt();
+        EXPECT_EQ(fresh.panInfo->text(), QStringLiteral("Grafico statistico degli incassi mensili."));
+    }
     writeChartFixture();
     TfrmStatistiche* w = showChart();
     openYear(w, QStringLiteral("2024"));
