@@ -3,10 +3,15 @@
 # tests/CMakeLists.txt) with AddressSanitizer and UndefinedBehaviorSanitizer in <build>-asan, and
 # the storage tests with ThreadSanitizer in <build>-tsan, and runs them: any report fails the run.
 # Only those libraries are compiled there: their test programs link no window.
+#
+#   scripts/sanitizers.sh          builds, then runs
+#   scripts/sanitizers.sh build    builds only (./test does it while the suite runs)
+#   scripts/sanitizers.sh run      runs what was built
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${VARNHOLT_BUILD_DIR:-build}"
 JOBS="$(nproc)"
+STEP="${1:-all}"
 # The ThreadSanitizer run: the test folders of the libraries that start threads of their own (the
 # list core joins here).
 TSAN_FOLDERS=(storage)
@@ -16,10 +21,13 @@ configure() {   # <dir> <sanitizers>
         -DVARNHOLT_SANITIZE="$2" >/dev/null
 }
 
-configure "$BUILD_DIR-asan" address,undefined
-configure "$BUILD_DIR-tsan" thread
-cmake --build "$BUILD_DIR-asan" -j"$JOBS" --target varnholt_core_tests
-cmake --build "$BUILD_DIR-tsan" -j"$JOBS" --target "${TSAN_FOLDERS[@]/#/test_}"
+if [ "$STEP" != run ]; then
+  configure "$BUILD_DIR-asan" address,undefined
+  configure "$BUILD_DIR-tsan" thread
+  cmake --build "$BUILD_DIR-asan" -j"$JOBS" --target varnholt_core_tests
+  cmake --build "$BUILD_DIR-tsan" -j"$JOBS" --target "${TSAN_FOLDERS[@]/#/test_}"
+fi
+[ "$STEP" = build ] && exit 0
 
 export QT_QPA_PLATFORM=offscreen
 # Stop at the first report, with the whole stack. A child process (the tests fork writers under a
