@@ -2,6 +2,8 @@
 // the alert of the start panel: pictures, OK button and sound, on the current year's file only.
 #include "AppointmentFixture.h"
 
+#include <dlfcn.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -169,10 +171,16 @@ TEST_F(AlertTest, UnreadableRecordsAreSkippedNotAStop)
 
 TEST_F(AppointmentTest, RealSoundSeamIsSilentWithoutTheFile)
 {
+    // With no file there is nothing to play: the real seam loads no sound library for it (whether
+    // an earlier test of this process loaded one or not), creates no file and says nothing.
     SetSoundSeam(nullptr);
+    ASSERT_NE(CurrentSoundSeam(), &sound);
+    const bool loadedBefore = dlopen("libQt6Multimedia.so.6", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
     TSound::PlayOnce(path(QStringLiteral("Avviso.mp3")));
     TSound::Stop();
-    SUCCEED();
+    EXPECT_EQ(dlopen("libQt6Multimedia.so.6", RTLD_LAZY | RTLD_NOLOAD) != nullptr, loadedBefore);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Avviso.mp3"))));
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 } // namespace
@@ -181,14 +189,26 @@ namespace {
 
 TEST_F(AppointmentTest, UnreadableCurrentYearFileIsReportedAndTheAlertKeepsItsState)
 {
-    QDir(folder()).mkdir(QStringLiteral("2026.sca"));
+    // First an imminent appointment: the pictures and OK show it.
+    writeFile(QStringLiteral("2026.sca"), Join({Booked("12", "Dicembre", "2026", "09", "00", "0", "Oggi")}));
     EnsureWindows();
+    frmScadenzario->Show();
+    Process();
+    ASSERT_TRUE(Ctl<QWidget>(frmScadenzario, QStringLiteral("btnOK"))->isEnabled());
+    frmScadenzario->hide();
+    sound.played.clear();
+    dialogs.clear();
+
+    // Then a year file that cannot be read: the next showing tells the user and keeps that state.
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("2026.sca"))));
+    QDir(folder()).mkdir(QStringLiteral("2026.sca"));
     frmScadenzario->Show();
     Process();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.lastType(), MsgType::Error);
     EXPECT_EQ(dialogs.lastText(), ArchiveAccessMessage());
-    EXPECT_FALSE(Ctl<QWidget>(frmScadenzario, QStringLiteral("btnOK"))->isEnabled());
+    EXPECT_TRUE(Ctl<QWidget>(frmScadenzario, QStringLiteral("btnOK"))->isEnabled());
+    EXPECT_FALSE(Ctl<QWidget>(frmScadenzario, QStringLiteral("imgPresenti"))->isHidden());
     EXPECT_TRUE(sound.played.isEmpty());
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("2026.sca"))).isDir());
 }

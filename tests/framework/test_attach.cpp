@@ -1,23 +1,46 @@
 // The file-attachment dialog of the cards.
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <memory>
 
 #include "TestSupport.h"
 #include "framework/TfrmAllegaCartella.h"
+#include "framework/WindowAccess.h"
 
 using namespace varnholt;
 
 namespace {
 
-// A stand-in for a card window: a top-level window with the six hidden attachment labels.
+// A stand-in for a card window. When an earlier test of the process created the program's windows,
+// the start-up window of that name gives its name up to the stand-in while the stand-in lives (a
+// window renamed no longer answers to its name).
+class StandInCard : public QWidget {
+public:
+    explicit StandInCard(const QString& name) : m_real(StartupWindow(name)), m_name(name)
+    {
+        if (m_real)
+            m_real->setObjectName(name + QStringLiteral("_altrove"));
+        setObjectName(name);
+    }
+    ~StandInCard() override
+    {
+        if (m_real)
+            m_real->setObjectName(m_name);
+    }
+
+private:
+    QPointer<QWidget> m_real;
+    QString m_name;
+};
+
+// A top-level window with the six hidden attachment labels.
 std::unique_ptr<QWidget> makeCard(const QString& name, const QStringList& labels = {
     QStringLiteral("lblFile01"), QStringLiteral("lblDesc01"), QStringLiteral("lblFile02"),
     QStringLiteral("lblDesc02"), QStringLiteral("lblFile03"), QStringLiteral("lblDesc03")})
 {
-    auto w = std::make_unique<QWidget>();
-    w->setObjectName(name);
+    auto w = std::make_unique<StandInCard>(name);
     for (const QString& l : labels) {
         auto* label = new QLabel(QStringLiteral("vecchio ") + l, w.get());
         label->setObjectName(l);

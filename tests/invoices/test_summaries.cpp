@@ -606,10 +606,16 @@ TEST_F(ChartTest, PrintAsksCopiesAndPrintsLandscape)
 
 TEST_F(ChartTest, HelpAndHints)
 {
+    // The status line's design text, on a window of its own: the start-up window keeps the last
+    // hint it showed from one showing to the next.
+    {
+        TfrmStatistiche fresh;
+        fresh.EnsureBuilt();
+        EXPECT_EQ(fresh.panInfo->text(), QStringLiteral("Grafico statistico degli incassi mensili."));
+    }
     writeChartFixture();
     TfrmStatistiche* w = showChart();
     openYear(w, QStringLiteral("2024"));
-    EXPECT_EQ(w->panInfo->text(), QStringLiteral("Grafico statistico degli incassi mensili."));
     const struct { QWidget* control; const char* hint; } table[] = {
         {w->btnTorta, "Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."},
         {w->btnBarre, "Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali."},

@@ -1,27 +1,19 @@
 // A save survives a crash whole: a rewrite killed at any step leaves the old card or the new one,
-// never a mix, in every record file of the program, whoever takes the file next (a new open, a
+// never a mix, in cards large and small, whoever takes the file next (a new open, a
 // reader or writer that had it open, two processes at once); a journal that is no journal of the
 // file is an archive error and leaves the file as it was; a failed rewrite leaves the old card.
-#include "TestSupport.h"
+#include "TestBase.h"
 #include "Unprivileged.h"
 
-#include "analyses/AnalysisRecord.h"
-#include "appointments/AppointmentRecord.h"
-#include "documents/DocumentRecord.h"
-#include "drugs/DrugRecord.h"
-#include "patients/PatientRecord.h"
-#include "prescriptions/PrescriptionRecord.h"
-#include "pricelist/PriceListRecord.h"
-#include "reports/ReportRecord.h"
+#include "KilledRewrite.h"
+
 #include "storage/RecordFile.h"
 #include "storage/RecordJournal.h"
 #include "storage/RecordLayout.h"
-#include "suppliers/SupplierRecord.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
 #include <functional>
 
 #include <fcntl.h>
@@ -34,68 +26,54 @@ using namespace varnholt;
 
 namespace {
 
-// Every record file of the program folder, by the name it has there and its layout.
+// Cards of the kinds the archives keep: a large one of length-byte fields whose rows cross many
+// pages (as a patient card of 46,020 bytes), a small one, and one of NUL-ended fields.
+const RecordLayout& LargeCard()
+{
+    static const RecordLayout layout(FieldKind::ShortString, {{QStringLiteral("Cognome"), 40},
+                                                              {QStringLiteral("Nome"), 40},
+                                                              {QStringLiteral("Nota"), 255, 170},
+                                                              {QStringLiteral("Esame"), 80, 30}});
+    return layout;
+}
+const RecordLayout& SmallCard()
+{
+    static const RecordLayout layout(FieldKind::ShortString,
+                                     {{QStringLiteral("Codice"), 10}, {QStringLiteral("Descrizione"), 100}});
+    return layout;
+}
+const RecordLayout& NulCard()
+{
+    static const RecordLayout layout(FieldKind::NulString, {{QStringLiteral("Numero"), 10},
+                                                            {QStringLiteral("Descrizione"), 60, 50},
+                                                            {QStringLiteral("Importo"), 12, 50}});
+    return layout;
+}
+
 struct RecordFileKind {
     const char* name;
     const RecordLayout& (*layout)();
 };
 const RecordFileKind kRecordFiles[] = {
-    {"Pazienti.qrv", SchedaPazienteLayout},  {"Farmaci.qrv", SchedaFarmacoLayout},
-    {"Analisi.qrv", SchedaAnalisiLayout},    {"Fornitori.qrv", SchedaFornitoreLayout},
-    {"Magazzino.qrv", SchedaArticoloLayout}, {"2026.sca", SchedaAppuntamentoLayout},
-    {"2026.ref", SchedaRefertoLayout},       {"2026.med", SchedaPrescrizioneLayout},
-    {"2026.pre", documents::SchedaDocumentoLayout}, {"2026.fat", documents::SchedaDocumentoLayout},
-};
+    {"Pazienti.qrv", LargeCard}, {"Farmaci.qrv", SmallCard}, {"2026.fat", NulCard}};
 
-const TRewriteStep kSteps[] = {TRewriteStep::JournalHalfWritten, TRewriteStep::JournalWritten,
-                               TRewriteStep::RecordHalfWritten, TRewriteStep::RecordWritten};
-
-const char* stepName(TRewriteStep s)
-{
-    switch (s) {
-    case TRewriteStep::JournalHalfWritten: return "in the middle of the journal";
-    case TRewriteStep::JournalWritten: return "after the journal";
-    case TRewriteStep::RecordHalfWritten: return "in the middle of the write in place";
-    case TRewriteStep::RecordWritten: return "before the journal is removed";
-    }
-    return "?";
-}
-
-// The card a step leaves: the old one until the journal is whole, the new one from then on.
-bool leavesNewCard(TRewriteStep s)
-{
-    return s != TRewriteStep::JournalHalfWritten;
-}
-
-// A card as a save builds it: every field of the layout filled with a text of its own.
 QByteArray card(const RecordLayout& layout, const QString& save)
 {
-    QByteArray bytes(layout.Size(), '\0');
-    Record r(layout, bytes);
-    for (int k = 0; k < layout.FieldCount(); ++k)
-        for (int row = 1; row <= layout.Field(k).rows; ++row)
-            r.Set(k, QStringLiteral("%1 %2/%3 ").arg(save).arg(k).arg(row).repeated(layout.Field(k).room), row);
-    return bytes;
+    return FilledCard(layout, save);
 }
 
 TRewriteStep g_step;
-bool crashAtStep(TRewriteStep s)
-{
-    if (s == g_step)
-        ::raise(SIGKILL);
-    return true;
-}
 bool failAtStep(TRewriteStep s)
 {
     return s != g_step;
 }
 
-class RecordJournalTest : public VarnholtTest {
+class RecordJournalTest : public FolderTest {
 protected:
     void TearDown() override
     {
         SetRewriteHook(nullptr);
-        VarnholtTest::TearDown();
+        FolderTest::TearDown();
     }
 
     // Writes the cards as the whole file.
@@ -110,26 +88,7 @@ protected:
     // Rewrites position with bytes in a child process killed at step, as a crash would.
     void crashRewrite(const QString& name, int recordSize, qint64 position, const QByteArray& bytes, TRewriteStep step)
     {
-        const QString file = path(name);
-        std::fflush(nullptr);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            g_step = step;
-            SetRewriteHook(crashAtStep);
-            try {
-                TRecordFile f(recordSize);
-                f.OpenOrCreate(file);
-                f.Buffer() = bytes;
-                f.WriteAt(position);
-            } catch (const EArchiveError&) {
-                ::_exit(2);
-            }
-            ::_exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the rewrite was not killed: " << status;
+        ASSERT_TRUE(KillRewrite(path(name), recordSize, position, bytes, step));
     }
 
     // What the folder holds besides the record files of names.
@@ -146,7 +105,7 @@ protected:
 
 } // namespace
 
-TEST_F(RecordJournalTest, ARewriteKilledAtAnyStepLeavesTheOldCardOrTheNewOneInEveryRecordFile)
+TEST_F(RecordJournalTest, ARewriteKilledAtAnyStepLeavesTheOldCardOrTheNewOne)
 {
     for (const RecordFileKind& kind : kRecordFiles) {
         const RecordLayout& layout = kind.layout();
@@ -154,11 +113,11 @@ TEST_F(RecordJournalTest, ARewriteKilledAtAnyStepLeavesTheOldCardOrTheNewOneInEv
         const std::vector<QByteArray> old = {card(layout, "primo"), card(layout, "vecchio"), card(layout, "terzo")};
         const QByteArray fresh = card(layout, "nuovo");
         ASSERT_NE(old[1], fresh);
-        for (const TRewriteStep step : kSteps) {
-            SCOPED_TRACE(testing::Message() << kind.name << ", killed " << stepName(step));
+        for (const TRewriteStep step : kRewriteSteps) {
+            SCOPED_TRACE(testing::Message() << kind.name << ", killed " << RewriteStepName(step));
             setCards(name, old);
             crashRewrite(name, layout.Size(), 1, fresh, step);
-            const QByteArray expected = leavesNewCard(step) ? fresh : old[1];
+            const QByteArray expected = LeavesNewCard(step) ? fresh : old[1];
 
             TRecordFile f(layout.Size());
             f.OpenOrCreate(path(name));
@@ -176,7 +135,7 @@ TEST_F(RecordJournalTest, ARewriteKilledAtAnyStepLeavesTheOldCardOrTheNewOneInEv
 // reads and writes settle the journal before they read or write a byte.
 TEST_F(RecordJournalTest, WhoeverHadTheFileOpenSettlesTheJournalBeforeReadingOrWriting)
 {
-    const RecordLayout& layout = SchedaPazienteLayout();
+    const RecordLayout& layout = LargeCard();
     const int size = layout.Size();
     const QString name = QStringLiteral("Pazienti.qrv");
     const std::vector<QByteArray> old = {card(layout, "primo"), card(layout, "vecchio"), card(layout, "terzo")};
@@ -214,7 +173,7 @@ TEST_F(RecordJournalTest, WhoeverHadTheFileOpenSettlesTheJournalBeforeReadingOrW
     };
     for (const Case& c : cases) {
         for (const TRewriteStep step : {TRewriteStep::JournalWritten, TRewriteStep::RecordHalfWritten}) {
-            SCOPED_TRACE(testing::Message() << c.name << ", killed " << stepName(step));
+            SCOPED_TRACE(testing::Message() << c.name << ", killed " << RewriteStepName(step));
             setCards(name, old);
             TRecordFile f(size);
             f.OpenOrCreate(path(name));
@@ -244,7 +203,7 @@ TEST_F(RecordJournalTest, WhoeverHadTheFileOpenSettlesTheJournalBeforeReadingOrW
 // other rewriting another card: the reader sees the new card whole, and both saves are kept.
 TEST_F(RecordJournalTest, TwoProcessesTakingAFileWithAJournalLeftBothSeeTheNewCard)
 {
-    const RecordLayout& layout = SchedaPazienteLayout();
+    const RecordLayout& layout = LargeCard();
     const int size = layout.Size();
     const QString name = QStringLiteral("Pazienti.qrv");
     const QString file = path(name);
@@ -303,11 +262,11 @@ TEST_F(RecordJournalTest, TwoProcessesTakingAFileWithAJournalLeftBothSeeTheNewCa
 
 TEST_F(RecordJournalTest, ARewriteThatFailsLeavesTheOldCardAndNoJournal)
 {
-    const RecordLayout& layout = SchedaFarmacoLayout();
+    const RecordLayout& layout = SmallCard();
     const QString name = QStringLiteral("Farmaci.qrv");
     const std::vector<QByteArray> old = {card(layout, "primo"), card(layout, "vecchio")};
     for (const TRewriteStep step : {TRewriteStep::JournalHalfWritten, TRewriteStep::RecordHalfWritten}) {
-        SCOPED_TRACE(stepName(step));
+        SCOPED_TRACE(RewriteStepName(step));
         setCards(name, old);
         TRecordFile f(layout.Size());
         f.OpenOrCreate(path(name));
@@ -328,7 +287,7 @@ TEST_F(RecordJournalTest, ARewriteThatFailsLeavesTheOldCardAndNoJournal)
 // touched: it is dropped, and the old card read.
 TEST_F(RecordJournalTest, AJournalCutShortOrFailingItsChecksumIsDroppedAndTheOldCardStays)
 {
-    const RecordLayout& layout = SchedaAnalisiLayout();
+    const RecordLayout& layout = NulCard();
     const QString name = QStringLiteral("Analisi.qrv");
     const std::vector<QByteArray> old = {card(layout, "primo"), card(layout, "vecchio")};
     struct Case { const char* name; std::function<void(QByteArray&)> spoil; };

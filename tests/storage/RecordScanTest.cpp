@@ -1,7 +1,7 @@
 // Whole-file scans: the same records in the same order as a plain read of the file, whatever the
 // block size, an error when the file is cut short, and the shared lock let go however the scan
 // ends.
-#include "TestSupport.h"
+#include "TestBase.h"
 
 #include "storage/RecordFile.h"
 
@@ -41,7 +41,7 @@ QByteArray content(int records, int tail = 0)
     return bytes + QByteArray(tail, 'z');
 }
 
-class RecordScanTest : public VarnholtTest {
+class RecordScanTest : public FolderTest {
 protected:
     QString file() const { return path(QStringLiteral("Prova.qrv")); }
     void setBytes(const QByteArray& b) const { writeFile(QStringLiteral("Prova.qrv"), b); }

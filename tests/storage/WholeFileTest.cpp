@@ -3,7 +3,7 @@
 // for byte and no new file is left behind; a file dropped half-way leaves nothing either, and one
 // left by a writer killed half-way is removed by the next write of its target.
 #include "FileSizeLimit.h"
-#include "TestSupport.h"
+#include "TestBase.h"
 
 #include "storage/WholeFile.h"
 
@@ -71,7 +71,7 @@ int writePieces(TWholeFile& f, Hand hand, const std::vector<qsizetype>& sizes, q
     return -1;
 }
 
-class WholeFileTest : public VarnholtTest {
+class WholeFileTest : public FolderTest {
 protected:
     QString target() const { return path(QStringLiteral("Esportazione.xls")); }
     QStringList leftovers() const

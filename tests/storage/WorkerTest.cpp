@@ -1,7 +1,7 @@
 // The background work: a job's exception comes back to the thread that waits for it, parts run at
 // once and all end before RunParts returns, kept threads serve many calls (and a forked child),
 // and a hand-over keeps order, bounds what waits and wakes a side that waits when the other stops.
-#include "TestSupport.h"
+#include "TestBase.h"
 
 #include "storage/Worker.h"
 
