@@ -72,6 +72,22 @@ constexpr size_t kBlockBytes = size_t(1) << 20;
 
 } // namespace
 
+TSpeedPieces& SpeedPieces()
+{
+    static TSpeedPieces pieces = [] {
+        TSpeedPieces p;
+        const QByteArray off = qgetenv("VARNHOLT_PIECES_OFF");
+        for (const QByteArray& name : off.split(',')) {
+            if (name == "avx2") p.avx2 = false;
+            if (name == "sse2") p.sse2 = false;
+            if (name == "split") p.splitFill = false;
+            if (name == "cut") p.cellCut = false;
+        }
+        return p;
+    }();
+    return pieces;
+}
+
 QString SpreadsheetEscape(const QString& text)
 {
     qsizetype i = 0;
@@ -203,10 +219,14 @@ __attribute__((target("avx2"))) char* escapeBytesAvx2(char* d, const uchar* p, c
 }
 
 // The byte escaping of this processor, chosen once.
-char* (*const escapeBytesHere)(char*, const uchar*, const uchar*) = [] {
+char* (*const escapeBytesAvx2Here)(char*, const uchar*, const uchar*) = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") ? escapeBytesAvx2 : escapeBytes;
 }();
+inline char* escapeBytesHere(char* d, const uchar* p, const uchar* e)
+{
+    return SpeedPieces().avx2 ? escapeBytesAvx2Here(d, p, e) : escapeBytes(d, p, e);
+}
 #else
 char* (*const escapeBytesHere)(char*, const uchar*, const uchar*) = escapeBytes;
 #endif
@@ -217,6 +237,7 @@ char* (*const escapeBytesHere)(char*, const uchar*, const uchar*) = escapeBytes;
 char* escapeBytes(char* d, const uchar* p, const uchar* e)
 {
 #if defined(__SSE2__)
+    if (SpeedPieces().sse2) {
     const __m128i amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<'), gt = _mm_set1_epi8('>'),
                   quot = _mm_set1_epi8('"');
     auto hits = [&](__m128i v) {
@@ -248,6 +269,7 @@ char* escapeBytes(char* d, const uchar* p, const uchar* e)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v);
             return d + rest;
         }
+    }
     }
 #endif
     for (; p < e; ++p) {
