@@ -231,61 +231,9 @@ inline void Print(const Action& a, const Outcome& o)
     std::fflush(stdout);
 }
 
-// Measurement of one speed piece (BENCH_PIECE=avx2, sse2, split, cut, all, or none for the same
-// code twice): every export runs with the piece and without it, interleaved, each after a floor of
-// its own, the order swapped every pair; other actions are skipped.
-inline void SetPiece(const std::string& piece, bool on)
-{
-    varnholt::TSpeedPieces& p = varnholt::SpeedPieces();
-    if (piece == "avx2" || piece == "all") p.avx2 = on;
-    if (piece == "sse2" || piece == "all") p.sse2 = on;
-    if (piece == "split" || piece == "all") p.splitFill = on;
-    if (piece == "cut" || piece == "all") p.cellCut = on;
-}
-
-inline double Quartile(std::vector<double> v, int q)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[std::min(v.size() - 1, v.size() * size_t(q) / 4)];
-}
-
-inline void MeasurePiece(const Action& a, const std::string& piece)
-{
-    TheFloor().Read(a.file);
-    SetPiece(piece, true);
-    RunOnce(a);
-    const qint64 bytes = QFileInfo(a.written).size();
-    SetPiece(piece, false);
-    RunOnce(a);
-    RunFloor(a, bytes);
-    std::vector<double> with, without, rWith, rWithout, gain;
-    for (int i = 0, n = Pairs(); i < n; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            const bool on = (i + k) % 2 == 0;
-            SetPiece(piece, on);
-            const double floor = RunFloor(a, bytes);
-            const double ms = RunOnce(a);
-            (on ? with : without).push_back(ms);
-            (on ? rWith : rWithout).push_back(ms / floor);
-        }
-        gain.push_back(without.back() / with.back());
-    }
-    SetPiece(piece, true);
-    std::printf("piece %s %s with %.3f without %.3f | without/with median %.3f (quartiles %.3f %.3f) | ms with %.1f "
-                "without %.1f | %.1f MB written\n",
-                piece.c_str(), a.name.c_str(), Median(rWith), Median(rWithout), Median(gain), Quartile(gain, 1),
-                Quartile(gain, 3), Median(with), Median(without), bytes / 1e6);
-    std::fflush(stdout);
-}
-
 // The cold run, then the pairs; prints the action's line.
 inline Outcome Measure(const Action& a)
 {
-    if (const char* piece = std::getenv("BENCH_PIECE")) {
-        if (!a.written.isEmpty())
-            MeasurePiece(a, piece);
-        return {};
-    }
     Outcome o;
     if (!a.file.isEmpty())
         TheFloor().Read(a.file);   // the file in the page cache, the buffer ready

@@ -32,13 +32,6 @@ struct TSpreadsheetColumn {
     bool amount = false;
 };
 
-// Measurement only: the speed pieces switched on or off (VARNHOLT_PIECES_OFF=avx2,sse2,split,cut
-// in the environment switches them off at start; the benchmarks flip them between runs).
-struct TSpeedPieces {
-    bool avx2 = true, sse2 = true, splitFill = true, cellCut = true;
-};
-TSpeedPieces& SpeedPieces();
-
 // Texts of cells are written with & < > " as character entities; everything else stays as it is.
 QString SpreadsheetEscape(const QString& text);
 

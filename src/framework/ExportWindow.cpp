@@ -605,7 +605,7 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
     }
     const bool fromFields = !def.select && std::none_of(columns.begin(), columns.end(),
                                                          [](const FillColumn& c) { return c.computed; });
-    if (SpeedPieces().splitFill && fromFields && layout.Size() < kLargeRecord && count * layout.Size() >= kSplitFromBytes) {
+    if (fromFields && layout.Size() < kLargeRecord && count * layout.Size() >= kSplitFromBytes) {
         grid.BeginFill(count);
         try {
             // The scan takes the shared lock for the whole fill, and the count under it; the
@@ -744,8 +744,7 @@ public:
     {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        if (SpeedPieces().cellCut)
-            shorten(opt);
+        shorten(opt);
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
