@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "framework/Form.h"
-#include "formats/Spreadsheet.h"
+#include "framework/SpreadsheetExport.h"
 #include "storage/RecordLayout.h"
 
 class QLabel;
