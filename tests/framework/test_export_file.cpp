@@ -152,7 +152,7 @@ TEST_F(ExportFileTest, TrickyCellsAreWrittenAsThePlainWriterWritesThem)
         {"                                                  spazi", "  ", "  "},
         {"0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklm>", "MI", "0,5"},
     };
-    // One of the four at every place of a long cell (copied 16 and 32 bytes at a time where the
+    // One of the four at every place of a long cell (copied 16 bytes at a time where the
     // processor can), and two side by side.
     for (int k = 0; k < 60; ++k) {
         QByteArray testo(60, 'x');
