@@ -4,7 +4,9 @@
 // one of exactly the room promised, so a read or write outside them stops the sanitizer build.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -29,19 +31,15 @@ const Way kWays[] = {
     {"this processor's", EscapeCellBytes},
 };
 
-std::string plain(const std::string& bytes)
+// What the file must hold: each of the four replaced, & first.
+std::string plain(std::string bytes)
 {
-    std::string out;
-    for (char c : bytes) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c; break;
-        }
-    }
-    return out;
+    const std::pair<const char*, const char*> entities[] = {
+        {"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}};
+    for (const auto& [c, entity] : entities)
+        for (size_t at = bytes.find(c); at != std::string::npos; at = bytes.find(c, at + std::strlen(entity)))
+            bytes.replace(at, 1, entity);
+    return bytes;
 }
 
 // The cell escaped by way, read from a block of its own size into a block of the promised room.
