@@ -87,13 +87,21 @@ public:
         static const bool forkAware = [] {
             // The child of a fork has none of these threads: it makes its own on first use (the
             // old ones' state is left as it was, unused).
-            ::pthread_atfork(nullptr, nullptr, [] { g_threads = nullptr; });
+            ::pthread_atfork(nullptr, nullptr, [] { g_threads.store(nullptr); });
             return true;
         }();
         (void)forkAware;
-        if (!g_threads)
-            g_threads = new KeptThreads();   // never destroyed: its threads wait to the end
-        return *g_threads;
+        // Two first callers at once may both make one: the first one stored is kept (a new one
+        // has started no thread yet). Never destroyed: its threads wait to the end.
+        KeptThreads* threads = g_threads.load(std::memory_order_acquire);
+        if (!threads) {
+            auto* made = new KeptThreads();
+            if (g_threads.compare_exchange_strong(threads, made, std::memory_order_acq_rel))
+                threads = made;
+            else
+                delete made;
+        }
+        return *threads;
     }
 
     void Run(int parts, const std::function<void(int)>& part)
@@ -131,7 +139,7 @@ public:
 private:
     static constexpr int kMost = 16;        // threads kept, at most
     static constexpr int kWaiting = 1024;   // parts handed over by one caller, at most
-    static KeptThreads* g_threads;
+    static std::atomic<KeptThreads*> g_threads;
     struct Part {
         const std::function<void(int)>* run = nullptr;
         int index = 0;
@@ -186,7 +194,7 @@ private:
     std::vector<std::unique_ptr<TWorker>> m_threads;
 };
 
-KeptThreads* KeptThreads::g_threads = nullptr;
+std::atomic<KeptThreads*> KeptThreads::g_threads{nullptr};
 
 } // namespace
 
