@@ -47,7 +47,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "formats/Spreadsheet.h"
+#include "framework/SpreadsheetExport.h"
 #include "framework/Form.h"
 #include "framework/ListWindow.h"
 #include "platform/Dialogs.h"

@@ -2,13 +2,11 @@
 // call, into one buffer), in pairs; for tuning the scan and the whole-file writer, not a user's
 // action:
 //  - TRecordFile::ReadNext: one locked read per record, two decoded fields per record.
-//  - TRecordScan, read in the caller's thread and read ahead by a second thread, for a few block
-//    sizes: with two decoded fields per record (a filtered search), and with a list line built per
-//    record (a list with no filter: there the reading can hide behind the caller's work); and over
-//    small files around the size where reading ahead starts.
-//  - TWholeFile: 160 MB in 64 kB pieces (as the spreadsheet writer hands them over), each prepared
-//    first (about what an export spends on its rows), then the commit with its flush to the disk;
-//    the same pieces prepared and written with plain write() calls and fsync beside it.
+//  - TRecordScan for a few block sizes: with two decoded fields per record (a filtered search), and
+//    with a list line built per record (a list with no filter); and over small files.
+//  - TWholeFile: 160 MB in 64 kB pieces, each prepared first (about what an export spends on its
+//    rows), then the commit with its flush to the disk; the same pieces prepared and written with
+//    plain write() calls and fsync beside it.
 #include "platform/Heap.h"
 #include "storage/RecordFile.h"
 #include "storage/RecordLayout.h"
@@ -32,7 +30,6 @@ namespace {
 
 int kRecords = 20000;
 int kRecordSize = 46020;
-using Mode = TRecordScan::ReadAhead;
 constexpr qint64 kWriteBytes = qint64(160) << 20;
 constexpr int kPiece = 64 << 10;
 
@@ -52,15 +49,14 @@ long recordScan(const QString& path, const RecordLayout& layout, long& checksum)
 }
 
 // Two decoded fields per record, or (lines) a list line kept per record.
-long blockScan(const QString& path, const RecordLayout& layout, qint64 blockBytes, TRecordScan::ReadAhead mode,
-               bool lines, long& checksum)
+long blockScan(const QString& path, const RecordLayout& layout, qint64 blockBytes, bool lines, long& checksum)
 {
     TRecordFile f(layout.Size());
     f.OpenOrCreate(path);
     long count = 0;
     std::vector<QString> kept;
     {
-        TRecordScan scan(f, blockBytes, mode);
+        TRecordScan scan(f, blockBytes);
         Record r(layout, scan.Buffer());
         while (scan.Next()) {
             if (lines) {
@@ -103,9 +99,9 @@ void prepare(QByteArray& piece, qint64 at)
 }
 
 // Writes kWriteBytes in 64 kB pieces prepared one by one: with plain write() calls (and fsync),
-// or through TWholeFile, written behind or not.
+// or through TWholeFile.
 enum class Writer { Plain, Whole };
-void writeFile(const QString& path, Writer how, bool behind)
+void writeFile(const QString& path, Writer how)
 {
     QByteArray piece;
     piece.reserve(kPiece + 64);
@@ -121,7 +117,6 @@ void writeFile(const QString& path, Writer how, bool behind)
         return;
     }
     TWholeFile f(path);
-    f.SetWriteBehind(behind);
     bool ok = f.Open();
     for (qint64 done = 0; ok && done < kWriteBytes; done += kPiece) {
         prepare(piece, done);
@@ -147,14 +142,12 @@ void scanFile(const QTemporaryDir& dir, const RecordLayout& layout, int count, i
     });
 
     static long sink = 0;
-    struct Variant { const char* name; qint64 block; Mode mode; };
+    struct Variant { const char* name; qint64 block; };
     const Variant variants[] = {
-        {"caller-128k", qint64(128) << 10, Mode::Never},
-        {"ahead-64k", qint64(64) << 10, Mode::Always},
-        {"ahead-128k", qint64(128) << 10, Mode::Always},
-        {"ahead-256k", qint64(256) << 10, Mode::Always},
-        {"ahead-1m", qint64(1) << 20, Mode::Always},
-        {"as-lists", 0, Mode::Auto},
+        {"block-64k", qint64(64) << 10},
+        {"block-128k", qint64(128) << 10},
+        {"block-256k", qint64(256) << 10},
+        {"block-1m", qint64(1) << 20},
     };
     const std::string file = "scan." + std::to_string(kRecords) + "x" + std::to_string(kRecordSize) + ".";
     bench::Action perRecord(file + "readnext", path);
@@ -163,7 +156,7 @@ void scanFile(const QTemporaryDir& dir, const RecordLayout& layout, int count, i
     for (bool lines : {false, true})
         for (const Variant& v : variants) {
             bench::Action a(file + (lines ? "lines." : "fields.") + v.name, path);
-            a.act = [path, &layout, v, lines] { check(blockScan(path, layout, v.block, v.mode, lines, sink), v.name); };
+            a.act = [path, &layout, v, lines] { check(blockScan(path, layout, v.block, lines, sink), v.name); };
             bench::Measure(a);
         }
     QFile::remove(path);
@@ -189,44 +182,39 @@ int main()
                                                         {QStringLiteral("Note"), 254, 15}}),
              50000, 15);
 
-    // Small files around the size where reading ahead starts (a list line per record): the thread
-    // must not cost more than it gains.
+    // Small files (a list line per record).
     {
         const RecordLayout small(FieldKind::ShortString, {{QStringLiteral("Nome"), 50},
                                                           {QStringLiteral("Ditta"), 50},
                                                           {QStringLiteral("Note"), 254, 15}});
         const QString path = dir.filePath(QStringLiteral("Piccolo.qrv"));
-        for (int kb : {256, 512, 1024, 2048, 4096, 8192}) {
+        for (int kb : {256, 1024, 4096}) {
             kRecords = int(qint64(kb) * 1024 / small.Size());
             kRecordSize = small.Size();
             bench::writeRecords(path, small, kRecords, [&](Record& r, int i) {
                 r.Set(0, bench::fillText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 50, i, 9));
                 r.Set(1, bench::fillText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 50, i, 11));
             });
-            for (Mode mode : {Mode::Never, Mode::Always}) {
-                bench::Action a("scan.small-" + std::to_string(kb) + "k.lines." +
-                                    (mode == Mode::Never ? "caller" : "ahead"), path);
-                a.act = [path, &small, mode] {
-                    static long sink = 0;
-                    check(blockScan(path, small, 0, mode, true, sink), "scan");
-                };
-                bench::Measure(a);
-            }
+            bench::Action a("scan.small-" + std::to_string(kb) + "k.lines", path);
+            a.act = [path, &small] {
+                static long sink = 0;
+                check(blockScan(path, small, 0, true, sink), "scan");
+            };
+            bench::Measure(a);
         }
         QFile::remove(path);
     }
 
     // Whole-file writes of 160 MB in 64 kB pieces, in milliseconds.
     const QString out = dir.filePath(QStringLiteral("Esportazione.xls"));
-    struct Variant { const char* name; Writer how; bool behind; };
+    struct Variant { const char* name; Writer how; };
     const Variant writes[] = {
-        {"scan.write-160m.plain-fsync", Writer::Plain, false},
-        {"scan.write-160m.wholefile-caller", Writer::Whole, false},
-        {"scan.write-160m.wholefile-behind", Writer::Whole, true},
+        {"scan.write-160m.plain-fsync", Writer::Plain},
+        {"scan.write-160m.wholefile", Writer::Whole},
     };
     for (const Variant& v : writes) {
         bench::Action a(v.name);
-        a.act = [out, v] { writeFile(out, v.how, v.behind); };
+        a.act = [out, v] { writeFile(out, v.how); };
         bench::Measure(a);
     }
     QFile::remove(out);

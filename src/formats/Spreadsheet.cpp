@@ -1,27 +1,11 @@
 #include "formats/Spreadsheet.h"
 
-#include <QFile>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include "platform/Dialogs.h"
-#include "platform/Opener.h"
-#include "text/Cp1252.h"
+#include "formats/CellEscape.h"
 #include "storage/FileIo.h"
-#include "storage/Messages.h"
-#include "storage/ProgramFolder.h"
-#include "text/Text.h"
+#include "text/Cp1252.h"
 
 namespace varnholt {
 
@@ -161,124 +145,6 @@ void TSpreadsheetWriter::piece(const QString& text)
 
 namespace {
 
-// One of & < > " as its entity; returns the end.
-inline char* entity(char* d, char c)
-{
-    switch (c) {
-    case '&': std::memcpy(d, "&amp;", 5); return d + 5;
-    case '<': std::memcpy(d, "&lt;", 4); return d + 4;
-    case '>': std::memcpy(d, "&gt;", 4); return d + 4;
-    default: std::memcpy(d, "&quot;", 6); return d + 6;
-    }
-}
-
-inline bool special(uchar c) { return c == '&' || c == '<' || c == '>' || c == '"'; }
-
-char* escapeBytes(char* d, const uchar* p, const uchar* e);
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// The same 32 bytes at a time on processors that have AVX2, then the rest as below.
-__attribute__((target("avx2"))) char* escapeBytesAvx2(char* d, const uchar* p, const uchar* e)
-{
-    const __m256i amp = _mm256_set1_epi8('&'), lt = _mm256_set1_epi8('<'), gt = _mm256_set1_epi8('>'),
-                  quot = _mm256_set1_epi8('"');
-    while (e - p >= 32) {
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        // 32 bytes stored whatever comes: the room of 6 bytes per byte left covers them.
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), v);
-        const unsigned bits = unsigned(_mm256_movemask_epi8(
-            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, amp), _mm256_cmpeq_epi8(v, lt)),
-                            _mm256_or_si256(_mm256_cmpeq_epi8(v, gt), _mm256_cmpeq_epi8(v, quot)))));
-        if (bits == 0) {
-            p += 32;
-            d += 32;
-            continue;
-        }
-        const int k = __builtin_ctz(bits);
-        p += k;
-        d = entity(d + k, char(*p));
-        ++p;
-    }
-    return escapeBytes(d, p, e);
-}
-
-// The byte escaping of this processor, chosen once.
-char* (*const escapeBytesHere)(char*, const uchar*, const uchar*) = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? escapeBytesAvx2 : escapeBytes;
-}();
-#else
-char* (*const escapeBytesHere)(char*, const uchar*, const uchar*) = escapeBytes;
-#endif
-
-// Copies bytes of the code page to d with & < > " as entities, every other byte as it is; returns
-// the end. d has room for 6 bytes per byte and 16 bytes more. Runs without those four are copied
-// 16 bytes at a time.
-char* escapeBytes(char* d, const uchar* p, const uchar* e)
-{
-#if defined(__SSE2__)
-    const __m128i amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<'), gt = _mm_set1_epi8('>'),
-                  quot = _mm_set1_epi8('"');
-    auto hits = [&](__m128i v) {
-        return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, amp), _mm_cmpeq_epi8(v, lt)),
-                                                       _mm_or_si128(_mm_cmpeq_epi8(v, gt), _mm_cmpeq_epi8(v, quot)))));
-    };
-    while (e - p >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        // 16 bytes stored whatever comes: the room of 6 bytes per byte left covers them.
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v);
-        const unsigned bits = hits(v);
-        if (bits == 0) {
-            p += 16;
-            d += 16;
-            continue;
-        }
-        const int k = __builtin_ctz(bits);
-        p += k;
-        d = entity(d + k, char(*p));
-        ++p;
-    }
-    // The last bytes at once when 16 bytes from p stay within p's page (the load cannot fault; the
-    // bytes past e are neither used nor kept) and none of them is one of the four. 16 bytes are
-    // stored: the room after the text covers them.
-    if (p < e && (reinterpret_cast<uintptr_t>(p) & 4095) <= 4096 - 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned rest = unsigned(e - p);
-        if ((hits(v) & ((1u << rest) - 1)) == 0) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v);
-            return d + rest;
-        }
-    }
-#endif
-    for (; p < e; ++p) {
-        if (special(*p))
-            d = entity(d, char(*p));
-        else
-            *d++ = char(*p);
-    }
-    return d;
-}
-
-// The same for a text: each character in the code page ('?' for one it cannot hold; a character
-// beyond the 16-bit range is one character, one '?').
-char* escapeText(char* d, const char16_t* p, const char16_t* e)
-{
-    for (; p < e; ++p) {
-        const char16_t c = *p;
-        if (c < 0x80) {
-            if (special(uchar(c)))
-                d = entity(d, char(c));
-            else
-                *d++ = char(c);
-            continue;
-        }
-        if (QChar::isHighSurrogate(c) && p + 1 < e && QChar::isLowSurrogate(p[1]))
-            ++p;
-        *d++ = ToCp1252Char(QChar(c));
-    }
-    return d;
-}
-
 // [b, e) without the characters up to U+0020 at both ends.
 template <class Char> inline void trim(const Char*& b, const Char*& e)
 {
@@ -391,8 +257,8 @@ template <class Char> char* numberCell(char* d, bool right, const Char* b, const
     return put(d, "</td>");
 }
 
-inline char* escape(char* d, const uchar* b, const uchar* e) { return escapeBytesHere(d, b, e); }
-inline char* escape(char* d, const char16_t* b, const char16_t* e) { return escapeText(d, b, e); }
+inline char* escape(char* d, const uchar* b, const uchar* e) { return EscapeCellBytes(d, b, e); }
+inline char* escape(char* d, const char16_t* b, const char16_t* e) { return EscapeCellText(d, b, e); }
 
 // One data cell of a column of this kind from its text [b, e), trimmed here; returns its end.
 // d has room for kCellTags bytes, 6 bytes per character and, in an amount column, kNumberTags more.
@@ -547,51 +413,6 @@ void WriteSpreadsheet(const QString& path, const QString& sheetName,
         w.WriteRow([&cell, r](int c) { return cell(r, c); });
     w.WriteTail();
     w.Close();
-}
-
-QString ExportQuestion()
-{
-    return QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del "
-                          "numero di schede presenti in archivio.") +
-           QStringLiteral("\r\n\r\n") + QStringLiteral("Si vuole esportare i dati adesso?");
-}
-
-QString ExportDoneQuestion()
-{
-    return QStringLiteral("Le schede in archivio sono state esportate con successo.") +
-           QStringLiteral("\r\n\r\n") + QStringLiteral("Si vuole aprire il file di Excel?");
-}
-
-QString ExportFailureText()
-{
-    // The shared first sentence, then the advice of the spreadsheet exports.
-    return ExportFailureMessage() + QStringLiteral("\n\r\n\r") +
-           QStringLiteral("Accertarsi che il file di Excel non sia già aperto.");
-}
-
-TExportOutcome RunSpreadsheetExport(const TSpreadsheetExport& job)
-{
-    if (MessageDlg(job.question, MsgType::Confirmation) == mrNo)
-        return TExportOutcome::Declined;
-    const QString path = ProgramFolder() + job.fileName;
-    try {
-        if (job.writeRows) {
-            TSpreadsheetWriter w(path);
-            w.WriteHead(job.sheetName, job.columns);
-            job.writeRows(w);
-            w.WriteTail();
-            w.Close();
-        } else {
-            WriteSpreadsheet(path, job.sheetName, job.columns, job.rowCount, job.cell);
-        }
-    } catch (const ESpreadsheetError&) {
-        ShowMessage(ExportFailureText());
-        return TExportOutcome::Failed;
-    }
-    if (MessageDlg(ExportDoneQuestion(), MsgType::Confirmation) == mrNo)
-        return TExportOutcome::Written;
-    TMisc::Open(QStringLiteral("\"") + path + QStringLiteral("\""));
-    return TExportOutcome::Opened;
 }
 
 } // namespace varnholt

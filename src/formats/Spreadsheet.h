@@ -1,7 +1,7 @@
 #pragma once
 // The spreadsheet file of every export: an HTML table under an ".xls" name, written piece by
-// piece in Windows-1252 with no line breaks, and the export steps around it (the question
-// before, the failure box, the offer to open the file after).
+// piece in Windows-1252 with no line breaks. Only the bytes: the steps around an export (the
+// questions, the failure box, opening the file) are the window's (framework/SpreadsheetExport.h).
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "storage/WholeFile.h"
-
-class QWidget;
 
 namespace varnholt {
 
@@ -104,34 +102,5 @@ private:
 void WriteSpreadsheet(const QString& path, const QString& sheetName,
                       const std::vector<TSpreadsheetColumn>& columns, int rowCount,
                       const std::function<QString(int row, int column)>& cell);
-
-// The question asked before the archive exports.
-QString ExportQuestion();
-// The question asked after a successful export.
-QString ExportDoneQuestion();
-// The failure box text.
-QString ExportFailureText();
-
-enum class TExportOutcome {
-    Declined,  // No to the first question: nothing written
-    Failed,    // the failure box was shown
-    Written,   // written, the user did not open it
-    Opened     // written and handed to the desktop
-};
-
-struct TSpreadsheetExport {
-    QString fileName;                        // in the program folder, e.g. "Pazienti.xls"
-    QString sheetName;
-    std::vector<TSpreadsheetColumn> columns;
-    int rowCount = 0;
-    std::function<QString(int row, int column)> cell;
-    // Instead of rowCount and cell: writes the data rows itself (BeginRow .. EndRow per row).
-    std::function<void(TSpreadsheetWriter&)> writeRows;
-    QString question = ExportQuestion();     // confirmation asked first
-};
-
-// The export steps: ask, write the file into the program folder, report a failure in a plain box,
-// or ask whether to open the file and open it through TMisc::Open.
-TExportOutcome RunSpreadsheetExport(const TSpreadsheetExport& job);
 
 } // namespace varnholt

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ListWindow.h"
-#include "formats/Spreadsheet.h"
+#include "framework/SpreadsheetExport.h"
 #include "patients/PatientRecord.h"
 
 using namespace varnholt;

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +77,38 @@ size_t WriteAll(int fd, const char* data, size_t size, off_t at)
 size_t ReadAll(int fd, char* data, size_t size, off_t at)
 {
     return moveAll(size, [&](size_t done) { return ::pread(fd, data + done, size - done, at + off_t(done)); });
+}
+
+int LockFile(int fd, int operation)
+{
+    int rc;
+    do
+        rc = ::flock(fd, operation);
+    while (rc < 0 && errno == EINTR);
+    return rc < 0 ? errno : 0;
+}
+
+int FlushData(int fd)
+{
+    int rc;
+    do
+        rc = ::fdatasync(fd);
+    while (rc < 0 && errno == EINTR);
+    return rc < 0 ? errno : 0;
+}
+
+int FlushFolder(const QByteArray& folder)
+{
+    const int fd = OpenFile(folder.isEmpty() ? QByteArray(".") : folder, O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return 0;
+    int rc;
+    do
+        rc = ::fsync(fd);
+    while (rc < 0 && errno == EINTR);
+    const int err = rc < 0 && errno != EINVAL && errno != EROFS ? errno : 0;
+    ::close(fd);
+    return err;
 }
 
 } // namespace varnholt

@@ -27,4 +27,17 @@ size_t WriteAll(int fd, const char* data, size_t size, off_t at = -1);
 // then holding the reason (0: the file ended first).
 size_t ReadAll(int fd, char* data, size_t size, off_t at);
 
+// Takes or changes the flock of the open file (LOCK_SH, LOCK_EX, LOCK_UN, optionally | LOCK_NB),
+// again after an interrupting signal. 0, or the errno of the failure.
+int LockFile(int fd, int operation);
+
+// Flushes the file's bytes (and what is needed to read them back, such as its length) to the disk,
+// again after an interrupting signal. 0, or the errno of the failure.
+int FlushData(int fd);
+
+// Flushes the folder's entries (a file created, renamed or removed in it) to the disk. 0, or the
+// errno of the failure; a folder that cannot be opened or flushed on this file system counts as
+// flushed (nothing more can be done for it).
+int FlushFolder(const QByteArray& folder);
+
 } // namespace varnholt

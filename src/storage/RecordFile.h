@@ -1,5 +1,11 @@
 #pragma once
 // Files of fixed-size records: no header, records one after the other, 0-based positions.
+//
+// Every operation takes the file's advisory lock for its own time only: shared for reads,
+// exclusive for appends and rewrites. A save survives a crash whole: an append is flushed to the
+// disk before it returns, and a rewrite goes through a one-record journal beside the file
+// (storage/RecordJournal.h) that whoever takes the file next settles before reading it, so a read
+// shows a card as one save left it, never part of two.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -8,6 +14,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "storage/RecordJournal.h"
 
 namespace varnholt {
 
@@ -26,7 +34,8 @@ public:
 
     // Opens the file for reading and writing; a missing file is created empty. An existing file
     // that can be read but not written is opened for reading only (writes then fail); an
-    // existing file that cannot be opened at all is never recreated.
+    // existing file that cannot be opened at all is never recreated. A journal a crash left is
+    // settled first (a journal that cannot be settled: EArchiveError, the file not opened).
     void OpenOrCreate(const QString& path);
     qint64 RecordCount();
     void ReadAt(qint64 position);
@@ -37,11 +46,13 @@ public:
     // Reads count whole records from position on into dest (count times the record size bytes),
     // under one shared lock: for scans that take the file in large blocks. The buffer is not used.
     void ReadBlockAt(qint64 position, qint64 count, char* dest);
-    // Rewrites a record in place; a position at or beyond the record count is refused.
+    // Rewrites a record in place through the journal, flushed to the disk before it returns; a
+    // position at or beyond the record count is refused. A failure leaves the record as it was.
     void WriteAt(qint64 position);
     // Writes the buffer after the last whole record, under an exclusive lock (an incomplete tail is
-    // overwritten). A write that fails (full disk, quota, I/O error) leaves the file as it was:
-    // it is cut back to its length before the write, a tail it overwrote gets its bytes back.
+    // overwritten), flushed to the disk before it returns. A write or flush that fails (full disk,
+    // quota, I/O error) leaves the file as it was: it is cut back to its length before the write,
+    // a tail it overwrote gets its bytes back.
     void Append();
     // The same, when admit, called under the lock with the record count, agrees; false (nothing
     // written) when it does not. admit may read the file with a TRecordScan (the exclusive lock
@@ -62,10 +73,14 @@ public:
     void ClearBuffer();
 
 private:
+    class Lock;
     void requireOpen() const;
     qint64 countNow();               // size / record size, cached in m_count
     void readRecord(qint64 position);
-    void writeRecord(qint64 position); // caller holds the lock
+    void appendRecord(qint64 position); // caller holds the lock
+    // Takes the file's lock of kind (LOCK_SH, LOCK_EX), a journal a crash left settled first; on
+    // failure goes to the lock onFailure (LOCK_SH, LOCK_UN) and raises EArchiveError.
+    void lock(int kind, int onFailure);
     int m_recordSize;
     int m_fd = -1;
     bool m_readOnly = false;
@@ -74,6 +89,7 @@ private:
     int m_scanHolds = 0; // scans of this file alive (they hold its shared lock), or an append's check
     QString m_path;
     QByteArray m_buffer;
+    TRecordJournal m_journal;
     friend class TRecordScan;
 };
 
@@ -90,22 +106,20 @@ private:
 // Buffer() is a read-only view of the current record inside the block: it changes at every Next
 // and is gone with the scan; copy it (QByteArray(data, size)) to keep a record.
 //
-// A large file is read ahead: a second thread reads the next blocks (under the scan's lock, with
-// the same reads) while the caller works on the current one. The thread is stopped and joined
-// before the scan lets the lock go, whatever way the scan ends.
+// The blocks are read in the caller's thread (a second thread reading ahead cost more in its
+// start and hand-overs than it saved, measured on the lists and summaries).
 class TRecordScan {
 public:
-    // Auto reads ahead when the file holds at least ReadAheadBytes; Never and Always force either way.
-    enum class ReadAhead { Auto, Never, Always };
-    static constexpr qint64 ReadAheadBytes = qint64(2) << 20;
-
     // Blocks of about blockBytes (at least one record; 0: about 128 kB): small enough that a record
     // is still in the processor's cache when the caller reads it.
-    explicit TRecordScan(TRecordFile& file, qint64 blockBytes = 0, ReadAhead readAhead = ReadAhead::Auto);
+    explicit TRecordScan(TRecordFile& file, qint64 blockBytes = 0);
+    // For callers written when a scan could read ahead: the same scan.
+    enum class ReadAhead { Never };
+    TRecordScan(TRecordFile& file, qint64 blockBytes, ReadAhead) : TRecordScan(file, blockBytes) {}
     // Reads only the stretches [from, end) of each record into their places of Buffer() (the rest
     // stays zero): for scans that need a few fields of large records. Same lock and checks. The
-    // stretches of many records are read together, by a few threads at once (one call per stretch
-    // costs more in the system than the bytes it copies).
+    // stretches of many records are read together, by this thread and up to three threads kept
+    // for it (one call per stretch costs more in the system than the bytes it copies).
     TRecordScan(TRecordFile& file, const std::vector<std::pair<int, int>>& spans);
     ~TRecordScan();
     TRecordScan(const TRecordScan&) = delete;
@@ -118,15 +132,11 @@ public:
     qint64 Position() const { return m_position; }
     const char* Data() const { return m_view.constData(); }
     QByteArray& Buffer() { return m_view; }
-    // True when a second thread reads the blocks ahead.
-    bool ReadsAhead() const { return m_ahead != nullptr; }
 
 private:
-    struct Ahead;
     void lockAndCount();
     void unlock();
     void readBlock();
-    void takeBlock();
     void readSpans();
     void gatherSpans();
     TRecordFile& m_file;
@@ -138,7 +148,6 @@ private:
     qint64 m_offset = 0;         // of the current record in the block
     qint64 m_perBlock = 1;
     std::vector<char> m_block;
-    const char* m_blockData = nullptr;          // the current block: m_block or a slot read ahead
     std::string m_failure;                      // the error of a failed read, raised again by Next
     QByteArray m_view;
     std::vector<std::pair<int, int>> m_spans;   // span mode when not empty
@@ -148,7 +157,6 @@ private:
     qint64 m_gatherCount = 0;
     qint64 m_gatherFailed = -1;                 // the first record of them not read (-1: none)
     int m_gatherError = 0;
-    std::unique_ptr<Ahead> m_ahead;
     bool m_locked = false;
 };
 

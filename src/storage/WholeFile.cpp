@@ -3,14 +3,11 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,156 +17,38 @@ namespace varnholt {
 
 namespace {
 
-// Bytes written behind are gathered into pieces of 1 MB (copied: the caller's buffer is never
-// shared with the writing thread), each handed over whole.
-constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
-// Bytes handed over and not yet written, at most: the caller waits beyond (measured on 33 and
-// 165 MB: 2, 4 and 8 MB wrote in the same time; every MB queued is memory held).
-constexpr qsizetype kQueuedBytes = qsizetype(4) << 20;
-// Writeback is asked for every 8 MB written behind (measured on 160 MB: the commit's flush then
-// finds most of the file on the disk; every 4 MB or 16 MB gave about the same).
-constexpr qint64 kWritebackBytes = qint64(8) << 20;
+// Removes the new files of writes of the target base in folder (".<base>.<random>.tmp") whose
+// writer is gone (a program killed half-way): a writer holds a lock on its new file until it is
+// renamed or removed, so a new file whose lock can be taken has no writer left.
+void RemoveLeftTemporaries(const QByteArray& folder, const QByteArray& base)
+{
+    DIR* d = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!d)
+        return;
+    const QByteArray prefix = '.' + base + '.';
+    const QByteArray suffix = ".tmp";
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray name(e->d_name);
+        if (name.size() <= prefix.size() + suffix.size() || !name.startsWith(prefix) || !name.endsWith(suffix))
+            continue;
+        const QByteArray random = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (!std::all_of(random.begin(), random.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }))
+            continue;
+        const QByteArray path = folder + name;
+        const int fd = OpenFile(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        // A writer at work holds the lock; a file whose lock can be had has none left.
+        struct stat opened, named;
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockFile(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(path.constData(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+    ::closedir(d);
+}
 
 } // namespace
-
-// The writing thread and the pieces waiting for it, in order.
-struct TWholeFile::Behind {
-    int fd = -1;
-    std::thread writer;
-    std::mutex mutex;
-    std::condition_variable toWriter;
-    std::condition_variable toCaller;
-    std::deque<QByteArray> queue;       // under mutex: pieces to write, in order
-    std::vector<QByteArray> spares;     // under mutex: written pieces, kept for reuse
-    qsizetype queued = 0;               // under mutex: bytes in the queue and being written
-    bool closing = false;               // under mutex: write what is queued, then end
-    bool dropping = false;              // under mutex: end after the current piece
-    std::atomic<bool> failed{false};
-    int error = 0;                      // errno of the failed write (set before failed)
-    QByteArray gathering;               // caller's side only
-    qint64 offset = 0;                  // writer's side: where the next piece goes
-    qint64 flushedTo = 0;               // writer's side: writeback asked for up to here
-
-    // Asks the system to start writing the pieces written so far to the disk, so that the final
-    // flush waits for little. Only a hint: a failure is found by the flush, never skipped.
-    void startWriteback(qint64 size)
-    {
-        offset += size;
-#ifdef __linux__
-        if (offset - flushedTo >= kWritebackBytes) {
-            ::sync_file_range(fd, flushedTo, offset - flushedTo, SYNC_FILE_RANGE_WRITE);
-            flushedTo = offset;
-        }
-#endif
-    }
-
-    void run()
-    {
-        for (;;) {
-            QByteArray piece;
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                toWriter.wait(lock, [&] { return dropping || closing || !queue.empty(); });
-                if (dropping || queue.empty())
-                    return;
-                piece = std::move(queue.front());
-                queue.pop_front();
-            }
-            const size_t size = size_t(piece.size());
-            if (!failed.load(std::memory_order_relaxed)) {
-                const size_t done = WriteAll(fd, piece.constData(), size);
-                if (done < size) {
-                    error = errno ? errno : ENOSPC;
-                    failed.store(true, std::memory_order_release);
-                } else {
-                    startWriteback(qint64(size));
-                }
-            }
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                queued -= qsizetype(size);
-                piece.resize(0);   // keeps its room for the caller's next bytes
-                spares.push_back(std::move(piece));
-            }
-            toCaller.notify_one();
-        }
-    }
-
-    // Queues a piece, after waiting for room; false when a write failed meanwhile.
-    bool hand(QByteArray bytes)
-    {
-        const qsizetype size = bytes.size();
-        std::unique_lock<std::mutex> lock(mutex);
-        toCaller.wait(lock, [&] { return queued < kQueuedBytes || failed.load(std::memory_order_acquire); });
-        if (failed.load(std::memory_order_acquire))
-            return false;
-        queue.push_back(std::move(bytes));
-        queued += size;
-        lock.unlock();
-        toWriter.notify_one();
-        return true;
-    }
-
-    // An empty array with room for at least bytes: a written one when one is that large.
-    QByteArray spare(qsizetype bytes)
-    {
-        QByteArray next;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            for (size_t i = spares.size(); i-- > 0;)
-                if (spares[i].capacity() >= bytes) {
-                    next = std::move(spares[i]);
-                    spares.erase(spares.begin() + qsizetype(i));
-                    break;
-                }
-        }
-        if (next.capacity() < bytes)
-            next.reserve(bytes);
-        return next;
-    }
-
-    // Hands over the gathered bytes, taking an empty piece for the next ones.
-    bool handGathered()
-    {
-        if (gathering.isEmpty())
-            return !failed.load(std::memory_order_acquire);
-        QByteArray full = std::move(gathering);
-        gathering = spare(kPieceBytes);
-        return hand(std::move(full));
-    }
-
-    bool gather(const char* data, qsizetype size)
-    {
-        if (gathering.capacity() < kPieceBytes)
-            gathering.reserve(kPieceBytes);
-        while (size > 0) {
-            const qsizetype n = qMin(size, kPieceBytes - gathering.size());
-            gathering.append(data, n);
-            data += n;
-            size -= n;
-            if (gathering.size() >= kPieceBytes && !handGathered())
-                return false;
-        }
-        return true;
-    }
-
-    // Ends the thread: after writing what is queued (drain), or after the current piece.
-    void stop(bool drain)
-    {
-        if (drain)
-            handGathered();
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (drain)
-                closing = true;
-            else
-                dropping = true;
-        }
-        toWriter.notify_one();
-        if (writer.joinable())
-            writer.join();
-    }
-};
 
 TWholeFile::TWholeFile(const QString& path) : m_path(path) {}
 
@@ -218,56 +97,35 @@ bool TWholeFile::Open()
     const int slash = target.lastIndexOf('/');
     const QByteArray dir = slash >= 0 ? target.left(slash + 1) : QByteArray();
     const QByteArray base = slash >= 0 ? target.mid(slash + 1) : target;
+    RemoveLeftTemporaries(dir, base);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = dir + '.' + base + '.' +
                                 QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
         const int fd = OpenFile(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
-        if (fd >= 0) {
-            m_fd = fd;
-            m_temp = name;
-            if (exists)
-                ::fchmod(fd, st.st_mode & 07777);   // the new file keeps the old one's permissions
-            return true;
-        }
-        if (errno != EEXIST)
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
             return fail("cannot create", errno);
+        // Held until the file is renamed or removed: another write of the target leaves it alone.
+        if (const int err = LockFile(fd, LOCK_EX)) {
+            ::unlink(name.constData());
+            ::close(fd);
+            return fail("cannot lock", err);
+        }
+        // A cleaner that took it first (between the creation and the lock) removed it: another name.
+        struct stat mine, named;
+        if (::fstat(fd, &mine) != 0 || ::lstat(name.constData(), &named) != 0 || mine.st_ino != named.st_ino ||
+            mine.st_dev != named.st_dev) {
+            ::close(fd);
+            continue;
+        }
+        m_fd = fd;
+        m_temp = name;
+        if (exists)
+            ::fchmod(fd, st.st_mode & 07777);   // the new file keeps the old one's permissions
+        return true;
     }
     return fail("cannot create", EEXIST);
-}
-
-bool TWholeFile::startBehind()
-{
-    // Without memory or a thread for it the file is written in the caller's thread.
-    try {
-        auto behind = std::make_unique<Behind>();
-        behind->fd = m_fd;
-        Behind* raw = behind.get();
-        behind->writer = std::thread([raw] { raw->run(); });
-        m_behind = std::move(behind);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool TWholeFile::behindFailed()
-{
-    if (!m_behind || !m_behind->failed.load(std::memory_order_acquire))
-        return false;
-    stopBehind(false);
-    return true;
-}
-
-void TWholeFile::stopBehind(bool drain)
-{
-    if (!m_behind)
-        return;
-    m_behind->stop(drain);
-    const bool failed = m_behind->failed.load(std::memory_order_acquire);
-    const int err = m_behind->error;
-    m_behind.reset();
-    if (failed)
-        fail("write failed", err);
 }
 
 bool TWholeFile::Write(const char* data, qsizetype size)
@@ -278,16 +136,6 @@ bool TWholeFile::Write(const char* data, qsizetype size)
         return fail("file not open", EBADF);
     if (size <= 0)
         return true;
-    if (!m_behind && m_writeBehindAllowed && m_written + size > WriteBehindBytes)
-        startBehind();
-    if (m_behind) {
-        if (!m_behind->gather(data, size) || behindFailed()) {
-            stopBehind(false);
-            return false;
-        }
-        m_written += size;
-        return true;
-    }
     const size_t done = WriteAll(m_fd, data, size_t(size));
     m_written += qint64(done);
     if (done < size_t(size))
@@ -297,8 +145,6 @@ bool TWholeFile::Write(const char* data, qsizetype size)
 
 QByteArray TWholeFile::Buffer(qsizetype bytes)
 {
-    if (m_behind)
-        return m_behind->spare(bytes);
     QByteArray b = std::move(m_spare);
     b.resize(0);
     if (b.capacity() < bytes)
@@ -308,37 +154,15 @@ QByteArray TWholeFile::Buffer(qsizetype bytes)
 
 bool TWholeFile::WriteBuffer(QByteArray&& bytes)
 {
-    if (m_error)
-        return false;
-    if (m_fd < 0)
-        return fail("file not open", EBADF);
-    const qsizetype size = bytes.size();
-    if (size <= 0)
-        return true;
-    if (!m_behind && m_writeBehindAllowed && m_written + size > WriteBehindBytes)
-        startBehind();
-    if (m_behind) {
-        // Bytes gathered from Write go first.
-        if (!m_behind->handGathered() || !m_behind->hand(std::move(bytes)) || behindFailed()) {
-            stopBehind(false);
-            return false;
-        }
-        m_written += size;
-        return true;
-    }
-    const size_t done = WriteAll(m_fd, bytes.constData(), size_t(size));
-    m_written += qint64(done);
+    const bool ok = Write(bytes.constData(), bytes.size());
     m_spare = std::move(bytes);
-    if (done < size_t(size))
-        return fail("write failed", errno ? errno : ENOSPC);
-    return true;
+    return ok;
 }
 
 bool TWholeFile::Commit()
 {
     if (m_fd < 0 && !m_error)
         fail("file not open", EBADF);
-    stopBehind(!m_error);   // every byte handed over is written before the flush
     if (!m_error) {
         int r;
         do
@@ -347,14 +171,14 @@ bool TWholeFile::Commit()
         if (r < 0)
             fail("flush failed", errno);
     }
-    if (m_fd >= 0) {
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) < 0 && errno != EINTR)
-            fail("close failed", errno);
-    }
+    // Renamed while still open, so still locked: no other write of the target takes it for a
+    // file left by a writer gone. Every byte is on the disk already; closing cannot lose any.
     if (!m_error && ::rename(m_temp.constData(), QFile::encodeName(m_path).constData()) < 0)
         fail("cannot replace", errno);
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
     if (m_error) {
         Cancel();
         return false;
@@ -366,14 +190,13 @@ bool TWholeFile::Commit()
 
 void TWholeFile::Cancel()
 {
-    stopBehind(false);   // the thread ends before its file is closed
+    if (!m_temp.isEmpty()) {
+        ::unlink(m_temp.constData());   // while still locked, as at a commit
+        m_temp.clear();
+    }
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
-    }
-    if (!m_temp.isEmpty()) {
-        ::unlink(m_temp.constData());
-        m_temp.clear();
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The program's one way of running work in the background. Every thread of the program's own is
-// started here, by TWorker (one job on one thread) or RunParts (one job cut into parts run at
-// once); work is handed between two threads through a THandOver. A job's exception is raised
+// started here, by TWorker (one job on one thread), RunParts (one job cut into parts run at once)
+// or RunPartsOnKeptThreads (the same on threads kept for it); work is handed between two threads
+// through a THandOver. A job's exception is raised
 // again in the thread that waits for it, so a failure in the background reads as a failure of the
 // call that started it.
 //
@@ -54,6 +55,13 @@ private:
 // every part has ended; an exception a part raised is raised again (the calling thread's first,
 // then the other parts' in their order).
 void RunParts(int parts, const std::function<void(int)>& part);
+
+// Runs part(0) ... part(parts - 1) like RunParts, but on the calling thread and threads kept for
+// the program's life: for short work done often, where starting threads would cost more than the
+// parts save. The parts must not wait for one another: any of them may run after another in the
+// calling thread (when the kept threads are busy with another caller's parts, or none could be
+// started). Exceptions come back as from RunParts. A process made by fork() keeps threads of its own.
+void RunPartsOnKeptThreads(int parts, const std::function<void(int)>& part);
 
 // Items handed from one thread to another in order, at most capacity of them waiting: Put waits
 // beyond that. The producer's Close() says no more items come (Take still gets those waiting); a

@@ -52,9 +52,4 @@ TEST(AnalysisRecordLayout, TextsAndTheFlagAreSingleBytesBehindALengthByte)
     EXPECT_EQ(r.Get(QStringLiteral("Orario")).size(), 250);
 }
 
-TEST_F(VarnholtTest, AnalisiFileLivesInTheProgramFolder)
-{
-    EXPECT_EQ(AnalisiFile(), folder() + QStringLiteral("Analisi.qrv"));
-}
-
 } // namespace

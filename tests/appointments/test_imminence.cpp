@@ -2,6 +2,8 @@
 // the alert of the start panel: pictures, OK button and sound, on the current year's file only.
 #include "AppointmentFixture.h"
 
+#include <dlfcn.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -169,10 +171,16 @@ TEST_F(AlertTest, UnreadableRecordsAreSkippedNotAStop)
 
 TEST_F(AppointmentTest, RealSoundSeamIsSilentWithoutTheFile)
 {
+    // With no file there is nothing to play: the real seam loads no sound library for it (whether
+    // an earlier test of this process loaded one or not), creates no file and says nothing.
     SetSoundSeam(nullptr);
+    ASSERT_NE(CurrentSoundSeam(), &sound);
+    const bool loadedBefore = dlopen("libQt6Multimedia.so.6", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
     TSound::PlayOnce(path(QStringLiteral("Avviso.mp3")));
     TSound::Stop();
-    SUCCEED();
+    EXPECT_EQ(dlopen("libQt6Multimedia.so.6", RTLD_LAZY | RTLD_NOLOAD) != nullptr, loadedBefore);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Avviso.mp3"))));
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 } // namespace

@@ -263,9 +263,11 @@ TEST_F(DrugDocumentsTest, TheExportWritesTheGridAsShownAndCalcReadsItBack)
         "città", "Sì"};
     ASSERT_GE(rows[1].size(), size_t(want.size()));
     const int price = 18;   // a number; every other cell the text shown
-    for (int c = 0; c < want.size(); ++c)
-        if (c != price)
+    for (int c = 0; c < want.size(); ++c) {
+        if (c != price) {
             EXPECT_EQ(rows[1][size_t(c)].text, want[c]) << c;
+        }
+    }
     EXPECT_FALSE(rows[1][price].isText);
     EXPECT_EQ(rows[1][price].value, QStringLiteral("6.1"));
     EXPECT_EQ(rows[2][0].text, QStringLiteral("Senza classe"));

@@ -57,9 +57,4 @@ TEST(DrugRecordLayout, TextsAndTheFlagAreSingleBytesBehindALengthByte)
     EXPECT_EQ(buf.at(51), '\0'); // Produttore untouched
 }
 
-TEST_F(VarnholtTest, FarmaciFileLivesInTheProgramFolder)
-{
-    EXPECT_EQ(FarmaciFile(), folder() + QStringLiteral("Farmaci.qrv"));
-}
-
 } // namespace

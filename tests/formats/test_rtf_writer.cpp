@@ -1,7 +1,7 @@
 // RTF helpers: protection of inserted values, escapes of fixed texts, the Windows-1252 writer.
 #include <QDir>
 
-#include "TestSupport.h"
+#include "TestBase.h"
 #include "formats/Rtf.h"
 
 using namespace varnholt;
@@ -35,7 +35,7 @@ TEST(RtfFixed, WritesAccentedLettersAsHexEscapes)
     EXPECT_EQ(RtfFixed("testo semplice"), "testo semplice");
 }
 
-class RtfWriterTest : public VarnholtTest {};
+class RtfWriterTest : public FolderTest {};
 
 TEST_F(RtfWriterTest, WritesPiecesInWindows1252WithNothingBetweenThem)
 {

@@ -1,9 +1,9 @@
-// The spreadsheet file: bytes of head, header, rows and tail; escaping; the export steps around it.
+// The spreadsheet file: bytes of head, header, rows and tail; escaping; amounts as numbers.
 #include <QDir>
 #include <QFile>
 
 #include "ReadBack.h"
-#include "TestSupport.h"
+#include "TestBase.h"
 #include "formats/Spreadsheet.h"
 #include "text/Cp1252.h"
 
@@ -88,22 +88,10 @@ QString trimmedText(const char* cell)
     return t;
 }
 
-class SpreadsheetFileTest : public VarnholtTest {
+class SpreadsheetFileTest : public FolderTest {
 protected:
     std::vector<TSpreadsheetColumn> columns{{QStringLiteral("Descrizione"), 300, false},
                                             {QStringLiteral("Importo"), 200, true}};
-    TSpreadsheetExport job(std::vector<QStringList> rows)
-    {
-        m_rows = std::move(rows);
-        TSpreadsheetExport j;
-        j.fileName = QStringLiteral("Prova.xls");
-        j.sheetName = QStringLiteral("Riepilogo Prova");
-        j.columns = columns;
-        j.rowCount = int(m_rows.size());
-        j.cell = [this](int r, int c) { return m_rows[size_t(r)].value(c); };
-        return j;
-    }
-    std::vector<QStringList> m_rows;
 };
 
 const QByteArray kHeaderRow =
@@ -156,57 +144,6 @@ TEST_F(SpreadsheetFileTest, CellsAreEscapedAndWrittenInWindows1252)
                                     "<tr><td class=\"t\" style=\"text-align: left;\">" + c.bytes + "</td></tr>" + kTail;
         EXPECT_EQ(readFile(QStringLiteral("c.xls")), expected);
     }
-}
-
-TEST_F(SpreadsheetFileTest, ExportAsksWritesOffersToOpenAndOpensTheQuotedPath)
-{
-    dialogs.answers = {mrYes, mrYes};
-    EXPECT_EQ(RunSpreadsheetExport(job({{QStringLiteral("Visita"), QStringLiteral("10,00")}})), TExportOutcome::Opened);
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[0].type, MsgType::Confirmation);
-    EXPECT_EQ(dialogs.messages[0].text,
-              QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
-                             "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?"));
-    EXPECT_EQ(dialogs.messages[1].type, MsgType::Confirmation);
-    EXPECT_EQ(dialogs.messages[1].text,
-              QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?"));
-    ASSERT_EQ(opener.opened.size(), 1u);
-    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(path(QStringLiteral("Prova.xls"))));
-    EXPECT_TRUE(readFile(QStringLiteral("Prova.xls")).startsWith(head("Riepilogo Prova")));
-}
-
-TEST_F(SpreadsheetFileTest, NoToTheFirstQuestionLeavesAnEarlierFileUntouched)
-{
-    writeFile(QStringLiteral("Prova.xls"), "earlier");
-    dialogs.answers = {mrNo};
-    EXPECT_EQ(RunSpreadsheetExport(job({{QStringLiteral("x"), QStringLiteral("y")}})), TExportOutcome::Declined);
-    EXPECT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(readFile(QStringLiteral("Prova.xls")), QByteArray("earlier"));
-    EXPECT_TRUE(opener.opened.empty());
-}
-
-TEST_F(SpreadsheetFileTest, NoToTheSecondQuestionWritesWithoutOpeningAndASecondExportReplacesTheFirst)
-{
-    dialogs.answers = {mrYes, mrNo};
-    EXPECT_EQ(RunSpreadsheetExport(job({{QStringLiteral("primo"), QString()}, {QStringLiteral("secondo"), QString()}})),
-              TExportOutcome::Written);
-    EXPECT_TRUE(opener.opened.empty());
-    dialogs.answers = {mrYes, mrNo};
-    RunSpreadsheetExport(job({}));
-    EXPECT_EQ(readFile(QStringLiteral("Prova.xls")), head("Riepilogo Prova") + kHeaderRow + kTail);
-}
-
-TEST_F(SpreadsheetFileTest, ATargetThatCannotBeWrittenShowsTheExportFailureBoxAndNoSuccessQuestion)
-{
-    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Prova.xls")));
-    dialogs.answers = {mrYes};
-    EXPECT_EQ(RunSpreadsheetExport(job({{QStringLiteral("x"), QString()}})), TExportOutcome::Failed);
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[1].type, MsgType::Plain);
-    EXPECT_EQ(dialogs.messages[1].text,
-              QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                             "Accertarsi che il file di Excel non sia già aperto."));
-    EXPECT_TRUE(opener.opened.empty());
 }
 
 // What a spreadsheet program shows is what was stored: no value turns into a number, a date, a

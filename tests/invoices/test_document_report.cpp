@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 
 #include "ReadBack.h"
-#include "../storage/Unprivileged.h"
+#include "Unprivileged.h"
 #include "documents/DocumentReport.h"
 #include "framework/Logo.h"
 #include "platform/Report.h"

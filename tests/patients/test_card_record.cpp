@@ -50,9 +50,4 @@ TEST(PatientRecordLayout, OffsetsAndRoomsOfTheArchive)
     EXPECT_EQ(RowField(QStringLiteral("DataPrest"), 7), QStringLiteral("DataPrest07"));
 }
 
-TEST_F(VarnholtTest, PazientiFileLivesInTheProgramFolder)
-{
-    EXPECT_EQ(PazientiFile(), folder() + QStringLiteral("Pazienti.qrv"));
-}
-
 } // namespace

@@ -5,7 +5,7 @@
 #include "FileSizeLimit.h"
 #include "CardWindowTest.h"
 #include "TestSupport.h"
-#include "../storage/Unprivileged.h"
+#include "Unprivileged.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "ReadBack.h"
+#include "Fixtures.h"
 #include "TestSupport.h"
 #include "framework/ListWindow.h"
 #include "patients/PatientRecord.h"
@@ -294,11 +295,7 @@ protected:
     {
         VarnholtTest::SetUp();
         card = new QWidget();
-        // A card of that name left by an earlier test of the same process steps aside.
-        for (QWidget* other : QApplication::topLevelWidgets())
-            if (other != card && other->objectName() == QLatin1String("frmPazienti"))
-                other->setObjectName(QStringLiteral("frmPazienti_earlier"));
-        card->setObjectName(QStringLiteral("frmPazienti"));
+        ClaimWindowName(card, QStringLiteral("frmPazienti"));
         for (const char* column : {"txtDataPrest", "txtOraPrest", "txtTipoPrest", "txtImpPrest"})
             for (int r = 1; r <= PazientiServiceRows; ++r) {
                 auto* e = new QLineEdit(card);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <map>
 
+#include "Fixtures.h"
 #include "TestSupport.h"
 #include "patients/PatientRecord.h"
 #include "patients/TfrmPazienti.h"
@@ -50,22 +51,12 @@ void typeAny(QWidget* field, const QString& text)
     Process();
 }
 
-// Windows of that name left by earlier tests of the same process are renamed, so the pick finds
-// the window the test made.
-void claimName(QWidget* w, const QString& name)
-{
-    for (QWidget* other : QApplication::topLevelWidgets())
-        if (other != w && other->objectName() == name)
-            other->setObjectName(name + QStringLiteral("_earlier"));
-    w->setObjectName(name);
-}
-
 // A start-up window stand-in: a top-level widget with line edits of the given names.
 class FakeWindow : public QWidget {
 public:
     FakeWindow(const QString& name, const QStringList& controls)
     {
-        claimName(this, name);
+        ClaimWindowName(this, name);
         for (const QString& c : controls) {
             QWidget* w;
             if (c.startsWith(QLatin1String("lbl")) || c.startsWith(QLatin1String("mem")))
@@ -85,7 +76,7 @@ public:
 // A card as the pick sees it: the record read and its position.
 class FakeCard : public QWidget, public varnholt::ICardPick {
 public:
-    FakeCard() { claimName(this, QStringLiteral("frmPazienti")); }
+    FakeCard() { ClaimWindowName(this, QStringLiteral("frmPazienti")); }
     void LoadPicked(const QByteArray& record, qint64 position) override
     {
         loaded.push_back(position);
@@ -449,7 +440,7 @@ TEST_F(LookupPazientiTest, PazientiLoadsTheChosenPatientIntoTheRealCard)
 {
     writeFile(QStringLiteral("Pazienti.qrv"), patientRecords({kBianchi, kRossi}));
     auto* card = new TfrmPazienti();
-    claimName(card, QStringLiteral("frmPazienti"));
+    ClaimWindowName(card, QStringLiteral("frmPazienti"));
     std::unique_ptr<TfrmTrovaPazienti> f(open(QStringLiteral("pazienti")));
     search(f.get(), {{"txtCodFisc", "rss"}});
     ASSERT_EQ(list(f.get())->count(), 1);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ReadBack.h"
+#include "Fixtures.h"
 #include "TestSupport.h"
 #include "framework/Logo.h"
 #include "patients/PatientCardPrint.h"
@@ -29,7 +30,7 @@ public:
     FakeCard()
     {
         window = new QWidget();
-        window->setObjectName(QStringLiteral("frmPazienti"));
+        ClaimWindowName(window, QStringLiteral("frmPazienti"));
         auto* panel = new QWidget(window);   // fields sit inside panels, as on the card
         QStringList names = {"txtCognome", "txtNome", "txtCodFisc", "txtSesso", "txtDataNasc", "txtComuneNasc",
                              "txtIva", "txtIndirizzo", "txtCap", "txtComuneRes", "txtTelCasa", "txtTelUff",

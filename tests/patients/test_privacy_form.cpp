@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ReadBack.h"
+#include "Fixtures.h"
 #include "TestSupport.h"
 #include "patients/TfrmPrivacy.h"
 #include "text/Cp1252.h"
@@ -135,7 +136,7 @@ TEST_F(PrivacyTest, OnlyChiudiClosesAndCreatingTheDocumentSavesNoSettings)
 TEST_F(PrivacyTest, FillFromCardTakesTheTrimmedCardTextsAndToday)
 {
     QWidget card;
-    card.setObjectName("frmPazienti");
+    ClaimWindowName(&card, QStringLiteral("frmPazienti"));
     const struct { const char* name; const char* text; } fields[] = {
         {"txtCognome", " Rossi "}, {"txtNome", "Mario "}, {"txtComuneNasc", "Milano"}, {"txtDataNasc", "01/01/1980"},
         {"txtComuneRes", "Roma"}, {"txtIndirizzo", " Via Verdi 3"}, {"txtCap", "00100"},

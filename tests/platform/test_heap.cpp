@@ -7,12 +7,14 @@
 #include <malloc.h>
 #include <vector>
 
+#include "TestBase.h"
 #include "platform/Heap.h"
 
 using namespace varnholt;
 
 TEST(Heap, FreedListMemoryAndLargeBuffersStayInTheHeap)
 {
+    SKIP_UNDER_SANITIZER("its allocator replaces the C library's, whose counters this test reads");
     KeepFreedMemory();
     // 50,000 lines of about 700 bytes, then freed, as when a lookup is filled again.
     std::vector<void*> lines(50000);
@@ -35,6 +37,7 @@ TEST(Heap, FreedListMemoryAndLargeBuffersStayInTheHeap)
 
 TEST(Heap, LargeBlocksStartOnAHugePageAndAreReusedOnceFreed)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();   // the blocks kept are the process's: none from an earlier test
     constexpr size_t huge = size_t(2) << 20;
     // Sizes come in whole multiples of 2 MB, doubling.
     EXPECT_EQ(LargeBlockSize(1), huge);

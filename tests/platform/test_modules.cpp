@@ -35,6 +35,7 @@ protected:
 
 TEST_F(ModuleTest, EachModuleIsLoadedAtItsFirstUseOnly)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();   // a library once loaded stays in the process
     EnsureWindows();
     ASSERT_FALSE(loaded(kMultimedia)) << "start-up loads Qt Multimedia";
     ASSERT_FALSE(loaded(kCharts)) << "start-up loads Qt Charts";
@@ -55,6 +56,7 @@ TEST_F(ModuleTest, EachModuleIsLoadedAtItsFirstUseOnly)
 
 TEST_F(ModuleTest, WithoutTheModulesTheSoundIsSilentAndTheChartEmpty)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();
     SetModuleFolder(folder());
     EXPECT_EQ(ModuleEntry("sound", "varnholt_sound_seam"), nullptr);
     TSound::PlayOnce(path(QStringLiteral("Avviso.mp3")));

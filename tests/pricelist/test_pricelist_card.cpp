@@ -326,9 +326,6 @@ TEST_F(PriceCardTest, SupplierPickerChangesOnlyTheSupplierFields)
     r.Set(QStringLiteral("Ordine"), QStringLiteral("telefono"));
     writeFile(QStringLiteral("Fornitori.qrv"), s);
     writeFile(QStringLiteral("Magazzino.qrv"), item({{"Descrizione", "Garza"}, {"Prezzo", "1"}, {"Fornitore", "Vecchio"}}));
-    TfrmTrovaFornitori startup; // the start-up instance the picker makes its window from
-    startup.setObjectName(QStringLiteral("frmTrovaFornitori"));
-    RegisterStartupWindow(&startup, [](QWidget* owner) -> TForm* { return new TfrmTrovaFornitori(owner); });
     click(QStringLiteral("cmdPrimo"));
     dialogs.modalHandlers.push_back([](QDialog* d) {
         auto* f = qobject_cast<TfrmTrovaFornitori*>(d);

@@ -28,7 +28,7 @@ class FakeDocument : public QWidget {
 public:
     explicit FakeDocument(const QString& name)
     {
-        setObjectName(name);
+        ClaimWindowName(this, name);
         for (int n = 1; n <= 30; ++n)
             for (const char* c : {"txtCodice", "txtDesc", "txtPrezzo", "txtQuant"}) {
                 auto* e = new QLineEdit(this);
@@ -125,6 +125,7 @@ TEST_F(PriceListsTest, PickWithTheCardTagLoadsTheWholeItem)
 {
     threeItems();
     TfrmServizi card;
+    ClaimWindowName(&card, card.objectName());   // the card a pick writes into
     card.Show();
     Process();
     TfrmTrovaServizi f(&card);
@@ -150,6 +151,7 @@ TEST_F(PriceListsTest, ItemsToReorderSkipUnreadableStockAndGoOn)
                   item({{"Descrizione", "Meno due"}, {"Giacenza", "-2"}, {"Sottoscorta", "0"}}) +
                   item({{"Descrizione", "Servizio"}, {"Giacenza", "0"}, {"Sottoscorta", "0"}}));
     TfrmServizi card;
+    ClaimWindowName(&card, card.objectName());   // the card a pick writes into
     card.Show();
     Process();
     TfrmSottoscorta f(&card);

@@ -15,7 +15,7 @@
 #include "shell/Help.h"
 #include "framework/Logo.h"
 #include "shell/PasswordStore.h"
-#include "formats/Spreadsheet.h"
+#include "framework/SpreadsheetExport.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "framework/TfrmLogo.h"
 #include "shell/TfrmPassword.h"

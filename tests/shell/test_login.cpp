@@ -25,6 +25,7 @@ protected:
         Process();
         pw = Ctl<QLineEdit>(frmPassword, "txtPassword");
         ok = Ctl<QPushButton>(frmPassword, "cmdOK");
+        pw->clear();   // as the program's start shows it: an earlier test may have left its text
     }
     void createStore(const QString& password) { ASSERT_TRUE(CreateStore(path("unins000.dll"), password)); }
     QString storedValue() const
@@ -258,6 +259,7 @@ protected:
 
 TEST_F(FirstStartTest, TheOtherWindowsAreCreatedOnceTheLoginWindowIsPainted)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();
     ShowLoginWindow();
     EXPECT_EQ(windowsCreated(), 1);
     EXPECT_TRUE(frmPassword->isVisible());
@@ -271,6 +273,7 @@ TEST_F(FirstStartTest, TheOtherWindowsAreCreatedOnceTheLoginWindowIsPainted)
 // Each in a process of its own, so the button is pressed before any other window exists.
 TEST_F(FirstStartTest, ThePasswordConfirmedBeforeTheOtherWindowsExistOpensTheMainMenu)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();
     ASSERT_TRUE(CreateStore(path("unins000.dll"), QStringLiteral("contrassegnato")));
     ShowLoginWindow();
     ASSERT_EQ(windowsCreated(), 1);
@@ -286,6 +289,7 @@ TEST_F(FirstStartTest, ThePasswordConfirmedBeforeTheOtherWindowsExistOpensTheMai
 
 TEST_F(FirstStartTest, ChangePasswordBeforeTheOtherWindowsExistOpensItsWindow)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();
     ShowLoginWindow();
     ASSERT_EQ(windowsCreated(), 1);
     Click(Ctl<QPushButton>(frmPassword, "btnCambiaPassword"));

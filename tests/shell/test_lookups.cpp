@@ -194,7 +194,7 @@ TEST_F(LookupsTest, EveryOpeningOfAnotherArchivesWindowStartsAfreshAndItsPickLan
             EXPECT_EQ(ControlText(caller, QLatin1String(c.first.target)), QLatin1String(c.first.value));
         }
         EXPECT_TRUE(dialogs.messages.empty());
-        caller->hide();
+        caller->close();   // as its user closes it: the next test finds it as the user would
         Process();
     }
 }

@@ -1,5 +1,6 @@
 // The main menu: web-site strip through the opener, help and info pictures, exit and close.
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include "TestSupport.h"
@@ -15,12 +16,24 @@ protected:
         frmAvvio->Show();
         Process();
     }
-    // Runs the event loop until the program ends; false when it did not end within two seconds.
+    // Runs the action in the program's event loop: true when it ended that loop as the program's
+    // end does (every loop told to end, with code 0). The action runs in a loop of the test's own
+    // inside the program's, so the test sees the loop told to end; an action that does not end it
+    // has both loops ended with code 1 right after it.
     bool endsProgram(const std::function<void()>& action)
     {
-        QTimer::singleShot(0, action);
-        QTimer::singleShot(2000, [] { QApplication::exit(1); });
-        return QApplication::exec() == 0;
+        bool ended = false;
+        QTimer::singleShot(0, [&] {
+            QEventLoop during;
+            QTimer::singleShot(0, [&] {
+                action();
+                ended = !during.isRunning();
+                if (!ended)
+                    QApplication::exit(1);
+            });
+            during.exec();
+        });
+        return QApplication::exec() == 0 && ended;
     }
 };
 

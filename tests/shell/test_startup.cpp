@@ -23,6 +23,7 @@
 #include "framework/ExportWindow.h"
 #include "framework/Form.h"
 #include "framework/ListWindow.h"
+#include "framework/WindowAccess.h"
 #include "shell/Startup.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmPassword.h"
@@ -34,6 +35,7 @@ class StartupTest : public VarnholtTest {};
 
 TEST_F(StartupTest, CreatesEightyThreeWindowsInOrderNoneVisibleNoFileTouched)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();   // start-up creates the windows once per process
     // Every file the program could read lies in the folder, which is watched for any opening.
     for (const char* name : {"Installazione.ini", "Varnholt.ini", "unins000.dll", "Pazienti.qrv", "Logo.bmp"})
         writeFile(QString::fromLatin1(name), QByteArray("[x]\n"));
@@ -119,6 +121,7 @@ TEST_F(StartupTest, OnlyTheLoginWindowShowsFirst)
 
 TEST_F(StartupTest, WindowsBuildTheirControlsOnFirstUseNotAtStartUp)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();   // no window reached by an earlier test
     EnsureWindows();
     // Lists and exports: no list, panel, grid or report until shown; the tag label that an opening
     // window writes before showing a list is there from the start.
@@ -165,8 +168,11 @@ TEST_F(StartupTest, WindowsBuildTheirControlsOnFirstUseNotAtStartUp)
 TEST_F(StartupTest, AListWindowBuiltOnFirstShowingWorksThroughItsControls)
 {
     EnsureWindows();
-    auto* w = qobject_cast<TListWindow*>(Form(QStringLiteral("frmTrovaFornitori")));
+    // A lookup as a card opens it: a new window of the start-up window's class, not built yet.
+    std::unique_ptr<TForm> made(NewWindowLike(QStringLiteral("frmTrovaFornitori"), nullptr));
+    auto* w = qobject_cast<TListWindow*>(made.get());
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("panAvvio")), nullptr);
     // The tag a card writes before showing its lookup survives the building of the window.
     w->lblMemory->setText(QStringLiteral("fornitori"));
     w->Show();

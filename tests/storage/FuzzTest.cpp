@@ -1,5 +1,5 @@
 // Randomized, seeded and bounded: field decoders on arbitrary bytes, INI texts of arbitrary shape.
-#include "TestSupport.h"
+#include "TestBase.h"
 
 #include "text/Cp1252.h"
 #include "storage/IniFile.h"

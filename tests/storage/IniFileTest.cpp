@@ -1,5 +1,6 @@
-// "Varnholt.ini" and its INI format: byte images of written files, reading rules, failed writes.
-#include "TestSupport.h"
+// "Varnholt.ini" and its INI format: byte images of written files, reading rules, failed writes
+// (reported to the caller: storage shows no box, and this program links no dialog to show one).
+#include "TestBase.h"
 #include "Unprivileged.h"
 #include "FileSizeLimit.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
-class SettingsTest : public VarnholtTest {
+class SettingsTest : public FolderTest {
 protected:
     QByteArray ini() const { return readFile(QStringLiteral("Varnholt.ini")); }
     void setIni(const QByteArray& b) const { writeFile(QStringLiteral("Varnholt.ini"), b); }
@@ -31,7 +32,6 @@ TEST_F(SettingsTest, FirstUseCreatesAFileHoldingOnlyTheMark)
     }
     EXPECT_EQ(ini(), kBom);
     EXPECT_EQ(TIniFile().Serialize(), kBom);
-    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(SettingsTest, WrittenFileByteForByte)
@@ -120,14 +120,11 @@ TEST_F(SettingsTest, WriteIntoReadOnlyFolderIsReportedToTheCallerWithoutABox)
 {
     setIni(kBom + "[A]\nk=1\n\n");
     ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0555), 0);
-    FakeDialogs* seam = &dialogs;
-    EXPECT_AS_UNPRIVILEGED(folder(), [seam] {
-        seam->clear();
+    EXPECT_AS_UNPRIVILEGED(folder(), [] {
         TSettings s;
         CHECK_THAT(s.Read(QStringLiteral("A"), QStringLiteral("k")) == QStringLiteral("1"));
         s.Write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2"));
         CHECK_THAT(!s.Release());
-        CHECK_THAT(seam->messages.empty()); // storage never shows a box: the caller does
         return true;
     });
     EXPECT_EQ(ini(), kBom + "[A]\nk=1\n\n");
@@ -138,13 +135,10 @@ TEST_F(SettingsTest, ReadOnlyFileIsNotReplaced)
     setIni(kBom + "[A]\nk=1\n\n");
     ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), 0444), 0);
-    FakeDialogs* seam = &dialogs;
-    EXPECT_AS_UNPRIVILEGED(folder(), [seam] {
-        seam->clear();
+    EXPECT_AS_UNPRIVILEGED(folder(), [] {
         TSettings s;
         s.Write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2"));
         CHECK_THAT(!s.Release());
-        CHECK_THAT(seam->messages.empty());
         return true;
     });
     EXPECT_EQ(ini(), kBom + "[A]\nk=1\n\n");
@@ -158,14 +152,11 @@ TEST_F(SettingsTest, FileThatCannotBeReadIsNeverWrittenOver)
     setIni(before);
     ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), 0222), 0);
-    FakeDialogs* seam = &dialogs;
-    EXPECT_AS_UNPRIVILEGED(folder(), [seam] {
-        seam->clear();
+    EXPECT_AS_UNPRIVILEGED(folder(), [] {
         TSettings s;
         CHECK_THAT(s.Read(QStringLiteral("Ditta Emittente"), QStringLiteral("Nome")).isEmpty());
         s.Write(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare"), QStringLiteral("Rossi"));
         CHECK_THAT(!s.Release());
-        CHECK_THAT(seam->messages.empty());
         return true;
     });
     ::chmod(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), 0644);
@@ -227,16 +218,15 @@ TEST_F(SettingsTest, HandSavedFilesKeepTheirLettersAndTheirLines)
 TEST_F(SettingsTest, AFifoInPlaceOfTheFileIsNeitherWaitedOnNorReplaced)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), 0600), 0);
-    const auto report = RunInChild([this] {
+    const auto report = RunInChild([] {
         TSettings s;
         const QString read = s.Read(QStringLiteral("Studio"), QStringLiteral("Titolare"));
         s.Write(QStringLiteral("Studio"), QStringLiteral("Titolare"), QStringLiteral("Rossi"));
         const bool released = s.Release();
-        return read + QLatin1Char('|') + (released ? QStringLiteral("true") : QStringLiteral("false")) +
-               QLatin1Char('|') + dialogs.lastText();
+        return read + QLatin1Char('|') + (released ? QStringLiteral("true") : QStringLiteral("false"));
     });
     ASSERT_TRUE(report.has_value()) << "the settings hung on the FIFO";
-    EXPECT_EQ(*report, QStringLiteral("|false|"));   // the caller shows the access message
+    EXPECT_EQ(*report, QStringLiteral("|false"));   // the caller shows the access message
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(path(QStringLiteral("Varnholt.ini"))).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));

@@ -1,6 +1,6 @@
 // Record files: creation, positions, whole-record counting, locked appends, refused writes.
 #include "FileSizeLimit.h"
-#include "TestSupport.h"
+#include "TestBase.h"
 #include "Unprivileged.h"
 
 #include "storage/RecordFile.h"
@@ -27,7 +27,7 @@ constexpr int kSize = 8;
 
 QByteArray recordBytes(char fill) { return QByteArray(kSize, fill); }
 
-class RecordFileTest : public VarnholtTest {
+class RecordFileTest : public FolderTest {
 protected:
     QString file() const { return path(QStringLiteral("Prova.qrv")); }
     QByteArray bytes() const { return readFile(QStringLiteral("Prova.qrv")); }
@@ -232,7 +232,7 @@ TEST_F(RecordFileTest, BlocksOfWholeRecordsAreReadAtOnce)
     setBytes("abcdefgh" "ABCDEFGH" "12345678" "xyz");   // an incomplete tail is no record
     TRecordFile f(kSize);
     f.OpenOrCreate(file());
-    char block[3 * kSize] = {};
+    char block[4 * kSize] = {};   // room for the most any call below asks, refused or not
     f.ReadBlockAt(1, 2, block);
     EXPECT_EQ(QByteArray(block, 2 * kSize), QByteArray("ABCDEFGH" "12345678"));
     EXPECT_EQ(f.Position(), 3);
@@ -296,8 +296,9 @@ TEST_F(RecordFileTest, AFifoOrDeviceInPlaceOfTheFileIsRefusedWithoutWaiting)
 TEST_F(RecordFileTest, AReadWhileAnotherProcessRewritesTheRecordNeverMixesTwoSaves)
 {
     // Large records make a read that overlaps a rewrite likely: every read must be one save whole.
+    // (Each rewrite is flushed to the disk, through its journal, so a few hundred take seconds.)
     constexpr int kBig = 1 << 20;
-    constexpr int kRewrites = 4000;
+    constexpr int kRewrites = 150;
     {
         TRecordFile f(kBig);
         f.OpenOrCreate(file());

@@ -1,5 +1,5 @@
 // Record layouts and field codecs: offsets from the table, byte images of stored texts.
-#include "TestSupport.h"
+#include "TestBase.h"
 
 #include "text/Cp1252.h"
 #include "storage/RecordLayout.h"

@@ -1,7 +1,7 @@
-// Whole-file scans read in the caller's thread and read ahead by a second thread: the same records
-// in the same order as a plain read of the file, the same error when the file is cut short, and
-// the shared lock let go (with the reading thread stopped) however the scan ends.
-#include "TestSupport.h"
+// Whole-file scans: the same records in the same order as a plain read of the file, whatever the
+// block size, an error when the file is cut short, and the shared lock let go however the scan
+// ends.
+#include "TestBase.h"
 
 #include "storage/RecordFile.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kSize = 12;
 constexpr int kPerBlock = 5;   // records in a small block
-using Mode = TRecordScan::ReadAhead;
+constexpr qint64 kLargeBytes = qint64(2) << 20;   // a file of many default blocks
 
 // Record i holds its number and a pattern, so a record read from the wrong place shows.
 QByteArray record(int i)
@@ -41,12 +41,7 @@ QByteArray content(int records, int tail = 0)
     return bytes + QByteArray(tail, 'z');
 }
 
-const char* modeName(Mode m)
-{
-    return m == Mode::Never ? "caller's thread" : m == Mode::Always ? "read ahead" : "auto";
-}
-
-class RecordScanTest : public VarnholtTest {
+class RecordScanTest : public FolderTest {
 protected:
     QString file() const { return path(QStringLiteral("Prova.qrv")); }
     void setBytes(const QByteArray& b) const { writeFile(QStringLiteral("Prova.qrv"), b); }
@@ -65,12 +60,12 @@ protected:
 
 } // namespace
 
-TEST_F(RecordScanTest, EveryWayOfReadingGivesTheRecordsOfAPlainRead)
+TEST_F(RecordScanTest, EveryBlockSizeGivesTheRecordsOfAPlainRead)
 {
-    // Around the block ends, around the ring of blocks read ahead (three), with an incomplete
-    // tail, and a file large enough to be read ahead by itself in blocks of the default size.
+    // Around the block ends, with an incomplete tail, one record a block, and a file of many
+    // blocks of the default size.
     struct Case { int records; int tail; qint64 blockBytes; };
-    const int bigRecords = int(TRecordScan::ReadAheadBytes / kSize) + 1234;
+    const int bigRecords = int(kLargeBytes / kSize) + 1234;
     const Case cases[] = {
         {0, 0, kPerBlock * kSize},
         {0, 7, kPerBlock * kSize},
@@ -86,39 +81,33 @@ TEST_F(RecordScanTest, EveryWayOfReadingGivesTheRecordsOfAPlainRead)
         {bigRecords, 3, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.records << " records, tail " << c.tail << ", block " << c.blockBytes);
         const QByteArray bytes = content(c.records, c.tail);
         setBytes(bytes);
-        for (Mode mode : {Mode::Never, Mode::Always, Mode::Auto}) {
-            SCOPED_TRACE(testing::Message() << c.records << " records, tail " << c.tail << ", block "
-                                            << c.blockBytes << ", " << modeName(mode));
-            TRecordFile f(kSize);
-            f.OpenOrCreate(file());
-            QByteArray seen;
-            seen.reserve(bytes.size());
-            qint64 expectedPosition = 0;
-            bool inOrder = true;
-            {
-                TRecordScan scan(f, c.blockBytes, mode);
-                EXPECT_EQ(scan.Count(), c.records);
-                const bool large = qint64(c.records) * kSize >= TRecordScan::ReadAheadBytes;
-                EXPECT_EQ(scan.ReadsAhead(),
-                          c.records > 0 && (mode == Mode::Always || (mode == Mode::Auto && large)));
-                while (scan.Next()) {
-                    inOrder = inOrder && scan.Position() == expectedPosition++;
-                    seen.append(scan.Data(), kSize);
-                    if (scan.Buffer().size() != kSize || scan.Buffer().constData() != scan.Data())
-                        inOrder = false;
-                }
-                EXPECT_FALSE(scan.Next());
-                EXPECT_FALSE(scan.Next());
-                EXPECT_EQ(scan.Position(), c.records);
+        TRecordFile f(kSize);
+        f.OpenOrCreate(file());
+        QByteArray seen;
+        seen.reserve(bytes.size());
+        qint64 expectedPosition = 0;
+        bool inOrder = true;
+        {
+            TRecordScan scan(f, c.blockBytes);
+            EXPECT_EQ(scan.Count(), c.records);
+            while (scan.Next()) {
+                inOrder = inOrder && scan.Position() == expectedPosition++;
+                seen.append(scan.Data(), kSize);
+                if (scan.Buffer().size() != kSize || scan.Buffer().constData() != scan.Data())
+                    inOrder = false;
             }
-            EXPECT_TRUE(inOrder);
-            EXPECT_EQ(expectedPosition, c.records);
-            EXPECT_TRUE(seen == bytes.left(c.records * kSize)) << "records differ from the file";
-            EXPECT_TRUE(otherCanLockExclusively());
-            f.Close();
+            EXPECT_FALSE(scan.Next());
+            EXPECT_FALSE(scan.Next());
+            EXPECT_EQ(scan.Position(), c.records);
         }
+        EXPECT_TRUE(inOrder);
+        EXPECT_EQ(expectedPosition, c.records);
+        EXPECT_TRUE(seen == bytes.left(c.records * kSize)) << "records differ from the file";
+        EXPECT_TRUE(otherCanLockExclusively());
+        f.Close();
     }
 }
 
@@ -131,42 +120,40 @@ TEST_F(RecordScanTest, AFileCutShortDuringAScanFailsAtTheFirstMissingBlockAndSta
     const Case cases[] = {{30 * kPerBlock + 2, 30 * kPerBlock}, {30 * kPerBlock, 30 * kPerBlock},
                           {5 * kPerBlock + 4, 5 * kPerBlock}};
     for (const Case& c : cases) {
-        for (Mode mode : {Mode::Never, Mode::Always}) {
-            SCOPED_TRACE(testing::Message() << "kept " << c.keep << ", " << modeName(mode));
-            const QByteArray bytes = content(60 * kPerBlock);
-            setBytes(bytes);
-            TRecordFile f(kSize);
-            f.OpenOrCreate(file());
-            TRecordScan scan(f, kPerBlock * kSize, mode);
-            ASSERT_TRUE(scan.Next());
-            ASSERT_EQ(::truncate(QFile::encodeName(file()).constData(), off_t(c.keep) * kSize), 0);
-            QByteArray seen(scan.Data(), kSize);
-            int delivered = 1;
-            bool failed = false;
-            std::string error;
-            try {
-                while (scan.Next()) {
-                    seen.append(scan.Data(), kSize);
-                    ++delivered;
-                }
-            } catch (const EArchiveError& e) {
-                failed = true;
-                error = e.what();
+        SCOPED_TRACE(testing::Message() << "kept " << c.keep);
+        const QByteArray bytes = content(60 * kPerBlock);
+        setBytes(bytes);
+        TRecordFile f(kSize);
+        f.OpenOrCreate(file());
+        TRecordScan scan(f, kPerBlock * kSize);
+        ASSERT_TRUE(scan.Next());
+        ASSERT_EQ(::truncate(QFile::encodeName(file()).constData(), off_t(c.keep) * kSize), 0);
+        QByteArray seen(scan.Data(), kSize);
+        int delivered = 1;
+        bool failed = false;
+        std::string error;
+        try {
+            while (scan.Next()) {
+                seen.append(scan.Data(), kSize);
+                ++delivered;
             }
-            EXPECT_TRUE(failed) << "a short file must not look like a short list";
-            EXPECT_NE(error.find("read beyond the last record"), std::string::npos) << error;
-            EXPECT_EQ(delivered, c.firstMissing);
-            EXPECT_TRUE(seen == bytes.left(delivered * kSize));
-            EXPECT_THROW(scan.Next(), EArchiveError);
+        } catch (const EArchiveError& e) {
+            failed = true;
+            error = e.what();
         }
+        EXPECT_TRUE(failed) << "a short file must not look like a short list";
+        EXPECT_NE(error.find("read beyond the last record"), std::string::npos) << error;
+        EXPECT_EQ(delivered, c.firstMissing);
+        EXPECT_TRUE(seen == bytes.left(delivered * kSize));
+        EXPECT_THROW(scan.Next(), EArchiveError);
     }
 }
 
-TEST_F(RecordScanTest, AScanLeftEarlyStopsReadingAndLetsTheLockGo)
+TEST_F(RecordScanTest, AScanLeftEarlyLetsTheLockGo)
 {
-    // A file read ahead by itself: the scan is left after the first record, in the middle, on
-    // the last record, by a caller's exception, and without reading anything.
-    const int records = int(TRecordScan::ReadAheadBytes / kSize) * 3;
+    // A file of many blocks: the scan is left after the first record, in the middle, on the last
+    // record, by a caller's exception, and without reading anything.
+    const int records = int(kLargeBytes / kSize) * 3;
     setBytes(content(records));
     struct Case { const char* name; int stopAfter; bool byException; };
     const Case cases[] = {{"before reading", 0, false},
@@ -182,7 +169,6 @@ TEST_F(RecordScanTest, AScanLeftEarlyStopsReadingAndLetsTheLockGo)
         bool caught = false;
         try {
             TRecordScan scan(f);
-            EXPECT_TRUE(scan.ReadsAhead());
             EXPECT_FALSE(otherCanLockExclusively()) << "the scan holds the shared lock";
             while (read < c.stopAfter && scan.Next()) {
                 EXPECT_EQ(QByteArray(scan.Data(), kSize), record(read));
@@ -212,7 +198,7 @@ TEST_F(RecordScanTest, ScansOfOneFileSideBySideEachSeeTheWholeFile)
 {
     // Two scans of the same open file at once (a list built while another is read): both hold
     // the shared lock, neither disturbs the other's blocks.
-    const int records = int(TRecordScan::ReadAheadBytes / kSize) + 999;
+    const int records = int(kLargeBytes / kSize) + 999;
     const QByteArray bytes = content(records);
     setBytes(bytes);
     TRecordFile f(kSize);
@@ -220,7 +206,7 @@ TEST_F(RecordScanTest, ScansOfOneFileSideBySideEachSeeTheWholeFile)
     QByteArray first, second;
     {
         TRecordScan a(f);
-        TRecordScan b(f, kPerBlock * kSize, Mode::Always);
+        TRecordScan b(f, kPerBlock * kSize);
         bool moreA = true, moreB = true;
         while (moreA || moreB) {
             if (moreA && (moreA = a.Next()))
@@ -257,8 +243,8 @@ TEST_F(RecordScanTest, WhatElseTheSameOpenFileDoesDuringAScanKeepsTheScansLock)
              while (other.Next()) {
              }
          }},
-        {"a second scan read ahead and left early", [](TRecordFile& f) {
-             TRecordScan other(f, kSize, Mode::Always);
+        {"a second scan left early", [](TRecordFile& f) {
+             TRecordScan other(f, kSize);
              other.Next();
          }},
     };
@@ -268,7 +254,7 @@ TEST_F(RecordScanTest, WhatElseTheSameOpenFileDoesDuringAScanKeepsTheScansLock)
         TRecordFile f(kSize);
         f.OpenOrCreate(file());
         {
-            TRecordScan scan(f, kPerBlock * kSize, Mode::Always);
+            TRecordScan scan(f, kPerBlock * kSize);
             ASSERT_TRUE(scan.Next());
             c.act(f);
             EXPECT_FALSE(otherCanLockExclusively()) << "the scan's lock was let go";

@@ -1,15 +1,21 @@
 // The background work: a job's exception comes back to the thread that waits for it, parts run at
-// once and all end before RunParts returns, and a hand-over keeps order, bounds what waits and
-// wakes a side that waits when the other stops.
-#include "TestSupport.h"
+// once and all end before RunParts returns, kept threads serve many calls (and a forked child),
+// and a hand-over keeps order, bounds what waits and wakes a side that waits when the other stops.
+#include "TestBase.h"
 
 #include "storage/Worker.h"
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace varnholt;
 
@@ -109,4 +115,77 @@ TEST(Worker, StopWakesBothSidesAndDropsWhatWaits)
     empty.Stop();
     consumer.Join();
     EXPECT_TRUE(gotNothing.load());
+}
+
+TEST(Worker, KeptThreadsRunEveryPartOnceAndAreKeptForTheNextCall)
+{
+    // Over many calls the parts run on a few threads only: the same ones, not new ones each time.
+    std::mutex seenMutex;
+    std::set<std::thread::id> threads;
+    for (int call = 0; call < 50; ++call) {
+        const int parts = 1 + call % 5;
+        std::vector<std::atomic<int>> runs(static_cast<size_t>(parts));
+        RunPartsOnKeptThreads(parts, [&](int i) {
+            ++runs[size_t(i)];
+            std::lock_guard<std::mutex> lock(seenMutex);
+            threads.insert(std::this_thread::get_id());
+        });
+        for (int i = 0; i < parts; ++i)
+            ASSERT_EQ(runs[size_t(i)].load(), 1) << "call " << call << ", part " << i;
+    }
+    EXPECT_LE(threads.size(), size_t(5));
+    RunPartsOnKeptThreads(0, [](int) { FAIL(); });
+}
+
+TEST(Worker, KeptThreadsRaiseTheFirstPartsExceptionAfterAllEnded)
+{
+    for (const int failing : {0, 2}) {
+        SCOPED_TRACE(failing);
+        std::atomic<int> ended{0};
+        try {
+            RunPartsOnKeptThreads(4, [&](int i) {
+                if (i == failing || i == 3)
+                    throw std::out_of_range("part " + std::to_string(i));
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                ++ended;
+            });
+            FAIL() << "no exception";
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(std::string(e.what()), "part " + std::to_string(failing));
+        }
+        EXPECT_EQ(ended.load(), 2);
+    }
+}
+
+TEST(Worker, KeptThreadsServeCallersAtOnceAndAForkedChild)
+{
+    // Two callers at once: the second runs its parts itself while the first has the threads.
+    std::atomic<int> total{0};
+    TWorker other;
+    ASSERT_TRUE(other.Start([&] {
+        for (int k = 0; k < 200; ++k)
+            RunPartsOnKeptThreads(3, [&](int) { ++total; });
+    }));
+    for (int k = 0; k < 200; ++k)
+        RunPartsOnKeptThreads(3, [&](int) { ++total; });
+    other.Join();
+    EXPECT_EQ(total.load(), 1200);
+
+    // A child made by fork() has none of the parent's threads: it must not wait for them.
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer lets no child forked after threads start threads of its own";
+#endif
+    RunPartsOnKeptThreads(4, [](int) {});
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::alarm(20);
+        std::atomic<int> ran{0};
+        RunPartsOnKeptThreads(4, [&](int) { ++ran; });
+        ::_exit(ran.load() == 4 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }

@@ -31,7 +31,7 @@ class FakePriceCard : public QWidget {
 public:
     FakePriceCard()
     {
-        setObjectName(QStringLiteral("frmServizi"));
+        ClaimWindowName(this, QStringLiteral("frmServizi"));
         for (const char* name : {"txtFornitore", "txtOrdine", "txtDescrizione"}) {
             auto* e = new QLineEdit(this);
             e->setObjectName(QLatin1String(name));
@@ -86,6 +86,7 @@ TEST_F(SupplierListsTest, LookupFiltersEveryGivenFieldAndPicksIntoTheSupplierCar
                             {"Ricontatta", "Sì"}, {"File02", "/tmp/x.pdf"}, {"PartitaIva", "01234567890"}}) +
                   supplier({{"Ditta", "Lenti e Garze"}, {"Articoli", "lenti"}}));
     TfrmFornitori card;
+    ClaimWindowName(&card, card.objectName());   // the card a pick writes into
     card.Show();
     Process();
     dialogs.clear();
@@ -133,6 +134,7 @@ TEST_F(SupplierListsTest, CallBackListShowsFlaggedSuppliersWithTheirIssues)
                   supplier({{"Ditta", "Beta"}, {"Questioni", "reso"}, {"Ricontatta", "No"}}) +
                   supplier({{"Ditta", "Gamma"}, {"Questioni", "ordine"}, {"Ricontatta", "Sì"}, {"Note", "n"}}));
     TfrmFornitori card;
+    ClaimWindowName(&card, card.objectName());   // the card a pick writes into
     card.Show();
     Process();
     TfrmRicontattaFor f(&card);

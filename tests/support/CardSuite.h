@@ -45,7 +45,7 @@
 
 #include "Fixtures.h"
 #include "TestSupport.h"
-#include "../storage/Unprivileged.h"
+#include "Unprivileged.h"
 #include "framework/CardScheme.h"
 #include "storage/Messages.h"
 #include "storage/RecordLayout.h"
@@ -105,7 +105,9 @@ protected:
     void SetUp() override
     {
         VarnholtTest::SetUp();
+        EnsureWindows();   // as in CardWindowTest: among the start-up windows, answering to its name
         card = std::make_unique<Window>();
+        ClaimWindowName(card.get(), card->objectName());
         Card::Open(*card);
         Process();
         dialogs.clear();
@@ -424,8 +426,9 @@ TYPED_TEST_P(CardSuite, ALoadedCardShowsTheBeginningOfEveryValue)
         QLineEdit* e = qobject_cast<QLineEdit*>(w);
         if (auto* c = qobject_cast<QComboBox*>(w))
             e = c->lineEdit();
-        if (e && !e->text().isEmpty())
+        if (e && !e->text().isEmpty()) {
             EXPECT_EQ(e->cursorPosition(), 0) << f.toStdString() << " shows \"" << e->text().toStdString() << "\"";
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
-// A card window made and shown afresh for every test and driven through its named controls.
+// A card window made and shown afresh for every test and driven through its named controls, among
+// the start-up windows (created first, as in the program). For the test it answers to its start-up
+// window's name, so what the program hands to that window (the attachments dialog's files, a
+// lookup's pick) comes to it.
 //
 //   class SupplierCardTest : public CardWindowTest<TfrmFornitori> { ... };
 //   TEST_F(SupplierCardTest, ...) { TypeText(ed(QStringLiteral("txtDitta")), ...); click(QStringLiteral("cmdSalva")); }
@@ -18,7 +21,9 @@ protected:
     void SetUp() override
     {
         VarnholtTest::SetUp();
+        EnsureWindows();
         card = std::make_unique<Window>();
+        ClaimWindowName(card.get(), card->objectName());
         card->Show();
         Process();
         dialogs.clear();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include "framework/ListWindow.h"
 #include <QTest>
 #include <gtest/gtest.h>
@@ -60,12 +61,28 @@ OpenedWindow OpenedBy(FakeDialogs& dialogs, const std::function<void()>& act)
     return opened;
 }
 
+namespace {
+// The windows renamed by ClaimWindowName during the test, with their names.
+std::vector<std::pair<QPointer<QWidget>, QString>> g_renamed;
+} // namespace
+
 void ClaimWindowName(QWidget* w, const QString& name)
 {
     for (QWidget* other : QApplication::topLevelWidgets())
-        if (other != w && other->objectName() == name)
+        if (other != w && other->objectName() == name) {
+            g_renamed.emplace_back(other, name);
             other->setObjectName(name + QStringLiteral("_earlier"));
+        }
     w->setObjectName(name);
+}
+
+void RestoreWindowNames()
+{
+    // The latest renaming first: a window renamed twice gets its first name.
+    for (auto it = g_renamed.rbegin(); it != g_renamed.rend(); ++it)
+        if (it->first)
+            it->first->setObjectName(it->second);
+    g_renamed.clear();
 }
 
 FakeStartupWindow::FakeStartupWindow(const QString& name, const QStringList& controls)

@@ -28,9 +28,11 @@ QByteArray RecordOf(const varnholt::RecordLayout& layout, const FieldList& value
 // The text of field in record number (1-based) of an archive of layout's records.
 QString FieldOf(const varnholt::RecordLayout& layout, const QByteArray& archive, int number, const QString& field);
 
-// Gives w the objectName name; other top-level windows of that name are renamed "<name>_earlier",
-// so lookups by name find w.
+// Gives w the objectName name for the test; other top-level windows of that name are renamed
+// "<name>_earlier", so lookups by name find w. RestoreWindowNames (at the end of every test) gives
+// them their names back.
 void ClaimWindowName(QWidget* w, const QString& name);
+void RestoreWindowNames();
 
 // A start-up window stand-in: line edits (and "lbl"/"mem" labels) of the given names.
 class FakeStartupWindow : public QWidget {

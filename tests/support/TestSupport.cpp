@@ -6,13 +6,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
+#include "Fixtures.h"
 #include "shell/Startup.h"
+#include "shell/TfrmAvvio.h"
+#include "shell/TfrmPassword.h"
 #include "platform/Clock.h"
-#include "storage/ProgramFolder.h"
 
 using namespace varnholt;
 
@@ -68,48 +72,51 @@ int FakeDialogs::showModal(QDialog* dlg)
     return result;
 }
 
-namespace {
-std::unique_ptr<QTemporaryDir> g_dir;
-}
-
 void VarnholtTest::SetUp()
 {
-    g_dir = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(g_dir->isValid());
-    m_folder = g_dir->path() + QLatin1Char('/');
-    SetProgramFolder(m_folder);
+    FolderTest::SetUp();
     SetDialogSeam(&dialogs);
     SetOpenerSeam(&opener);
     SetReportSeam(&reports);
     SetFixedNow(QDateTime(QDate(2026, 12, 12), QTime(10, 30, 0)));
 }
 
+namespace {
+
+// Closes every window still shown as its user would (its close handler runs and resets what it
+// resets), and hides what a close shows in turn (the main menu). The login window and the main
+// menu are hidden: closing them ends the program.
+void closeShownWindows()
+{
+    for (int left = 1000; left > 0; --left) {
+        QWidget* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) {
+                shown = w;
+                break;
+            }
+        if (!shown)
+            return;
+        if (qobject_cast<TForm*>(shown) && shown != frmAvvio && shown != frmPassword)
+            shown->close();
+        if (shown->isVisible())
+            shown->hide();
+        Process();
+    }
+    ADD_FAILURE() << "windows kept showing one another as they were closed";
+}
+
+} // namespace
+
 void VarnholtTest::TearDown()
 {
+    closeShownWindows();
+    RestoreWindowNames();
     SetDialogSeam(nullptr);
     SetOpenerSeam(nullptr);
     SetReportSeam(nullptr);
     SetFixedNow(QDateTime());
-    // The folder may have been made read-only by a test.
-    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    g_dir.reset();
-}
-
-QString VarnholtTest::folder() const { return m_folder; }
-
-QByteArray VarnholtTest::readFile(const QString& name) const
-{
-    QFile f(m_folder + name);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-void VarnholtTest::writeFile(const QString& name, const QByteArray& bytes) const
-{
-    QFile f(m_folder + name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
+    FolderTest::TearDown();
 }
 
 void EnsureWindows()
@@ -189,11 +196,38 @@ void Click(QWidget* control)
 
 void Process() { QApplication::processEvents(); }
 
+namespace {
+
+// The offscreen platform activates a window when it is shown, but hiding a window does not take
+// its activation away: shown again, the window counts as active already, the widgets never learn
+// it and none of its fields can take the focus. A window manager ends the activation when the
+// window hides; here a top-level window shown again gets the activation its first showing had.
+class ActivateWindowsShownAgain : public QObject {
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !object->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(object);
+        if (w->isWindow() && w->windowHandle() && w->windowHandle() == QGuiApplication::focusWindow() &&
+            QApplication::activeWindow() != w) {
+            QTimer::singleShot(0, w, [w] {
+                if (w->isVisible() && w->windowHandle() == QGuiApplication::focusWindow())
+                    QApplication::setActiveWindow(w);
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    ActivateWindowsShownAgain activate;
+    app.installEventFilter(&activate);
+    return RunTests(argc, argv);
 }

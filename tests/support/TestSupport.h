@@ -1,6 +1,7 @@
 #pragma once
-// Shared test harness: a QApplication for every test program, a fresh temporary program folder
-// per test, and fakes for the dialog seam, the opener and the clock.
+// The harness of the tests of windows: a QApplication for every test program, a fresh state per
+// test (its own program folder, no window left shown, window names as start-up gave them), fakes
+// for the dialog seam, the opener and the clock, and typing and clicking as a user does.
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "TestBase.h"
 #include "platform/Dialogs.h"
 #include "platform/Opener.h"
 #include "platform/Report.h"
@@ -54,21 +56,19 @@ public:
     }
 };
 
-// Per-test environment: temp program folder, fakes installed. Derive fixtures from it.
-class VarnholtTest : public ::testing::Test {
+// Per-test environment: a fresh program folder (FolderTest), the fakes installed and the
+// clock fixed. At its end every window still shown is closed as its user would close it (the
+// login window and the main menu, whose close ends the program, are hidden) and every window
+// renamed by ClaimWindowName gets its name back: the start-up windows are created once per
+// process, and the next test finds them as a user finds them again. Derive fixtures from it.
+class VarnholtTest : public FolderTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    QString folder() const;                 // the program folder, with trailing '/'
-    QString path(const QString& name) const { return folder() + name; }
-    QByteArray readFile(const QString& name) const;
-    void writeFile(const QString& name, const QByteArray& bytes) const;
 
     FakeDialogs dialogs;
     FakeOpener opener;
     varnholt::RecordingReportSeam reports;
-private:
-    QString m_folder;
 };
 
 // Creates the program's window set once per test program (the windows are program-wide).

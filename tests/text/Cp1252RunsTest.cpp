@@ -52,8 +52,9 @@ TEST(Cp1252Runs, EveryCharacterAtEveryPlaceOfARunEncodesAndDecodesAsAlone)
             DecodeCp1252(expected.constData(), expected.size(), decoded.data());
             for (qsizetype i = 0; i < expected.size(); ++i)
                 ASSERT_EQ(decoded[size_t(i)], Cp1252Characters()[uchar(expected.at(i))]) << i;
-            if (fits)
+            if (fits) {
                 EXPECT_EQ(FromCp1252(bytes), text);
+            }
         }
     }
 }

@@ -1,5 +1,5 @@
 // Number texts with the decimal comma, decimal rounding and the amount-field exit rule.
-#include "TestSupport.h"
+#include "TestBase.h"
 
 #include "text/Numbers.h"
 
@@ -53,8 +53,9 @@ TEST(Numbers, ReadingBytesGivesTheSameValues)
         const bool okBytes = TryStrToFloat(text, qsizetype(std::strlen(text)), fromBytes);
         const bool okText = TryStrToFloat(QString::fromLatin1(text), fromText);
         EXPECT_EQ(okBytes, okText) << text;
-        if (okBytes && okText)
+        if (okBytes && okText) {
             EXPECT_EQ(std::memcmp(&fromBytes, &fromText, 10), 0) << text;
+        }
     }
     // Many digit texts against the C library's reading of the same number.
     unsigned seed = 12345;

@@ -1,7 +1,7 @@
 // Searching stored Windows-1252 bytes: the byte match must give the same verdict as the match on
 // the decoded text, whatever the letters (accented, the 0x80-0x9F block, characters the code
 // page cannot hold).
-#include "TestSupport.h"
+#include "TestBase.h"
 
 #include "text/Cp1252.h"
 #include "text/Text.h"
@@ -55,8 +55,9 @@ TEST(SearchKey, ByteMatchGivesTheVerdictOfTheDecodedMatch)
         SCOPED_TRACE(std::string(c.stored) + " / " + c.filter);
         EXPECT_EQ(byteHit(u(c.stored), u(c.filter)), c.hit);
         // The rule of the decoded text, where it can be asked (an emoji cannot be stored at all).
-        if (FitsCp1252(u(c.stored)))
+        if (FitsCp1252(u(c.stored))) {
             EXPECT_EQ(ContainsTextAZ(u(c.stored), u(c.filter)), c.hit);
+        }
     }
 }
 

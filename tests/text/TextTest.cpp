@@ -1,5 +1,5 @@
 // Text helpers: trimming, a-z letter case, substrings, all-digit texts, strict dates, columns.
-#include "TestSupport.h"
+#include "TestBase.h"
 
 #include "storage/Messages.h"
 #include "storage/ProgramFolder.h"
@@ -111,7 +111,7 @@ TEST(Text, FixedWidthColumns)
     EXPECT_EQ(FixedCol(u("abc"), 0), QString());
 }
 
-class ProgramFolderTest : public VarnholtTest {};
+class ProgramFolderTest : public FolderTest {};
 
 TEST_F(ProgramFolderTest, FolderEndsWithSeparator)
 {

@@ -1,14 +1,12 @@
-// The export grid on a small archive of its own: selection with bad records skipped, the row order
-// of a sort column, numbering, fields joined and trimmed, computed cells, NUL-ended records, and
-// cells the code page cannot hold.
+// The export grid on small archives of its own: selection with bad records skipped, the row order
+// of a sort column, numbering, fields joined and trimmed, computed cells, NUL-ended records, cells
+// the code page cannot hold, rows across the grid's blocks, and large cards read by stretches.
 #include <QDir>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <QTableView>
 #include <stdexcept>
 
 #include "TestSupport.h"
 #include "framework/ExportWindow.h"
+#include "storage/RecordLayout.h"
 #include "text/Cp1252.h"
 #include "text/Text.h"
 
@@ -267,62 +265,10 @@ TEST_F(ExportGridTest, RowsKeepTheirCellsAcrossTheBlocksOfTheGrid)
     EXPECT_EQ(g.Cell(1499, 1), Trim(uno.at(1499)));
 }
 
-TEST_F(ExportGridTest, CellsShowWhatTheStyleDrawsOfTheirWholeTexts)
-{
-    // Short and long texts, words crossing the cell's edge, one long word with and without words
-    // after it, blanks and punctuation, every character of the code page, control characters and a
-    // soft hyphen; an edit with characters the code page lacks.
-    QString every;
-    for (int b = 0x20; b < 0x100; ++b) {
-        const char c = char(b);
-        every += FromCp1252(&c, 1);
-    }
-    QStringList uno = {QStringLiteral("breve"),
-                       words(400, 1),
-                       QString(300, QLatin1Char('W')) + QStringLiteral(" dopo la parola lunga"),
-                       QString(300, QLatin1Char('i')),
-                       QString(60, QLatin1Char('i')) + QStringLiteral(" ") + QString(60, QLatin1Char('W')) + QStringLiteral(" x"),
-                       every,
-                       every.mid(100) + every.left(100),
-                       QStringLiteral("Perché\tcon\x01controlli ") + words(200, 4),
-                       QString::fromUtf8("soft\u00adhyphen ") + words(200, 5),
-                       QStringLiteral("AV Te To Ty LT P. Yo ") + words(300, 6),
-                       words(40, 7),
-                       words(45, 8) + QStringLiteral(" ") + QString(30, QLatin1Char('m'))};
-    QStringList due;
-    for (int i = 0; i < uno.size(); ++i)
-        due << uno.at((i + 3) % uno.size()) + words(i * 150, i);
-    writeFile(QStringLiteral("Celle.sca"), wideRecords(uno, due));
-    TExportDef s = wideDef(path(QStringLiteral("Celle.sca")));
-    auto* w = new TExportWindow(QStringLiteral("TfrmProvaCelle"), s);
-    w->show();
-    Process();
-    auto* grid = Ctl<QTableView>(w, QStringLiteral("grdRecords"));
-    w->Grid()->SetCell(1, 1, QStringLiteral("Łukasz Ω ") + words(300, 9));
-    w->Grid()->SetCell(2, 2, QStringLiteral("  ") + words(300, 10));
-    Process();
-    const auto shown = [grid](int scroll) {
-        grid->horizontalScrollBar()->setValue(scroll);
-        Process();
-        return grid->viewport()->grab().toImage();
-    };
-    const int last = grid->horizontalScrollBar()->maximum();
-    const std::vector<int> scrolls = {0, 37, last};
-    std::vector<QImage> cut;
-    for (const int scroll : scrolls)
-        cut.push_back(shown(scroll));
-    grid->setItemDelegate(new QStyledItemDelegate(grid));
-    for (size_t k = 0; k < scrolls.size(); ++k) {
-        SCOPED_TRACE(scrolls[k]);
-        EXPECT_TRUE(shown(scrolls[k]) == cut[k]);
-    }
-    delete w;
-}
-
 TEST_F(ExportGridTest, ALargeFileOfFieldsIsFilledInFileOrderWithItsNumbers)
 {
-    // About 12 MB of records, cells from fields only (one column joins two fields): the fill runs
-    // in two threads and the rows still come in file order, numbered, and sorted when asked.
+    // About 12 MB of records, read in many blocks, cells from fields only (one column joins two
+    // fields): the rows come in file order, numbered, and sorted when asked.
     const int n = 4100;
     QStringList uno, due;
     for (int i = 0; i < n; ++i) {
@@ -347,5 +293,72 @@ TEST_F(ExportGridTest, ALargeFileOfFieldsIsFilledInFileOrderWithItsNumbers)
             ASSERT_EQ(g.Cell(r, 2), Trim(due.at(i)));
             ASSERT_EQ(g.Cell(r, 3), Trim(uno.at(i)) + QStringLiteral(" | ") + Trim(due.at(i)));
         }
+    }
+}
+
+namespace {
+
+// A card larger than the stretch rule's bound, its shown fields far apart and the rest filled.
+const RecordLayout& cardLayout()
+{
+    static const RecordLayout layout(FieldKind::ShortString, {{QStringLiteral("Nome"), 40},
+                                                              {QStringLiteral("Note"), 250, 120},
+                                                              {QStringLiteral("Prov"), 2},
+                                                              {QStringLiteral("Altro"), 250, 36},
+                                                              {QStringLiteral("Codice"), 16}});
+    return layout;
+}
+
+} // namespace
+
+TEST_F(ExportGridTest, LargeCardsGiveTheSameCellsByStretchesAsByWholeRecords)
+{
+    // Cards of some 39 kB: the shown fields are read as stretches of their own, the rows of notes
+    // between them not at all; a computed column makes the fill read whole cards. Same cells.
+    const RecordLayout& l = cardLayout();
+    ASSERT_GT(l.Size(), 16384);
+    const int n = 300;
+    QByteArray all;
+    for (int i = 0; i < n; ++i) {
+        QByteArray buf(l.Size(), '\0');
+        Record r(l, buf);
+        for (int row = 1; row <= 120; ++row)
+            r.Set(QStringLiteral("Note"), words(250, i + row), row);
+        for (int row = 1; row <= 36; ++row)
+            r.Set(QStringLiteral("Altro"), words(250, i * 3 + row), row);
+        r.Set(QStringLiteral("Nome"), QStringLiteral("  ") + words(1 + i % 38, i));
+        r.Set(QStringLiteral("Prov"), i % 5 ? QStringLiteral("RM") : QString());
+        r.Set(QStringLiteral("Codice"), QStringLiteral("C%1 ").arg(i, 6, 10, QLatin1Char('0')));
+        all += buf;
+    }
+    writeFile(QStringLiteral("Schede.dat"), all);
+    TExportDef s;
+    s.layout = &l;
+    s.path = [this] { return path(QStringLiteral("Schede.dat")); };
+    s.columns = {ExportColumn(QStringLiteral("colNome"), QStringLiteral("Nome"), 200,
+                              {QStringLiteral("Nome"), QStringLiteral("Prov")}, false, 200),
+                 ExportColumn(QStringLiteral("colCodice"), QStringLiteral("Codice"), 100, {QStringLiteral("Codice")},
+                              false, 100)};
+    ASSERT_FALSE(StretchesToRead(l, {StoredField(l, l.IndexOf(QStringLiteral("Nome"))),
+                                     StoredField(l, l.IndexOf(QStringLiteral("Codice")))})
+                     .empty());
+    TExportDef whole = s;
+    TExportColumn computed;
+    computed.name = QStringLiteral("colNota");
+    computed.gridTitle = QStringLiteral("Nota");
+    computed.source = [](const Record& r) { return r.Get(QStringLiteral("Note"), 120).left(5); };
+    whole.columns.push_back(computed);
+    for (const TExportDef* def : {&s, &whole}) {
+        SCOPED_TRACE(def == &s ? "stretches" : "whole cards");
+        TExportGrid g(*def);
+        FillExportGrid(*def, g);
+        ASSERT_EQ(g.rowCount(), n);
+        for (int i = 0; i < n; ++i) {
+            const QString nome = Trim(words(1 + i % 38, i));
+            ASSERT_EQ(g.Cell(i, 1), i % 5 ? nome + QStringLiteral(" RM") : nome + QStringLiteral(" ")) << i;
+            ASSERT_EQ(g.Cell(i, 2), QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0'))) << i;
+        }
+        if (def == &whole)
+            EXPECT_EQ(g.Cell(7, 3), words(250, 7 + 120).left(5));
     }
 }

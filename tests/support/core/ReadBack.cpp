@@ -1,8 +1,10 @@
 #include "ReadBack.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,39 +23,121 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+QString soffice(QString* error)
+{
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (found.isEmpty())
+        setError(error, QStringLiteral("soffice not found: run scripts/deps.sh"));
+    return found;
+}
+
+// Runs LibreOffice headless on `profile` with `args`; false (the reason in *error) when it did not
+// finish. Its output goes to *output.
+bool runOffice(const QString& profile, const QStringList& args, QString* output, QString* error)
+{
+    const QString program = soffice(error);
+    if (program.isEmpty())
+        return false;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, QStringList{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+                                 QStringLiteral("--headless"), QStringLiteral("--norestore")} + args);
+    const bool finished = p.waitForFinished(kTimeoutMs);
+    if (!finished) {
+        p.kill();
+        p.waitForFinished();
+    }
+    *output = QString::fromLocal8Bit(p.readAll());
+    if (!finished)
+        setError(error, QStringLiteral("LibreOffice did not finish: ") + *output);
+    return finished;
+}
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        const QFileInfo info = it.fileInfo();
+        if (info.isDir() && !info.isSymLink()) {
+            if (!QDir().mkpath(target))
+                return false;
+        } else if (!QFile::copy(source, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The profile every call copies: LibreOffice's first start in a new profile (its settings and
+// caches written, the bundled extensions registered) costs about a tenth more than a start in a
+// profile made before, so one is made per run, in the build folder, by the first read-back (under a
+// lock: the tests run in parallel processes) and kept; ./test removes it when a run begins.
+QString preparedProfile(QString* error)
+{
+    const QString prepared = QStringLiteral(VARNHOLT_OFFICE_PROFILE);
+    if (QFileInfo::exists(prepared))   // made whole elsewhere, then renamed into place
+        return prepared;
+    QDir().mkpath(QFileInfo(prepared).absolutePath());
+    QLockFile lock(prepared + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);   // stale only when its process is gone, however long the making takes
+    if (!lock.lock()) {
+        setError(error, QStringLiteral("cannot lock ") + lock.fileName());
+        return {};
+    }
+    if (QFileInfo::exists(prepared))
+        return prepared;
+    QTemporaryDir making(prepared + QStringLiteral(".making-XXXXXX"));
+    QTemporaryDir in, out;
+    QFile sample(in.filePath(QStringLiteral("sample.xls")));
+    if (!making.isValid() || !in.isValid() || !out.isValid() || !sample.open(QIODevice::WriteOnly) ||
+        sample.write("<html><body><table><tr><td>1</td></tr></table></body></html>") < 0) {
+        setError(error, QStringLiteral("no folder to prepare the LibreOffice profile in"));
+        return {};
+    }
+    sample.close();
+    // The profile after one conversion like the read-backs' own.
+    const QString profile = making.filePath(QStringLiteral("profile"));
+    QString output;
+    if (!runOffice(profile, {QStringLiteral("--convert-to"), QStringLiteral("fods"), QStringLiteral("--outdir"),
+                             out.path(), sample.fileName()},
+                   &output, error))
+        return {};
+    if (!QFileInfo(profile).isDir() || !QFile::rename(profile, prepared)) {
+        setError(error, QStringLiteral("LibreOffice made no profile: ") + output);
+        return {};
+    }
+    return prepared;
+}
+
 // Converts `file` with LibreOffice into `outDir`, returns the converted file's path (empty on failure).
 QString convert(const QString& file, const QString& filter, const QString& infilter, const QString& ext,
                 const QString& outDir, QString* error)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) {
-        setError(error, QStringLiteral("soffice not found: run scripts/deps.sh"));
+    const QString prepared = preparedProfile(error);
+    if (prepared.isEmpty())
+        return {};
+    QTemporaryDir profiles;
+    const QString profile = profiles.filePath(QStringLiteral("profile"));
+    if (!profiles.isValid() || !copyFolder(prepared, profile)) {
+        setError(error, QStringLiteral("cannot copy the LibreOffice profile ") + prepared);
         return {};
     }
-    QTemporaryDir profile;
-    if (!profile.isValid()) {
-        setError(error, QStringLiteral("no temporary folder for the LibreOffice profile"));
-        return {};
-    }
-    QStringList args{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
-                     QStringLiteral("--headless"), QStringLiteral("--norestore")};
+    QStringList args;
     if (!infilter.isEmpty())
         args << QStringLiteral("--infilter=") + infilter;
     args << QStringLiteral("--convert-to") << filter << QStringLiteral("--outdir") << outDir
          << QFileInfo(file).absoluteFilePath();
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(soffice, args);
-    if (!p.waitForFinished(kTimeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        setError(error, QStringLiteral("LibreOffice did not finish: ") + QString::fromLocal8Bit(p.readAll()));
+    QString output;
+    if (!runOffice(profile, args, &output, error))
         return {};
-    }
     const QString out = outDir + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QLatin1Char('.') + ext;
     if (!QFile::exists(out)) {
-        setError(error, QStringLiteral("LibreOffice wrote no %1 (exit %2): %3")
-                            .arg(ext).arg(p.exitCode()).arg(QString::fromLocal8Bit(p.readAll())));
+        setError(error, QStringLiteral("LibreOffice wrote no %1: %2").arg(ext, output));
         return {};
     }
     return out;

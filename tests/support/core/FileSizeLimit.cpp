@@ -1,6 +1,9 @@
 #include "FileSizeLimit.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QThreadPool>
 
 #include <csignal>
 #include <cstdio>
@@ -16,6 +19,7 @@ std::optional<QString> runChild(long long limit, unsigned timeoutSeconds, const 
     int fds[2];
     if (::pipe(fds) != 0)
         return std::nullopt;
+    PrepareFork();
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -68,6 +72,22 @@ std::optional<QString> runChild(long long limit, unsigned timeoutSeconds, const 
 }
 
 } // namespace
+
+void PrepareFork()
+{
+    // Waiting for the pool to be done also ends its idle threads.
+    QThreadPool::globalInstance()->waitForDone();
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (tasks.size() <= 1)
+        return;
+    QByteArray names;
+    for (const QString& task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly))
+            names += ' ' + comm.readAll().trimmed();
+    }
+    std::fprintf(stderr, "forking with %d threads running:%s\n", int(tasks.size()), names.constData());
+}
 
 std::optional<QString> RunWithFileSizeLimit(long long limit, const std::function<QString()>& act)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // Reads written documents back through the programs that will open them: LibreOffice headless
 // (Calc for ".xls", Writer for ".rtf") and pdftotext for PDFs. Each LibreOffice call starts with a
-// fresh profile of its own, so tests running in parallel never share one.
+// profile of its own, so tests running in parallel never share one: a copy of one prepared once per
+// run in the build folder.
 #include <QString>
 #include <vector>
 

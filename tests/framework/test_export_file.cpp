@@ -5,6 +5,7 @@
 // a file that cannot grow past its first block.
 #include <QDir>
 #include <QTableView>
+#include <QThreadPool>
 
 #include <cstring>
 #include <map>
@@ -152,7 +153,7 @@ TEST_F(ExportFileTest, TrickyCellsAreWrittenAsThePlainWriterWritesThem)
         {"                                                  spazi", "  ", "  "},
         {"0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklm>", "MI", "0,5"},
     };
-    // One of the four at every place of a long cell (copied 16 and 32 bytes at a time where the
+    // One of the four at every place of a long cell (copied 16 bytes at a time where the
     // processor can), and two side by side.
     for (int k = 0; k < 60; ++k) {
         QByteArray testo(60, 'x');
@@ -231,6 +232,9 @@ TEST_F(ExportFileTest, AFileThatCannotGrowPastItsFirstBlockShowsTheFailureBoxAnd
     writeFile(QStringLiteral("Prova.xls"), "il vecchio file");
     const TExportDef s = def();
     // In a child whose files cannot pass 1.5 MB: the export (about 4 MB) fails after a block or more.
+    // Qt's pool threads started by earlier tests' painting are ended first: the child has none of
+    // them, and its painting would wait for them for ever.
+    QThreadPool::globalInstance()->waitForDone();
     const std::optional<QString> report = RunWithFileSizeLimit(1500000, [&] {
         auto* w = new TExportWindow(QStringLiteral("TfrmProvaExport"), s);
         w->show();

@@ -12,12 +12,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "FileSizeLimit.h"
+
 enum class Outcome { Passed, Failed, Unavailable };
 
 inline Outcome RunUnprivileged(const QString& folder, const std::function<bool()>& check)
 {
     if (::geteuid() != 0)
         return check() ? Outcome::Passed : Outcome::Failed;
+    PrepareFork();
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0)

@@ -12,3 +12,9 @@ std::optional<QString> RunWithFileSizeLimit(long long limit, const std::function
 // Runs act in a child process that is killed when it has not finished after timeoutSeconds (an
 // operation that would hang the test program): empty then, else the text act returned.
 std::optional<QString> RunInChild(const std::function<QString()>& act, unsigned timeoutSeconds = 30);
+
+// Called right before a fork whose child goes on running the program's code. A child has only the
+// thread that forked: the threads Qt's pool keeps (for painting and image work) are ended first, or
+// the child's Qt would hand them work and wait for ever. Threads still running are named on stderr,
+// since the child may wait on what they hold (its time limit then ends it).
+void PrepareFork();
