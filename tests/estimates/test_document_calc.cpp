@@ -295,8 +295,9 @@ TEST(DocumentCalc, EveryAmountItWritesIsAFiniteDecimalThatFitsItsField)
             ASSERT_TRUE(a.isEmpty() || isStorableAmount(a)) << bytes.toHex().constData() << " line " << i + 1
                                                              << " gives " << a.toStdString();
         }
-        if (f)
+        if (f) {
             ASSERT_FALSE(CalcFailureMessage(f).isEmpty());
+        }
     }
 }
 

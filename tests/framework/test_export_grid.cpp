@@ -358,7 +358,8 @@ TEST_F(ExportGridTest, LargeCardsGiveTheSameCellsByStretchesAsByWholeRecords)
             ASSERT_EQ(g.Cell(i, 1), i % 5 ? nome + QStringLiteral(" RM") : nome + QStringLiteral(" ")) << i;
             ASSERT_EQ(g.Cell(i, 2), QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0'))) << i;
         }
-        if (def == &whole)
+        if (def == &whole) {
             EXPECT_EQ(g.Cell(7, 3), words(250, 7 + 120).left(5));
+        }
     }
 }

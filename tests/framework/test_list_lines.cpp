@@ -141,8 +141,9 @@ TEST(ListLines, LinesWrittenFromTheStoredBytesEqualTheirDecodedLine)
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(lines.Text(i), expected[i]) << i;
         EXPECT_EQ(lines.Position(i), i + 1 < expected.size() ? qint64(i) : 99);
-        if (i < stored.size())
+        if (i < stored.size()) {
             EXPECT_EQ(lines.Text(i), u("€ ") + FixedCol(Trim(FromCp1252(stored[i])), 12) + u(" – fine")) << i;
+        }
     }
 }
 

@@ -45,8 +45,9 @@ protected:
         EXPECT_EQ(l->text(), text);
         EXPECT_EQ(l->textFormat(), Qt::PlainText) << label.toStdString();
         for (QLabel* other : window->findChildren<QLabel*>())
-            if (other->isVisibleTo(window))
+            if (other->isVisibleTo(window)) {
                 EXPECT_EQ(other->textFormat(), Qt::PlainText) << other->objectName().toStdString();
+            }
     }
 };
 

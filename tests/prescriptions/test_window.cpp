@@ -353,8 +353,9 @@ TEST_F(PrescWindowTest, RowPickersOpenTheDrugAndAnalysisLookupsWithTheRowTag)
         click(QLatin1String(p.button));
         EXPECT_EQ(shown, QLatin1String(p.window));
         // The lookups of the other archives carry the tag in lblMemory once they are lists.
-        if (Form(QLatin1String(p.window))->findChild<QLabel*>(QStringLiteral("lblMemory")))
+        if (Form(QLatin1String(p.window))->findChild<QLabel*>(QStringLiteral("lblMemory"))) {
             EXPECT_EQ(tag, QLatin1String(p.tag));
+        }
     }
 }
 

@@ -277,8 +277,9 @@ TEST_F(ReportCard, FieldsKeysAndLimits)
     const RecordLayout& l = SchedaRefertoLayout();
     for (int i = 0; i < l.FieldCount(); ++i) {
         const QString name = QStringLiteral("txt") + l.Field(i).name;
-        if (auto* e = win->findChild<QLineEdit*>(name))
+        if (auto* e = win->findChild<QLineEdit*>(name)) {
             EXPECT_EQ(e->maxLength(), l.Field(i).room) << name.toStdString();
+        }
     }
     QPlainTextEdit* sintomi = memo("txtSintomi");
     sintomi->setPlainText(QString(4500, QLatin1Char('x')));
@@ -358,17 +359,20 @@ TEST_F(ReportCard, ButtonsOpenTheirDialogsWithTheReportsTag)
             if (auto* m = d->findChild<QLabel*>(QStringLiteral("lblMemory")))
                 memory = m->text();
             caption = d->windowTitle();
-            if (QLatin1String(c.button) != QLatin1String("impPaziente")) // the lookup's start-up instance
+            if (QLatin1String(c.button) != QLatin1String("impPaziente")) { // the lookup's start-up instance
                 EXPECT_EQ(d->parentWidget(), win) << c.button;
+            }
             return 0;
         });
         click(c.button);
         ASSERT_EQ(dialogs.modalClasses.size(), 1) << c.button;
         EXPECT_EQ(dialogs.modalClasses.first(), QLatin1String(c.dialogClass)) << c.button;
-        if (c.memory)
+        if (c.memory) {
             EXPECT_EQ(memory, QLatin1String(c.memory)) << c.button;
-        if (c.caption)
+        }
+        if (c.caption) {
             EXPECT_EQ(caption, QLatin1String(c.caption)) << c.button;
+        }
         EXPECT_TRUE(win->isVisible()) << c.button;
     }
     // The tax-code button: a tax code, or a number made of digits only.
