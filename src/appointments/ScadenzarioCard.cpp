@@ -248,17 +248,7 @@ void TfrmScadenzario::BuildCard()
         } else if (name == QLatin1String("CodFisc")) {
             o.upperTrim = true;
         } else if (name == QLatin1String("Veicolo")) {
-            auto* e = static_cast<QLineEdit*>(control);
-            auto trim = [e] {
-                const QString t = Trim(e->text());
-                if (t != e->text()) {
-                    const int pos = e->cursorPosition();
-                    e->setText(t);
-                    e->setCursorPosition(qMin(pos, int(t.size())));
-                }
-            };
-            connect(e, &QLineEdit::textEdited, e, [trim](const QString&) { trim(); });
-            o.onExit = trim;
+            TrimWhileTyping(static_cast<QLineEdit*>(control), o);
         } else if (name == QLatin1String("Costo")) {
             o.keys = KeyFilter::Amount;
             QLineEdit* e = txtCosto;

@@ -3,7 +3,6 @@
 // characters only, and a paste by any route goes in only when the field's own rule takes its result.
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
 #include <QMimeData>
 #include <QDialog>
 #include <QLineEdit>
@@ -144,28 +143,6 @@ protected:
         QTest::keyClick(e, k, m);
         Process();
     }
-    // "Incolla" of the field's context menu: whether it is offered, and chosen when it is.
-    bool pasteByMenu(QLineEdit* e)
-    {
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, e->rect().center(), e->mapToGlobal(e->rect().center()));
-        QApplication::sendEvent(e, &menuEvent);
-        Process();
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        EXPECT_NE(menu, nullptr);
-        if (!menu)
-            return false;
-        QAction* paste = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text().contains(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
-                paste = a;
-        EXPECT_NE(paste, nullptr);
-        const bool offered = paste && paste->isEnabled();
-        if (offered)
-            paste->trigger();
-        menu->close();
-        Process();
-        return offered;
-    }
     void drop(QLineEdit* e, const QString& text)
     {
         QMimeData mime;
@@ -279,7 +256,7 @@ TEST_F(NumberFields, APasteGoesInOnlyWhenTheResultPassesTheFieldsRule)
                     key(e, Qt::Key_Insert, Qt::ShiftModifier);
             } else if (r == QLatin1String("menu")) {
                 QApplication::clipboard()->setText(clip);
-                EXPECT_EQ(pasteByMenu(e), c.after != nullptr) << "Incolla offered";
+                EXPECT_EQ(PasteByMenu(e), c.after != nullptr) << "Incolla offered";
             } else if (r == QLatin1String("drop")) {
                 // A drop inserts where it lands (the middle of the field here), replacing nothing.
                 if (c.after && c.from != c.to)

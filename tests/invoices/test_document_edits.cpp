@@ -6,10 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
-#include <QMenu>
 #include <QTest>
 
 #include "Fixtures.h"
@@ -47,28 +45,6 @@ protected:
         Click(Ctl<QWidget>(w, button));
         dialogs.modalHandlers.clear();
         Process();
-    }
-    // "Incolla" of a field's context menu: whether it is offered, and chosen when it is.
-    bool pasteByMenu(QLineEdit* e)
-    {
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, e->rect().center(), e->mapToGlobal(e->rect().center()));
-        QApplication::sendEvent(e, &menuEvent);
-        Process();
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        EXPECT_NE(menu, nullptr);
-        if (!menu)
-            return false;
-        bool offered = false;
-        for (QAction* a : menu->actions()) {
-            if (!a->text().contains(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
-                continue;
-            offered = a->isEnabled();
-            if (offered)
-                a->trigger();
-        }
-        menu->close();
-        Process();
-        return offered;
     }
 };
 
@@ -308,13 +284,13 @@ TEST_F(DocumentEditsTest, LineFieldsTakeTheEditingKeysAndOnlyPastesTheyCanHold)
             PressKey(price, Qt::Key_A, Qt::ControlModifier);
             PressKey(price, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(price->text(), QStringLiteral("3,20"));
-            EXPECT_FALSE(pasteByMenu(price)) << "Incolla offered";
+            EXPECT_FALSE(PasteByMenu(price)) << "Incolla offered";
             EXPECT_EQ(price->text(), QStringLiteral("3,20"));
         }
         Click(Ctl<QWidget>(w, QStringLiteral("cmdCalcola")));
         QApplication::clipboard()->setText(QStringLiteral("12,5"));
         price->selectAll();
-        EXPECT_TRUE(pasteByMenu(price));
+        EXPECT_TRUE(PasteByMenu(price));
         EXPECT_EQ(price->text(), QStringLiteral("12,5"));
         EXPECT_EQ(text(w, QStringLiteral("txtImporto01")), QString());
         EXPECT_EQ(text(w, QStringLiteral("txtTotFattura")), QString());

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -173,6 +176,29 @@ void TypeText(QWidget* field, const QString& text)
         }
     }
     QApplication::processEvents();
+}
+
+bool PasteByMenu(QLineEdit* field)
+{
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, field->rect().center(),
+                                field->mapToGlobal(field->rect().center()));
+    QApplication::sendEvent(field, &menuEvent);
+    Process();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    EXPECT_NE(menu, nullptr);
+    if (!menu)
+        return false;
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().contains(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+            paste = a;
+    EXPECT_NE(paste, nullptr);
+    const bool offered = paste && paste->isEnabled();
+    if (offered)
+        paste->trigger();
+    menu->close();
+    Process();
+    return offered;
 }
 
 void PressKey(QWidget* field, int key, Qt::KeyboardModifiers mods)

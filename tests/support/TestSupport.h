@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QLineEdit>
 #include <QWidget>
 #include <deque>
 #include <functional>
@@ -89,6 +90,8 @@ template <class T> T* Ctl(QWidget* form, const QString& name)
 // Typing and clicking as a user does (key events through the focused widget's handlers).
 void TypeText(QWidget* field, const QString& text);   // focuses field, then types
 void PressKey(QWidget* field, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// "Incolla" of the field's context menu: whether it is offered, and chosen when it is.
+bool PasteByMenu(QLineEdit* field);
 void Click(QWidget* control);                           // mouse click at its centre
 void Focus(QWidget* field);
 void Process();                                         // processes pending events
