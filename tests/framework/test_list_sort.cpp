@@ -181,7 +181,7 @@ TEST(ListSortTest, ThousandsOfRandomTextsComeInTheSameOrder)
         {"already sorted", sorted},
         {"sorted backwards", reversed},
         {"numbered names, each twice", numbered},
-        // Long lists are sorted on two threads once partitioned.
+        // Long lists: many levels of partitions.
         {"long list", randomTexts(5, 20000, wide, 20)},
         {"long list, one shared beginning", randomTexts(6, 20000, small, 10, u("Presc. n. 0000"))},
         {"long list, all equal", repeated(u("Rossi Mario"), 12000)},
