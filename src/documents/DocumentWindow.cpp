@@ -714,7 +714,7 @@ void TDocumentWindow::FormShow()
 
 void TDocumentWindow::FormClose()
 {
-    if (IsBuilt())
+    if (ContentBuilt())
         writeIssuerBlock();
     ShowMainMenu();
     hide();

@@ -30,11 +30,8 @@ TSummaryWindow::TSummaryWindow(const SummaryWindowDef& def, QWidget* owner) : TF
     SetMaximised(true);
 }
 
-void TSummaryWindow::EnsureBuilt()
+void TSummaryWindow::BuildContent()
 {
-    if (m_built)
-        return;
-    m_built = true;
     // Maximised however it is shown (also modally). Set here, not at creation: it makes the
     // window's native window, which the start-up instance never needs.
     setWindowState(Qt::WindowMaximized);

@@ -644,7 +644,7 @@ void TfrmPazienti::FormShow()
 void TfrmPazienti::FormClose()
 {
     // A card never shown has no data controller of its own to keep.
-    if (IsBuilt()) {
+    if (ContentBuilt()) {
         TSettings settings;
         settings.Write(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare"), Trim(txtPrivacy->text()));
         if (!settings.Release())
