@@ -437,7 +437,7 @@ template <class W> Action Export(std::string name, QString file, QString xlsName
 inline void OpenRegister(const char* window, const QString& file, const QString& year)
 {
     QWidget* w = varnholt::StartupWindow(QLatin1String(window));
-    if (!w || !SetControlText(w, QStringLiteral("lblFile"), file) || !SetControlText(w, QStringLiteral("lblAnno"), year))
+    if (!w || !varnholt::SetTextOf(w, QStringLiteral("lblFile"), file) || !varnholt::SetTextOf(w, QStringLiteral("lblAnno"), year))
         Fail("cannot open the year in", QLatin1String(window));
 }
 

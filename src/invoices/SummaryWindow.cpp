@@ -177,7 +177,7 @@ QString TSummaryWindow::Year() const
     // The year summary takes the year the invoice window shows; the others the one written into
     // their own label by the invoice window.
     if (m_def.period == SummaryPeriod::Year)
-        return Trim(ControlText(StartupWindow(QStringLiteral("frmFatture")), QStringLiteral("lblAnno")));
+        return Trim(TextOf(StartupWindow(QStringLiteral("frmFatture")), QStringLiteral("lblAnno")));
     return Trim(lblAnno->text());
 }
 

@@ -374,7 +374,7 @@ void TfrmPrescrizioni::cmdNuovoClick()
 void TfrmPrescrizioni::cmdTrovaClick()
 {
     RunModal<TfrmTrovaPrescrizioni>(this, [](TfrmTrovaPrescrizioni* dlg) {
-        SetControlText(dlg, QStringLiteral("lblMemory"), kTag);
+        SetTextOf(dlg, QStringLiteral("lblMemory"), kTag);
     });
 }
 

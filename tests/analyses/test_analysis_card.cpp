@@ -40,7 +40,7 @@ protected:
         VarnholtTest::TearDown();
     }
     QLineEdit* ed(const QString& name) { return Ctl<QLineEdit>(card, name); }
-    QString text(const QString& name) { return ControlText(card, name); }
+    QString text(const QString& name) { return TextOf(card, name); }
     QCheckBox* flag() { return Ctl<QCheckBox>(card, QStringLiteral("chkMutuabile")); }
     void click(const QString& name) { Click(Ctl<QWidget>(card, name)); }
     QWidget* card = nullptr;

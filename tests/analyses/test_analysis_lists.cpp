@@ -33,7 +33,7 @@ QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 class AnalysisListsTest : public ListWindowTest {
 protected:
     QWidget* card() { return Form(QStringLiteral("frmAnalisi")); }
-    QString cardText(const QString& name) { return ControlText(card(), name); }
+    QString cardText(const QString& name) { return varnholt::TextOf(card(), name); }
 };
 
 } // namespace

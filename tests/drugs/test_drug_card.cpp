@@ -44,7 +44,7 @@ protected:
         VarnholtTest::TearDown();
     }
     QLineEdit* ed(const QString& name) { return Ctl<QLineEdit>(card, name); }
-    QString text(const QString& name) { return ControlText(card, name); }
+    QString text(const QString& name) { return TextOf(card, name); }
     QCheckBox* flag() { return Ctl<QCheckBox>(card, QStringLiteral("chkDaOrdinare")); }
     void click(const QString& name) { Click(Ctl<QWidget>(card, name)); }
     QByteArray record(int n)

@@ -33,7 +33,7 @@ QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 class DrugListsTest : public ListWindowTest {
 protected:
     QWidget* card() { return Form(QStringLiteral("frmFarmaci")); }
-    QString cardText(const QString& name) { return ControlText(card(), name); }
+    QString cardText(const QString& name) { return TextOf(card(), name); }
 };
 
 } // namespace

@@ -86,9 +86,9 @@ protected:
             if (tag != QLatin1String("prova"))
                 return;
             QWidget* w = StartupWindow(QStringLiteral("frmProva"));
-            SetControlText(w, QStringLiteral("txtNome"), FieldText(r, QStringLiteral("Nome")) + QLatin1Char('/') +
+            SetTextOf(w, QStringLiteral("txtNome"), FieldText(r, QStringLiteral("Nome")) + QLatin1Char('/') +
                                                             FieldText(r, QStringLiteral("Citta")));
-            SetControlText(w, QStringLiteral("lblPosizione"), QString::number(pos + 1));
+            SetTextOf(w, QStringLiteral("lblPosizione"), QString::number(pos + 1));
         };
         if (kind == TListKind::Flag)
             s.rule = [](const Record& r) { return FieldText(r, QStringLiteral("Flag")) == QStringLiteral("Sì"); };
@@ -108,8 +108,8 @@ protected:
             out << Trim(l.text.left(10));
         return out;
     }
-    QString targetText() { return ControlText(target, QStringLiteral("txtNome")); }
-    QString targetPos() { return ControlText(target, QStringLiteral("lblPosizione")); }
+    QString targetText() { return TextOf(target, QStringLiteral("txtNome")); }
+    QString targetPos() { return TextOf(target, QStringLiteral("lblPosizione")); }
 
     RecordingReportSeam reports;
     QWidget* target = nullptr;
