@@ -51,7 +51,7 @@
 #include "framework/Form.h"
 #include "framework/ListWindow.h"
 #include "platform/Dialogs.h"
-#include "platform/Heap.h"
+#include "heap/Heap.h"
 #include "shell/Startup.h"
 #include "shell/TfrmPassword.h"
 #include "storage/ProgramFolder.h"

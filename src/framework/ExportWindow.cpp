@@ -26,10 +26,10 @@
 
 #include "framework/Controls.h"
 #include "framework/HelpWindow.h"
-#include "framework/LineSort.h"
+#include "lists/LineSort.h"
 #include "framework/Theme.h"
 #include "platform/Dialogs.h"
-#include "platform/Heap.h"
+#include "heap/Heap.h"
 #include "text/Cp1252.h"
 #include "storage/Messages.h"
 #include "storage/RecordFile.h"

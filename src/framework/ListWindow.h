@@ -4,17 +4,18 @@
 // into a start-up window by a double click. A member is a TListDef: its file, filters or rule,
 // line builder, order, item width, count text, print title and pick.
 //
-// The pieces: framework/ListLines.h (the member table, the line columns, the filters and a core
-// without widgets: the scan, the find and the pick, which the benchmarks run too),
-// framework/ListBox.h (the list control), framework/ListReport.h (the list report); this header
-// includes them all, with the window, the control texts of start-up windows and the picks.
+// The pieces: the list core without widgets in src/lists (lists/ListDef.h the member table,
+// lists/LineBuilder.h the line columns, lists/ListScan.h the filters, the scan, the find and the
+// pick, which the benchmarks run too), framework/ListBox.h (the list control) and
+// framework/ListReport.h (the list report); this header includes them all with the window, and
+// framework/WindowAccess.h, through which members' picks write into other windows.
 #include <QString>
 
 #include "framework/Form.h"
 #include "framework/ListBox.h"
-#include "framework/ListLines.h"
 #include "framework/ListReport.h"
 #include "framework/WindowAccess.h"
+#include "lists/ListScan.h"
 #include "platform/Dialogs.h"
 #include "storage/RecordLayout.h"
 

@@ -1,6 +1,6 @@
 #include "shell/Startup.h"
 #include "shell/Help.h"
-#include "platform/Heap.h"
+#include "heap/Heap.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "platform/Heap.h"
+#include "heap/Heap.h"
 
 #include <cstdlib> // defines __GLIBC__ on the GNU C library
 #include <sys/mman.h>

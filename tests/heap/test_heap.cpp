@@ -8,7 +8,7 @@
 #include <malloc.h>
 #include <vector>
 
-#include "platform/Heap.h"
+#include "heap/Heap.h"
 
 using namespace varnholt;
 

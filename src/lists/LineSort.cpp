@@ -1,9 +1,9 @@
-#include "framework/LineSort.h"
+#include "lists/LineSort.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Heap.h"
+#include "heap/Heap.h"
 #include "text/Cp1252.h"
 
 namespace varnholt {
