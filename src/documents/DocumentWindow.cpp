@@ -529,7 +529,7 @@ QLineEdit* TDocumentWindow::edit(const QString& name) const { return WindowContr
 QString TDocumentWindow::text(const QString& name) const
 {
     QWidget* w = WindowControl(const_cast<TDocumentWindow*>(this), name);
-    return w ? TCardScheme::ControlText(w) : QString();
+    return w ? TextOf(w) : QString();
 }
 
 void TDocumentWindow::emptyTotals()
@@ -690,7 +690,7 @@ void TDocumentWindow::readIssuerBlock()
 {
     TSettings s;
     for (const IssuerKey& k : IssuerKeys())
-        TCardScheme::SetControlText(WindowControl(this, QLatin1String(k.control)),
+        SetTextOf(WindowControl(this, QLatin1String(k.control)),
                                     s.Read(kIssuerSection, QString::fromUtf8(k.key)));
     if (!s.Release())
         MessageDlg(ArchiveAccessMessage(), MsgType::Error);
@@ -714,7 +714,7 @@ void TDocumentWindow::FormShow()
 
 void TDocumentWindow::FormClose()
 {
-    if (IsBuilt())
+    if (ContentBuilt())
         writeIssuerBlock();
     ShowMainMenu();
     hide();
@@ -883,7 +883,7 @@ void TDocumentWindow::btnCancDittaClick()
 {
     for (const char* name : {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta",
                              "txtIvaDitta", "txtCodFiscDitta", "txtLibero01", "txtLibero02"})
-        TCardScheme::SetControlText(WindowControl(this, QLatin1String(name)), QString());
+        SetTextOf(WindowControl(this, QLatin1String(name)), QString());
     edit(QStringLiteral("txtDitta"))->setFocus(Qt::OtherFocusReason);
 }
 

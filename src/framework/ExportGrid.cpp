@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/LineSort.h"
-#include "platform/Heap.h"
+#include "lists/LineSort.h"
+#include "heap/Heap.h"
 #include "text/Cp1252.h"
 
 using namespace varnholt;

@@ -114,7 +114,7 @@ QLabel* hiddenLabel(QWidget* parent, const QString& name) { return MemoryLabel(n
 void setChildText(QWidget* window, const QString& name, const QString& text)
 {
     if (QWidget* w = window->findChild<QWidget*>(name))
-        TCardScheme::SetControlText(w, text);
+        SetTextOf(w, text);
 }
 
 } // namespace
@@ -644,7 +644,7 @@ void TfrmPazienti::FormShow()
 void TfrmPazienti::FormClose()
 {
     // A card never shown has no data controller of its own to keep.
-    if (IsBuilt()) {
+    if (ContentBuilt()) {
         TSettings settings;
         settings.Write(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare"), Trim(txtPrivacy->text()));
         if (!settings.Release())
@@ -673,27 +673,27 @@ void TfrmPazienti::cmdGuidaClick() { ShowHelp(this, QStringLiteral("Archivio Paz
 
 void TfrmPazienti::btnCodFiscClick()
 {
-    OpenTaxCodeCheck(this, Trim(TCardScheme::ControlText(m_fields.value(QStringLiteral("CodFisc")))));
+    OpenTaxCodeCheck(this, Trim(TextOf(m_fields.value(QStringLiteral("CodFisc")))));
 }
 
 void TfrmPazienti::btnIvaClick()
 {
-    OpenVatCheck(this, Trim(TCardScheme::ControlText(m_fields.value(QStringLiteral("Iva")))));
+    OpenVatCheck(this, Trim(TextOf(m_fields.value(QStringLiteral("Iva")))));
 }
 
 void TfrmPazienti::btnIvaManClick()
 {
-    OpenIbanCheck(this, Trim(TCardScheme::ControlText(m_fields.value(QStringLiteral("Iban")))));
+    OpenIbanCheck(this, Trim(TextOf(m_fields.value(QStringLiteral("Iban")))));
 }
 
 void TfrmPazienti::btnCartaClick()
 {
-    OpenCardCheck(this, Trim(TCardScheme::ControlText(m_fields.value(QStringLiteral("Carta")))));
+    OpenCardCheck(this, Trim(TextOf(m_fields.value(QStringLiteral("Carta")))));
 }
 
 void TfrmPazienti::btnEmailClick()
 {
-    TMisc::OpenMail(Trim(TCardScheme::ControlText(m_fields.value(QStringLiteral("Email")))));
+    TMisc::OpenMail(Trim(TextOf(m_fields.value(QStringLiteral("Email")))));
 }
 
 void TfrmPazienti::btnPrivacyClick()
