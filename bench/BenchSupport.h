@@ -20,7 +20,7 @@
 //   An action with a limit in milliseconds prints its milliseconds in the first figures instead:
 //     ratio <name> <median> ms (limit <limit> ms) best <ms> cold <ms> | floor <ms>, ratio <median>
 //   and an action with no floor (a calculation) its milliseconds alone.
-//   bench/run-all gathers the lines of every benchmark.
+//   bench/run-all gathers the lines of every benchmark. BENCH_ONLY runs some of the actions alone.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -51,7 +51,7 @@
 #include "framework/Form.h"
 #include "framework/ListWindow.h"
 #include "platform/Dialogs.h"
-#include "platform/Heap.h"
+#include "heap/Heap.h"
 #include "shell/Startup.h"
 #include "shell/TfrmPassword.h"
 #include "storage/ProgramFolder.h"
@@ -254,10 +254,36 @@ inline Outcome Measure(const Action& a)
     return o;
 }
 
+// BENCH_ONLY in the environment: the actions to run, as parts of their names separated by commas,
+// a part ending in '$' the end of a name ("lookup.nofilter.50000,.1000$"); unset, every action
+// runs. For comparing two builds or settings on a few actions.
+inline bool Chosen(const std::string& name)
+{
+    const char* only = std::getenv("BENCH_ONLY");
+    if (!only || !*only)
+        return true;
+    const std::string list = only;
+    for (size_t from = 0; from <= list.size();) {
+        const size_t comma = std::min(list.find(',', from), list.size());
+        std::string part = list.substr(from, comma - from);
+        from = comma + 1;
+        const bool atEnd = !part.empty() && part.back() == '$';
+        if (atEnd)
+            part.pop_back();
+        if (part.empty())
+            continue;
+        const size_t at = atEnd ? name.size() - std::min(name.size(), part.size()) : name.find(part);
+        if (at != std::string::npos && name.compare(at, part.size(), part) == 0)
+            return true;
+    }
+    return false;
+}
+
 inline void MeasureAll(const std::vector<Action>& actions)
 {
     for (const Action& a : actions)
-        Measure(a);
+        if (Chosen(a.name))
+            Measure(a);
 }
 
 // ---- Windows ------------------------------------------------------------------------------------
@@ -411,7 +437,7 @@ template <class W> Action Export(std::string name, QString file, QString xlsName
 inline void OpenRegister(const char* window, const QString& file, const QString& year)
 {
     QWidget* w = varnholt::StartupWindow(QLatin1String(window));
-    if (!w || !SetControlText(w, QStringLiteral("lblFile"), file) || !SetControlText(w, QStringLiteral("lblAnno"), year))
+    if (!w || !varnholt::SetTextOf(w, QStringLiteral("lblFile"), file) || !varnholt::SetTextOf(w, QStringLiteral("lblAnno"), year))
         Fail("cannot open the year in", QLatin1String(window));
 }
 
@@ -518,6 +544,8 @@ inline void PrintFirstAndWarm(const Action& a)
 // and prints the ratio first / warm of each process: its median and best, and the milliseconds.
 inline void MeasureFirstRuns(const std::string& name, const QStringList& args, double limit)
 {
+    if (!Chosen(name))
+        return;
     std::vector<double> first, warm, ratio;
     for (int i = 0, n = Pairs(); i < n; ++i) {
         QProcess p;

@@ -75,7 +75,7 @@ void writeYearFile(const QString& path, int count)
 template <class W> Action periodSummary(std::string name, const QString& file, const QString& period)
 {
     return Press<W>(std::move(name), file, QStringLiteral("btnVisualizza"), [period](W* w) {
-        SetControlText(w, QStringLiteral("lblAnno"), QStringLiteral("2026"));
+        SetTextOf(w, QStringLiteral("lblAnno"), QStringLiteral("2026"));
         auto* box = Control<QComboBox>(w, QStringLiteral("cboSelezione"));
         box->setCurrentIndex(box->findText(period));
     });

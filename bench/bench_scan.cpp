@@ -7,7 +7,7 @@
 //  - TWholeFile: 160 MB in 64 kB pieces, each prepared first (about what an export spends on its
 //    rows), then the commit with its flush to the disk; the same pieces prepared and written with
 //    plain write() calls and fsync beside it.
-#include "platform/Heap.h"
+#include "heap/Heap.h"
 #include "storage/RecordFile.h"
 #include "storage/RecordLayout.h"
 #include "storage/WholeFile.h"

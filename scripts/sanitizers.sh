@@ -12,9 +12,8 @@ cd "$(dirname "$0")/.."
 BUILD_DIR="${VARNHOLT_BUILD_DIR:-build}"
 JOBS="$(nproc)"
 STEP="${1:-all}"
-# The ThreadSanitizer run: the test folders of the libraries that start threads of their own (the
-# list core joins here).
-TSAN_FOLDERS=(storage)
+# The ThreadSanitizer run: the test folders of the libraries that start threads of their own.
+TSAN_FOLDERS=(storage lists)
 
 configure() {   # <dir> <sanitizers>
   cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNHOLT_CORE_TESTS_ONLY=ON \

@@ -9,7 +9,7 @@ using namespace varnholt;
 
 QString OpenYearFile()
 {
-    return Trim(ControlText(StartupWindow(QStringLiteral("frmScadenzario")), QStringLiteral("lblFile")));
+    return Trim(TextOf(StartupWindow(QStringLiteral("frmScadenzario")), QStringLiteral("lblFile")));
 }
 
 namespace {

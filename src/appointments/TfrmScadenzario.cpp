@@ -117,7 +117,7 @@ void TfrmScadenzario::cmdEsportaClick() { RunDialog<TfrmExpScadenzario>(this); }
 
 void TfrmScadenzario::btnCodFiscClick() { OpenTaxCodeCheck(this, Trim(text(QStringLiteral("CodFisc")))); }
 
-QString TfrmScadenzario::text(const QString& name) const { return TCardScheme::ControlText(m_fields.value(name)); }
+QString TfrmScadenzario::text(const QString& name) const { return TextOf(m_fields.value(name)); }
 
 void TfrmScadenzario::cmdEmailClick()
 {

@@ -66,7 +66,7 @@ QLineEdit* TDocumentWindow::edit(const QString& name) const { return WindowContr
 QString TDocumentWindow::text(const QString& name) const
 {
     QWidget* w = WindowControl(const_cast<TDocumentWindow*>(this), name);
-    return w ? TCardScheme::ControlText(w) : QString();
+    return w ? TextOf(w) : QString();
 }
 
 void TDocumentWindow::emptyTotals()

@@ -69,7 +69,7 @@ const DocumentListKind& InvoiceListKind()
 
 QString DocumentYearFile(const DocumentListKind& kind)
 {
-    return Trim(ControlText(StartupWindow(kind.window), QStringLiteral("lblFile")));
+    return Trim(TextOf(StartupWindow(kind.window), QStringLiteral("lblFile")));
 }
 
 QString DocumentLine(const Record& r, const QString& prefix)

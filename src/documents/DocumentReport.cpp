@@ -234,7 +234,7 @@ void BuildDocumentReport(TReport& report, const DocumentReportKind& kind, bool p
 
 void FillDocumentReport(TReport& report, QWidget* window, const DocumentReportKind& kind, const QImage& logo)
 {
-    auto v = [window](const char* name) { return Trim(ControlText(window, QLatin1String(name))); };
+    auto v = [window](const char* name) { return Trim(TextOf(window, QLatin1String(name))); };
     auto plain = [&report](const QString& name, const QString& value) {
         if (TReportText* t = report.FindText(name))
             t->SetText(value);
@@ -278,14 +278,14 @@ void FillDocumentReport(TReport& report, QWidget* window, const DocumentReportKi
     for (const ColumnDef& col : kColumns)
         for (int n = 1; n <= kLines; ++n) {
             const QString name = QLatin1String(col.rows) + LineNo(n);
-            plain(name, Trim(ControlText(window, name)));
+            plain(name, Trim(TextOf(window, name)));
         }
 
     for (int t = 0; t < 5; ++t)
         bold(QLatin1String(kTotals[t].title), QString::fromUtf8(kTotalTitles[t]));
     bold(QStringLiteral("titTotFattura"), kind.totalTitle);
     for (int t = 0; t < 5; ++t)
-        plain(QLatin1String(kTotals[t].value), Trim(ControlText(window, QLatin1String(kTotals[t].value))));
+        plain(QLatin1String(kTotals[t].value), Trim(TextOf(window, QLatin1String(kTotals[t].value))));
     bold(QStringLiteral("txtTotFattura"), v("txtTotFattura") + QLatin1Char(' '));
 
     for (const ExtraDef& e : kExtras)

@@ -178,7 +178,7 @@ void TDocumentWindow::readIssuerBlock()
 {
     TSettings s;
     for (const IssuerKey& k : IssuerKeys())
-        TCardScheme::SetControlText(WindowControl(this, QLatin1String(k.control)),
+        SetTextOf(WindowControl(this, QLatin1String(k.control)),
                                     s.Read(kIssuerSection, QString::fromUtf8(k.key)));
     if (!s.Release())
         MessageDlg(ArchiveAccessMessage(), MsgType::Error);
@@ -202,7 +202,7 @@ void TDocumentWindow::FormShow()
 
 void TDocumentWindow::FormClose()
 {
-    if (IsBuilt())
+    if (ContentBuilt())
         writeIssuerBlock();
     ShowMainMenu();
     hide();
@@ -298,7 +298,7 @@ void TDocumentWindow::btnCancDittaClick()
 {
     for (const char* name : {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta",
                              "txtIvaDitta", "txtCodFiscDitta", "txtLibero01", "txtLibero02"})
-        TCardScheme::SetControlText(WindowControl(this, QLatin1String(name)), QString());
+        SetTextOf(WindowControl(this, QLatin1String(name)), QString());
     edit(QStringLiteral("txtDitta"))->setFocus(Qt::OtherFocusReason);
 }
 

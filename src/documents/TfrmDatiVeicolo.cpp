@@ -92,7 +92,7 @@ void TfrmDatiVeicolo::btnApplicaClick()
     if (QWidget* window = StartupWindow(target))
         for (const Field& f : kFields)
             if (auto* e = WindowControlAs<QLineEdit>(this, QLatin1String(f.edit)))
-                SetControlText(window, QLatin1String(f.memory), Trim(e->text()));
+                SetTextOf(window, QLatin1String(f.memory), Trim(e->text()));
     close();
 }
 

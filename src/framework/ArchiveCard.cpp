@@ -183,7 +183,7 @@ void TArchiveCard::runDialog(const TDialogFactory& factory, const QString& tag)
         return;
     TForm* dlg = factory(this);
     if (!tag.isEmpty())
-        SetControlText(dlg, QStringLiteral("lblMemory"), tag);
+        SetTextOf(dlg, QStringLiteral("lblMemory"), tag);
     dlg->ShowModalDialog();
     delete dlg;
 }

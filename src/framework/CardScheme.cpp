@@ -132,19 +132,13 @@ void TCardScheme::AddCheck(const CardCheck& check) { m_checks.push_back(check); 
 void TCardScheme::AddRequired(QWidget* field, const QString& message, std::function<void()> onFail, MsgType type)
 {
     CardCheck c;
-    c.passes = [field] { return !Trim(ControlText(field)).isEmpty(); };
+    c.passes = [field] { return !Trim(TextOf(field)).isEmpty(); };
     c.message = message;
     c.type = type;
     c.focus = field;
     c.onFail = std::move(onFail);
     m_checks.push_back(c);
 }
-
-// ---------------------------------------------------------------- control texts
-
-QString TCardScheme::ControlText(QWidget* control) { return varnholt::TextOf(control); }
-
-void TCardScheme::SetControlText(QWidget* control, const QString& text) { varnholt::SetTextOf(control, text); }
 
 QString TCardScheme::Position() const { return m_position ? Trim(m_position->text()) : QString(); }
 
@@ -167,7 +161,7 @@ void TCardScheme::Load(const QByteArray& record, qint64 number)
     Record r(m_layout, buffer);
     for (const CardBinding& b : m_bindings) {
         const QString value = r.Get(b.field);
-        SetControlText(b.control, b.trimOnLoad ? Trim(value) : value);
+        SetTextOf(b.control, b.trimOnLoad ? Trim(value) : value);
     }
     SetPosition(QString::number(number));
     if (afterLoad)
@@ -179,7 +173,7 @@ QByteArray TCardScheme::Store() const
     QByteArray buffer(m_layout.Size(), '\0');
     Record r(m_layout, buffer);
     for (const CardBinding& b : m_bindings) {
-        const QString value = ControlText(b.control);
+        const QString value = TextOf(b.control);
         r.Set(b.field, b.trimOnStore ? Trim(value) : value);
     }
     return buffer;
@@ -197,7 +191,7 @@ void TCardScheme::ClearCard()
         } else if (auto* k = qobject_cast<QCheckBox*>(b.control)) {
             k->setChecked(value == QStringLiteral("Sì"));
         } else {
-            SetControlText(b.control, value);
+            SetTextOf(b.control, value);
         }
     }
     SetPosition(QString());
@@ -318,7 +312,7 @@ bool TCardScheme::Save()
     for (const CardBinding& b : m_bindings) {
         if (qobject_cast<QCheckBox*>(b.control))
             continue;
-        const QString bad = FirstOutsideCp1252(ControlText(b.control));
+        const QString bad = FirstOutsideCp1252(TextOf(b.control));
         if (bad.isEmpty())
             continue;
         MessageDlg(UnstorableCharacterMessage(bad), MsgType::Warning);
@@ -390,13 +384,13 @@ bool TCardScheme::Duplicate()
         return false;
     for (const CardBinding& b : m_bindings) {
         if (isAttachment(b.control)) {
-            SetControlText(b.control, QString());
+            SetTextOf(b.control, QString());
         } else if (m_dupValues.contains(b.control)) {
             const QString value = m_dupValues.value(b.control);
             if (auto* k = qobject_cast<QCheckBox*>(b.control))
                 k->setChecked(value == QStringLiteral("Sì"));
             else
-                SetControlText(b.control, value);
+                SetTextOf(b.control, value);
         }
     }
     SetPosition(QString());

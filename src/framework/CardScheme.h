@@ -146,9 +146,6 @@ public:
     QString Position() const;                  // trimmed text of the position label
     void SetPosition(const QString& text);
 
-    static QString ControlText(QWidget* control);
-    static void SetControlText(QWidget* control, const QString& text);
-
 private:
     enum class Op { First, Previous, Next, Last, Save, Duplicate, Count, Load };
     void failure(Op op);

@@ -21,11 +21,8 @@ TCardWindow::~TCardWindow() = default;
 
 // ---------------------------------------------------------------- first use
 
-void TCardWindow::EnsureBuilt()
+void TCardWindow::BuildContent()
 {
-    if (m_built)
-        return;
-    m_built = true;
     BuildCard();
     NoDefaultButtons();
     for (QWidget* p : m_panels)

@@ -127,14 +127,14 @@ public:
     virtual void ShowSection(int section);
 
 protected:
-    // ---- building on first use
+    // ---- building on first use: the card's content (BuildContent) is BuildCard, then the scheme
+    // (CreateScheme), then CardBuilt
     // The parts of the card that start-up does not need (the scheme is created right after).
     virtual void BuildCard() {}
     virtual std::unique_ptr<TCardScheme> CreateScheme() = 0;
     // Runs once the scheme exists (first section shown, titles, ...).
     virtual void CardBuilt() {}
-    void EnsureBuilt();
-    bool IsBuilt() const { return m_built; }
+    void BuildContent() override final;
 
     // ---- frame
     // Title, kind of window, maximised showing and gradient: what a card whose frame is built on
@@ -204,5 +204,4 @@ private:
     QList<QWidget*> m_twins;      // their twins
     QList<QWidget*> m_panels;     // panSezioneNN
     QList<QLabel*> m_titles;      // lblTitoloSezNN
-    bool m_built = false;
 };

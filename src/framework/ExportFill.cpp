@@ -98,7 +98,7 @@ void FillExportGrid(const TExportDef& def, TExportGrid& grid)
         // One shared lock for the whole fill. A selection or computed cells run the caller's code,
         // which stays in this thread: the file is read here too.
         std::unique_ptr<TRecordScan> scan =
-            stretches.empty() ? std::make_unique<TRecordScan>(file, 0, TRecordScan::ReadAhead::Never)
+            stretches.empty() ? std::make_unique<TRecordScan>(file)
                               : std::make_unique<TRecordScan>(file, stretches);
         const QByteArray& buffer = scan->Buffer();
         Record record(layout, scan->Buffer());

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/LineSort.h"
-#include "platform/Heap.h"
+#include "lists/LineSort.h"
+#include "lists/Permutation.h"
+#include "heap/Heap.h"
 #include "text/Cp1252.h"
 
 using namespace varnholt;
@@ -257,25 +258,23 @@ void TExportGrid::SortRows(int column)
         texts[r] = Cell(int(r), column);
         pointers[r] = &texts[r];
     }
-    const std::vector<uint32_t> order = SortedOrderAZ(pointers);
+    std::vector<uint32_t> order = SortedOrderAZ(pointers);
     const size_t n = size_t(m_names.size());
-    std::vector<const char*> rowBegin(count);
-    std::vector<quint32> cellEnd(count * n);
+    // The edited cells follow their rows.
     QHash<qint64, QString> edits;
-    for (size_t i = 0; i < count; ++i) {
-        const size_t from = order[i];
-        rowBegin[i] = m_rowBegin[from];
-        std::copy_n(m_cellEnd.begin() + qsizetype(from * n), n, cellEnd.begin() + qsizetype(i * n));
-        if (!m_edits.isEmpty())
+    if (!m_edits.isEmpty())
+        for (size_t i = 0; i < count; ++i)
             for (size_t c = 0; c < n; ++c) {
-                auto it = m_edits.constFind(key(int(from), int(c)));
+                auto it = m_edits.constFind(key(int(order[i]), int(c)));
                 if (it != m_edits.constEnd())
                     edits.insert(key(int(i), int(c)), it.value());
             }
-    }
     beginResetModel();
-    m_rowBegin = std::move(rowBegin);
-    m_cellEnd = std::move(cellEnd);
+    ApplyOrder(order.data(), count, [this, n](size_t a, size_t b) {
+        std::swap(m_rowBegin[a], m_rowBegin[b]);
+        std::swap_ranges(m_cellEnd.begin() + qsizetype(a * n), m_cellEnd.begin() + qsizetype(a * n + n),
+                         m_cellEnd.begin() + qsizetype(b * n));
+    });
     m_edits = std::move(edits);
     endResetModel();
 }

@@ -58,7 +58,7 @@ struct TExportDef {
 };
 
 // The bytes of the grid's cells, in blocks of 2 MB or more from the large blocks of the heap
-// (platform/Heap): a block freed by the last grid or list is taken again with its pages already in
+// (heap/Heap): a block freed by the last grid or list is taken again with its pages already in
 // memory, and a new one costs one page fault per 2 MB where the system has huge pages. The cells
 // of a row stay together in one block; full blocks never move.
 class TExportBytes {

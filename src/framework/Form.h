@@ -25,15 +25,16 @@ public:
     void Show();
     int ShowModalDialog();
 
-    // Windows that build their content on first use (so that start-up stays quick) build it here.
-    // It runs before the window is first shown and whenever one of its controls is reached by
-    // name (WindowControl), so pickers and lists can write into a window never shown yet.
-    // The default runs BuildContent once.
-    virtual void EnsureBuilt();
+    // Builds the window's content (BuildContent) once. It runs before the window is first shown
+    // and whenever one of its controls is reached by name (WindowControl), so pickers and lists can
+    // write into a window never shown yet; a handler that a caller may run on a window never shown
+    // calls it first.
+    void EnsureBuilt();
 
 protected:
-    // The window's controls, when they are not needed before its first use: the constructor keeps
-    // only what other windows read or write at start-up (caption, size, hidden labels).
+    // The one hook of building on first use: the window's controls, when they are not needed
+    // before its first use (so that start-up stays quick). The constructor keeps only what other
+    // windows read or write at start-up (caption, size, hidden labels). Runs once, from EnsureBuilt.
     virtual void BuildContent() {}
     bool ContentBuilt() const { return m_contentBuilt; }
 

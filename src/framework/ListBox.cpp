@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "framework/Controls.h"
+#include "lists/ListScan.h"
 #include "text/Cp1252.h"
 
 using namespace varnholt;
@@ -94,11 +95,9 @@ bool TListModel::printable(size_t row) const
     QByteArrayView bytes;
     if (!m_lines.Bytes(row, bytes))
         return false;
-    for (const char c : bytes) {
-        const uchar b = uchar(c);
-        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+    for (const char c : bytes)
+        if (IsCp1252ControlByte(uchar(c)))
             return false;
-    }
     return true;
 }
 

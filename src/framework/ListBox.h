@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "framework/ListLines.h"
+#include "lists/ListLines.h"
 #include "platform/Dialogs.h"
 
 class QHBoxLayout;

@@ -1,6 +1,5 @@
 #include "framework/ListWindow.h"
 
-#include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,59 +19,6 @@
 #include "text/Text.h"
 
 using namespace varnholt;
-
-// ---- Start-up windows and their named controls ---------------------------------------------------
-
-bool SetControlText(QWidget* window, const QString& control, const QString& text)
-{
-    return window && varnholt::SetTextOf(WindowControl(window, control), text);
-}
-
-QString ControlText(QWidget* window, const QString& control, bool* found)
-{
-    QWidget* w = window ? WindowControl(window, control) : nullptr;
-    if (found)
-        *found = w != nullptr;
-    return varnholt::TextOf(w);
-}
-
-bool SetControlChecked(QWidget* window, const QString& control, bool checked)
-{
-    auto* b = WindowControlAs<QAbstractButton>(window, control);
-    if (!b || !b->isCheckable())
-        return false;
-    b->setChecked(checked);
-    return true;
-}
-// ---- Picks --------------------------------------------------------------------------------------
-
-bool PickIntoCard(const QString& window, const Record& record, qint64 position)
-{
-    varnholt::ICardPick* target = varnholt::CardPickTarget(window);
-    if (!target)
-        return false;
-    target->LoadPicked(record.Buffer(), position);
-    return true;
-}
-
-int TagRow(const QString& tag, const QString& prefix, int rows)
-{
-    if (tag.size() != prefix.size() + 2 || !tag.startsWith(prefix))
-        return 0;
-    const QChar a = tag.at(prefix.size()), b = tag.at(prefix.size() + 1);
-    if (a < QLatin1Char('0') || a > QLatin1Char('9') || b < QLatin1Char('0') || b > QLatin1Char('9'))
-        return 0;
-    const int row = (a.unicode() - '0') * 10 + (b.unicode() - '0');
-    return row >= 1 && row <= rows ? row : 0;
-}
-
-bool PickIntoTaggedRow(const QString& tag, const QString& tagPrefix, int rows, const QString& window,
-                       const QString& controlPrefix, const QString& text)
-{
-    const int row = TagRow(tag, tagPrefix, rows);
-    return row != 0 && SetControlText(StartupWindow(window),
-                                      controlPrefix + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')), text);
-}
 
 // ---- Window -------------------------------------------------------------------------------------
 

@@ -4,17 +4,18 @@
 // into a start-up window by a double click. A member is a TListDef: its file, filters or rule,
 // line builder, order, item width, count text, print title and pick.
 //
-// The pieces: framework/ListLines.h (the member table, the line columns, the filters and a core
-// without widgets: the scan, the find and the pick, which the benchmarks run too),
-// framework/ListBox.h (the list control), framework/ListReport.h (the list report); this header
-// includes them all, with the window, the control texts of start-up windows and the picks.
+// The pieces: the list core without widgets in src/lists (lists/ListDef.h the member table,
+// lists/LineBuilder.h the line columns, lists/ListScan.h the filters, the scan, the find and the
+// pick, which the benchmarks run too), framework/ListBox.h (the list control) and
+// framework/ListReport.h (the list report); this header includes them all with the window, and
+// framework/WindowAccess.h, through which members' picks write into other windows.
 #include <QString>
 
 #include "framework/Form.h"
 #include "framework/ListBox.h"
-#include "framework/ListLines.h"
 #include "framework/ListReport.h"
 #include "framework/WindowAccess.h"
+#include "lists/ListScan.h"
 #include "platform/Dialogs.h"
 #include "storage/RecordLayout.h"
 
@@ -22,31 +23,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace varnholt { class TReport; }
-
-// ---- Start-up windows and their named controls ---------------------------------------------------
-
-// Start-up windows by name, new windows of their class (NewWindowLike) and the rule for a
-// control's text: framework/WindowAccess.h.
-// Sets the text of a named control of window (varnholt::SetTextOf). False when the window or the
-// control is missing.
-bool SetControlText(QWidget* window, const QString& control, const QString& text);
-// The text a named control shows; empty when missing (found tells).
-QString ControlText(QWidget* window, const QString& control, bool* found = nullptr);
-// Ticks or unticks a named check box.
-bool SetControlChecked(QWidget* window, const QString& control, bool checked);
-
-// Hands the record (read at its 0-based position) to the start-up window of that name when it
-// takes picks (varnholt::ICardPick): the card shows exactly that record and its number. False when
-// there is no such window or it takes no picks.
-bool PickIntoCard(const QString& window, const varnholt::Record& record, qint64 position);
-// The row a numbered tag names: TagRow("presc03", "presc", 7) == 3; 0 when it names no row
-// (the digits must be exactly two, from 01 to rows).
-int TagRow(const QString& tag, const QString& prefix, int rows);
-// A pick into one row of a card: when tag names row NN (TagRow(tag, tagPrefix, rows)), writes text
-// into the control controlPrefix + NN of the start-up window of that name. False when the tag names
-// no row or the control is missing.
-bool PickIntoTaggedRow(const QString& tag, const QString& tagPrefix, int rows, const QString& window,
-                       const QString& controlPrefix, const QString& text);
 
 // ---- Window -------------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 
 #include "framework/CardScheme.h"
 #include "framework/Controls.h"
+#include "framework/WindowAccess.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "storage/IniFile.h"
@@ -73,13 +74,13 @@ namespace {
 void setText(QWidget* window, const char* name, const QString& text)
 {
     if (QWidget* w = WindowControl(window, QLatin1String(name)))
-        TCardScheme::SetControlText(w, text);
+        SetTextOf(w, text);
 }
 
 QString text(QWidget* window, const char* name)
 {
     QWidget* w = WindowControl(window, QLatin1String(name));
-    return w ? TCardScheme::ControlText(w) : QString();
+    return w ? TextOf(w) : QString();
 }
 
 bool fail()
@@ -141,10 +142,10 @@ void KeepDatesInRegisterYear(TCardScheme& scheme, QWidget* window, QWidget* date
 {
     CardCheck check;
     check.passes = [window, date] {
-        const QString d = Trim(TCardScheme::ControlText(date));
+        const QString d = Trim(TextOf(date));
         return !IsDate(d) || d.mid(6, 4) == RegisterYear(window);
     };
-    check.describe = [window, date] { return OtherYearMessage(Trim(TCardScheme::ControlText(date)), RegisterYear(window)); };
+    check.describe = [window, date] { return OtherYearMessage(Trim(TextOf(date)), RegisterYear(window)); };
     check.focus = date;
     scheme.AddCheck(check);
 }
@@ -233,7 +234,7 @@ void KeepDocumentNumbersApart(TCardScheme& scheme, QWidget* window, const QStrin
         }
         QWidget* number = WindowControl(window, QStringLiteral("txtNumFatt"));
         if (number)
-            TCardScheme::SetControlText(number, refusal->next);
+            SetTextOf(number, refusal->next);
         MessageDlg(QStringLiteral("Attenzione: il numero «%1» è già stato assegnato a un'altra scheda di questo "
                                   "archivio. È stato proposto il numero successivo: premere di nuovo Salva per "
                                   "archiviare la scheda.")

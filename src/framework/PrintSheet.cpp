@@ -73,7 +73,7 @@ QString SheetValue(QWidget* window, const QString& name)
         return QString();
     if (auto* box = qobject_cast<QCheckBox*>(w))
         return box->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
-    return Trim(ControlText(window, name));
+    return Trim(TextOf(window, name));
 }
 
 QWidget* SheetSource(QWidget* owner, const QString& name)

@@ -104,6 +104,28 @@ QString TextOf(const QWidget* control)
     return QString();
 }
 
+QString TextOf(QWidget* window, const QString& control, bool* found)
+{
+    QWidget* w = window ? WindowControl(window, control) : nullptr;
+    if (found)
+        *found = w != nullptr;
+    return TextOf(w);
+}
+
+bool SetTextOf(QWidget* window, const QString& control, const QString& text)
+{
+    return window && SetTextOf(WindowControl(window, control), text);
+}
+
+bool SetCheckedOf(QWidget* window, const QString& control, bool checked)
+{
+    auto* b = WindowControlAs<QAbstractButton>(window, control);
+    if (!b || !b->isCheckable())
+        return false;
+    b->setChecked(checked);
+    return true;
+}
+
 bool SetTextOf(QWidget* control, const QString& text)
 {
     // A value written into a field shows its beginning, as a loaded card should.
@@ -133,5 +155,33 @@ bool SetTextOf(QWidget* control, const QString& text)
 }
 
 ICardPick* CardPickTarget(const QString& objectName) { return dynamic_cast<ICardPick*>(StartupWindow(objectName)); }
+
+bool PickIntoCard(const QString& window, const Record& record, qint64 position)
+{
+    ICardPick* target = CardPickTarget(window);
+    if (!target)
+        return false;
+    target->LoadPicked(record.Bytes(), position);
+    return true;
+}
+
+int TagRow(const QString& tag, const QString& prefix, int rows)
+{
+    if (tag.size() != prefix.size() + 2 || !tag.startsWith(prefix))
+        return 0;
+    const QChar a = tag.at(prefix.size()), b = tag.at(prefix.size() + 1);
+    if (a < QLatin1Char('0') || a > QLatin1Char('9') || b < QLatin1Char('0') || b > QLatin1Char('9'))
+        return 0;
+    const int row = (a.unicode() - '0') * 10 + (b.unicode() - '0');
+    return row >= 1 && row <= rows ? row : 0;
+}
+
+bool PickIntoTaggedRow(const QString& tag, const QString& tagPrefix, int rows, const QString& window,
+                       const QString& controlPrefix, const QString& text)
+{
+    const int row = TagRow(tag, tagPrefix, rows);
+    return row != 0 && SetTextOf(StartupWindow(window), controlPrefix + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')),
+                                 text);
+}
 
 } // namespace varnholt

@@ -1,7 +1,7 @@
 #pragma once
 // How a window reaches the other windows of the program without knowing their classes: the
 // start-up windows found by their names, the text of a control read and set by one rule, a card
-// as the target of a lookup's pick, and the main menu shown again.
+// or a row of a card as the target of a lookup's pick, and the main menu shown again.
 #include <QByteArray>
 #include <QString>
 
@@ -9,6 +9,8 @@ class QWidget;
 class TForm;
 
 namespace varnholt {
+
+class Record;
 
 // ---- start-up windows
 
@@ -45,9 +47,17 @@ void ShowMainMenu();
 // Line edit: its text; combo box: its current text; plain or rich text edit: its plain text;
 // check box: "Sì" ticked, "No" not; label and other buttons: their text; anything else: empty.
 QString TextOf(const QWidget* control);
+// The same of the control of that objectName in window (WindowControl: a window built on first
+// use is built first); empty when either is missing (found tells).
+QString TextOf(QWidget* window, const QString& control, bool* found = nullptr);
 // The same kinds the other way: an editable combo takes the text as its edit text, a fixed one
 // selects the item of that text; a check box is ticked by "Sì" only. False for another kind.
 bool SetTextOf(QWidget* control, const QString& text);
+// The same into the control of that objectName in window; false when either is missing.
+bool SetTextOf(QWidget* window, const QString& control, const QString& text);
+// Ticks or unticks the checkable button of that objectName in window; false when it is missing or
+// cannot be ticked.
+bool SetCheckedOf(QWidget* window, const QString& control, bool checked);
 
 // ---- picks into a card
 
@@ -59,5 +69,17 @@ public:
 };
 // The start-up window of that name as a pick target; nullptr when it is missing or no card.
 ICardPick* CardPickTarget(const QString& objectName);
+// Hands the record (read at its 0-based position) to the start-up window of that name when it
+// takes picks: the card shows exactly that record and its number. False when there is no such
+// window or it takes no picks.
+bool PickIntoCard(const QString& window, const Record& record, qint64 position);
+// The row a numbered tag names: TagRow("presc03", "presc", 7) == 3; 0 when it names no row (the
+// digits must be exactly two, from 01 to rows).
+int TagRow(const QString& tag, const QString& prefix, int rows);
+// A pick into one row of a card: when tag names row NN (TagRow(tag, tagPrefix, rows)), writes text
+// into the control controlPrefix + NN of the start-up window of that name. False when the tag names
+// no row or the control is missing.
+bool PickIntoTaggedRow(const QString& tag, const QString& tagPrefix, int rows, const QString& window,
+                       const QString& controlPrefix, const QString& text);
 
 } // namespace varnholt

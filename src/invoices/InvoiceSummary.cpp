@@ -85,7 +85,7 @@ bool sameYear(const DateParts& d, const QByteArray& year)
     return e - b == year.size() && std::equal(b, e, year.constData());
 }
 
-// Reads the year file through one scan (one shared lock, large blocks read ahead) and hands each
+// Reads the year file through one scan (one shared lock, large blocks) and hands each
 // record to visit, after telling counted how many records the file holds.
 template <class Counted, class Visit> void scanYearFile(const QString& path, Counted&& counted, Visit&& visit)
 {

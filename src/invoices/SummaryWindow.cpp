@@ -30,11 +30,8 @@ TSummaryWindow::TSummaryWindow(const SummaryWindowDef& def, QWidget* owner) : TF
     SetMaximised(true);
 }
 
-void TSummaryWindow::EnsureBuilt()
+void TSummaryWindow::BuildContent()
 {
-    if (m_built)
-        return;
-    m_built = true;
     // Maximised however it is shown (also modally). Set here, not at creation: it makes the
     // window's native window, which the start-up instance never needs.
     setWindowState(Qt::WindowMaximized);
@@ -180,7 +177,7 @@ QString TSummaryWindow::Year() const
     // The year summary takes the year the invoice window shows; the others the one written into
     // their own label by the invoice window.
     if (m_def.period == SummaryPeriod::Year)
-        return Trim(ControlText(StartupWindow(QStringLiteral("frmFatture")), QStringLiteral("lblAnno")));
+        return Trim(TextOf(StartupWindow(QStringLiteral("frmFatture")), QStringLiteral("lblAnno")));
     return Trim(lblAnno->text());
 }
 

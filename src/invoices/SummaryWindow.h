@@ -31,7 +31,6 @@ class TSummaryWindow : public TForm {
     Q_OBJECT
 public:
     TSummaryWindow(const SummaryWindowDef& def, QWidget* owner = nullptr);
-    void EnsureBuilt() override;
 
     // Handlers, as the buttons and pictures run them.
     void btnVisualizzaClick();
@@ -64,6 +63,7 @@ public:
     varnholt::TReport* frxReport = nullptr;
 
 protected:
+    void BuildContent() override;
     void FormShow() override;
     void FormClose() override;
 
@@ -74,7 +74,6 @@ private:
     QWidget* MakeResultPanel();
 
     SummaryWindowDef m_def;
-    bool m_built = false;
     QString m_lastKey;
 };
 

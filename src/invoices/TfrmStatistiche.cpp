@@ -64,11 +64,8 @@ TfrmStatistiche::TfrmStatistiche(QWidget* owner) : TForm(QStringLiteral("TfrmSta
     SetMaximised(true);
 }
 
-void TfrmStatistiche::EnsureBuilt()
+void TfrmStatistiche::BuildContent()
 {
-    if (m_built)
-        return;
-    m_built = true;
     SetGradient(theme::Blue, Qt::white);
     auto* stack = new QGridLayout(this);
     stack->setContentsMargins(16, 16, 16, 16);

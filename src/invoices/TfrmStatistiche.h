@@ -17,7 +17,6 @@ class TfrmStatistiche : public TForm {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TfrmStatistiche(QWidget* owner = nullptr);
-    void EnsureBuilt() override;
 
     // Handlers, as the buttons and pictures run them.
     void btnApriClick();
@@ -45,11 +44,9 @@ public:
     QLabel* panInfo = nullptr;
 
 protected:
+    void BuildContent() override;
     void FormShow() override;
     void FormClose() override;
-
-private:
-    bool m_built = false;
 };
 
 extern TfrmStatistiche* frmStatistiche;

@@ -53,7 +53,7 @@ void TfrmExpPrestazioni::btnStampaClick()
                    {QStringLiteral("Importo"), 200, true, true}};
     job.rowCount = PazientiServiceRows;
     job.cell = [card](int row, int column) {
-        return ControlText(card, RowField(QLatin1String(sources[column]), row + 1));
+        return TextOf(card, RowField(QLatin1String(sources[column]), row + 1));
     };
     job.question = QStringLiteral("Questa operazione esporterà in un foglio di Excel l'elenco delle prestazioni "
                                   "eseguite a favore del Paziente.") +

@@ -17,13 +17,6 @@ QString surnameAndName(const Record& r)
     return field(r, "Cognome") + QLatin1Char(' ') + field(r, "Nome");
 }
 
-// The whole card, from the record already read.
-void loadCard(const Record& r, qint64 position)
-{
-    if (varnholt::ICardPick* card = varnholt::CardPickTarget(QStringLiteral("frmPazienti")))
-        card->LoadPicked(r.Bytes(), position);
-}
-
 struct Assign {
     const char* control;
     QString value;
@@ -35,7 +28,7 @@ void write(const QString& window, const std::vector<Assign>& values)
     if (!w)
         return;
     for (const Assign& a : values)
-        SetControlText(w, QLatin1String(a.control), a.value);
+        SetTextOf(w, QLatin1String(a.control), a.value);
 }
 
 } // namespace
@@ -64,7 +57,7 @@ TLineBuilder PazienteColumns(const Record& r)
 void PickPaziente(const Record& r, qint64 position, const QString& tag)
 {
     if (tag == QLatin1String("pazienti")) {
-        loadCard(r, position);
+        PickIntoCard(QStringLiteral("frmPazienti"), r, position); // the whole card, from the record read
     } else if (tag == QLatin1String("scadenzario")) {
         write(QStringLiteral("frmScadenzario"), {
             {"txtConducente", surnameAndName(r)},

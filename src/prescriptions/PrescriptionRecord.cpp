@@ -49,5 +49,5 @@ QWidget* PrescriptionWindow(QWidget* owner)
 
 QString PrescrizioniFile(QWidget* owner)
 {
-    return Trim(ControlText(PrescriptionWindow(owner), QStringLiteral("lblFile")));
+    return Trim(TextOf(PrescriptionWindow(owner), QStringLiteral("lblFile")));
 }

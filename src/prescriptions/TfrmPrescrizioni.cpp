@@ -354,7 +354,7 @@ void TfrmPrescrizioni::FormShow()
 
 void TfrmPrescrizioni::FormClose()
 {
-    if (IsBuilt()) {
+    if (ContentBuilt()) {
         TSettings settings;
         for (const auto& h : kHeading)
             settings.Write(kHeadingSection, QLatin1String(h.key), Trim(field(h.field)->text()));
@@ -375,7 +375,7 @@ void TfrmPrescrizioni::cmdNuovoClick()
 void TfrmPrescrizioni::cmdTrovaClick()
 {
     RunModal<TfrmTrovaPrescrizioni>(this, [](TfrmTrovaPrescrizioni* dlg) {
-        SetControlText(dlg, QStringLiteral("lblMemory"), kTag);
+        SetTextOf(dlg, QStringLiteral("lblMemory"), kTag);
     });
 }
 

@@ -149,6 +149,6 @@ void TfrmGiacenza::btnAggiornaClick()
         txtAggiunta->setFocus(Qt::OtherFocusReason);
         return;
     }
-    SetControlText(StartupWindow(QStringLiteral("frmServizi")), QStringLiteral("txtGiacenza"), total);
+    SetTextOf(StartupWindow(QStringLiteral("frmServizi")), QStringLiteral("txtGiacenza"), total);
     close();
 }

@@ -91,7 +91,7 @@ void FillPriceListReport(TReport& report, QWidget* card)
     report.Page(0)->SetOrientation(TPageOrientation::Portrait);
     for (const Row& r : kRows) {
         const QString object = QLatin1String(r.object);
-        QString value = Trim(ControlText(card, object));
+        QString value = Trim(TextOf(card, object));
         if (r.before)
             value = QString::fromUtf8(r.before) + value + QString::fromUtf8(r.after);
         if (TReportText* t = report.FindText(object))

@@ -44,9 +44,9 @@ void PickArticolo(const Record& record, qint64 position, const QString& tag)
     QWidget* doc = StartupWindow(window);
     if (!doc)
         return;
-    SetControlText(doc, QStringLiteral("txtCodice") + line, FieldText(record, QStringLiteral("Supplementi")));
-    SetControlText(doc, QStringLiteral("txtDesc") + line, FieldText(record, QStringLiteral("Descrizione")));
-    SetControlText(doc, QStringLiteral("txtPrezzo") + line, FieldText(record, QStringLiteral("Prezzo")));
+    SetTextOf(doc, QStringLiteral("txtCodice") + line, FieldText(record, QStringLiteral("Supplementi")));
+    SetTextOf(doc, QStringLiteral("txtDesc") + line, FieldText(record, QStringLiteral("Descrizione")));
+    SetTextOf(doc, QStringLiteral("txtPrezzo") + line, FieldText(record, QStringLiteral("Prezzo")));
 }
 
 TListDef ServiziLookupDef()

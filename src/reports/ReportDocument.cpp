@@ -2,6 +2,7 @@
 
 #include "framework/CardScheme.h"
 #include "framework/Controls.h"
+#include "framework/WindowAccess.h"
 #include "formats/Rtf.h"
 #include "platform/Dialogs.h"
 #include "platform/Opener.h"
@@ -101,7 +102,7 @@ void ExportRefertoDocument(QWidget* window)
 
     const QString text = RefertoPieces([window](const QString& control) {
         QWidget* w = WindowControl(window, control);
-        return w ? TCardScheme::ControlText(w) : QString();
+        return w ? TextOf(w) : QString();
     }).join(QString());
     const QString path = ProgramFolder() + RefertoDocumentName();
     TRtfWriter rtf(path);

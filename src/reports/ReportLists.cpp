@@ -8,7 +8,7 @@ using namespace varnholt;
 
 QString RefertiYearFile()
 {
-    return Trim(ControlText(frmReferti, QStringLiteral("lblFile")));
+    return Trim(TextOf(frmReferti, QStringLiteral("lblFile")));
 }
 
 QString RefertoLine(const Record& r)

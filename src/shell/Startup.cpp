@@ -1,6 +1,6 @@
 #include "shell/Startup.h"
 #include "shell/Help.h"
-#include "platform/Heap.h"
+#include "heap/Heap.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -9,7 +9,6 @@
 #include <QTranslator>
 #include <QEvent>
 #include <cstdlib>
-#include <iterator>
 
 #include "shell/TfrmPassword.h"
 #include "shell/TfrmAvvio.h"
@@ -124,8 +123,9 @@ TForm* Read()
 
 #define VARNHOLT_WINDOW(T, global) {#T, #global, &Create<T, &global>, &Read<T, &global>, &MakeLike<T>}
 
-// The start-up windows in creation order: each is complete (controls built, creation handler
-// run) before the next one is created.
+// The start-up windows in creation order. A window's constructor makes only what other windows
+// read or write before showing it (caption, size, hidden labels); its controls are built on first
+// use (TForm::BuildContent).
 const StartupWindowEntry kWindows[] = {
     VARNHOLT_WINDOW(TfrmPassword, frmPassword),
     VARNHOLT_WINDOW(TfrmAvvio, frmAvvio),
@@ -224,40 +224,32 @@ const StartupWindowEntry* StartupWindowTable(int* count)
 
 namespace {
 
-size_t windowsCreated = 0;   // the first windows of the table created so far
-
-void createWindowsUpTo(size_t end)
-{
-    if (windowsCreated == 0)
-        InstallHelpTexts();
-    while (windowsCreated < end) {
-        kWindows[windowsCreated].create();
-        ++windowsCreated;
-    }
-}
-
-// Runs what once, in the turn of events after the watched window's first paint.
-class AfterFirstPaint : public QObject {
+// Ends the process at once (no teardown) in the turn of events after the watched window's first
+// paint, with VARNHOLT_EXIT_WHEN_PAINTED set: bench/bench_startup times the start as a whole
+// process until the login window is painted.
+class ExitWhenPainted : public QObject {
 public:
-    explicit AfterFirstPaint(void (*what)()) : m_what(what) {}
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (e->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, m_what);
+            QTimer::singleShot(0, [] { std::_Exit(0); });
         }
         return false;
     }
-
-private:
-    void (*m_what)();
 };
 
 } // namespace
 
 void CreateWindows()
 {
-    createWindowsUpTo(std::size(kWindows));
+    static bool created = false;
+    if (created)
+        return;
+    created = true;
+    InstallHelpTexts();
+    for (const StartupWindowEntry& w : kWindows)
+        w.create();
 }
 
 bool InstallQtTranslations()
@@ -280,15 +272,8 @@ bool InstallQtTranslations()
 
 void ShowLoginWindow()
 {
-    createWindowsUpTo(1);
-    // The rest of the start-up windows come once the login window has been painted: the user sees
-    // it 3 ms sooner, and they are there long before the password is typed.
-    static AfterFirstPaint rest([] { CreateWindows(); });
-    frmPassword->installEventFilter(&rest);
-    // With VARNHOLT_EXIT_WHEN_PAINTED set the process ends at once (no teardown) after that paint:
-    // bench/bench_startup times the start as a whole process. A filter installed later sees the
-    // event first, so the exit comes before the rest.
-    static AfterFirstPaint exitWhenPainted([] { std::_Exit(0); });
+    CreateWindows();
+    static ExitWhenPainted exitWhenPainted;
     if (qEnvironmentVariableIsSet("VARNHOLT_EXIT_WHEN_PAINTED"))
         frmPassword->installEventFilter(&exitWhenPainted);
     frmPassword->Show();

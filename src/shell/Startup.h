@@ -16,14 +16,12 @@ struct StartupWindowEntry {
 };
 // The window table: the 83 start-up windows in creation order.
 const StartupWindowEntry* StartupWindowTable(int* count);
-// Creates the windows of the table in its order that are not created yet; none is shown. The
-// program creates the first one (the login window), shows it, and creates the rest right after
-// its first paint, while the user types the password; the login window's buttons call this first.
+// Creates the windows of the table in its order, once (a second call does nothing); none is shown.
 void CreateWindows();
 // Loads Qt's own Italian texts (file dialogs, print dialogs, the preview's tools, the editing
 // menu of every field) into the running application. False when they are not installed.
 bool InstallQtTranslations();
-// Creates the login window and shows it; the other windows are created after its first paint.
+// Creates the windows and shows the login window.
 void ShowLoginWindow();
 // Full start-up of the program: locale, windows, login shown. Returns the exit code of the event loop.
 int RunProgram(int argc, char** argv);

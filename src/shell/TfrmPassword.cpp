@@ -12,7 +12,6 @@
 #include "shell/Installation.h"
 #include "shell/PasswordStore.h"
 #include "shell/TfrmAvvio.h"
-#include "shell/Startup.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "platform/Dialogs.h"
 #include "text/Text.h"
@@ -110,7 +109,6 @@ void TfrmPassword::cmdOKClick()
     switch (r) {
     case StoreCheck::Match:
         txtPassword->clear();
-        CreateWindows();
         frmAvvio->Show();
         hide();
         break;
@@ -130,7 +128,6 @@ void TfrmPassword::cmdEsciClick() { close(); }
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    CreateWindows();
     frmCambiaPassword->Show();
     hide();
 }

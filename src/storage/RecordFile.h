@@ -106,16 +106,13 @@ private:
 // Buffer() is a read-only view of the current record inside the block: it changes at every Next
 // and is gone with the scan; copy it (QByteArray(data, size)) to keep a record.
 //
-// The blocks are read in the caller's thread (a second thread reading ahead cost more in its
-// start and hand-overs than it saved, measured on the lists and summaries).
+// Blocks of whole records are read in the caller's thread; the stretches of many records are
+// gathered by it and the threads kept for it (RunPartsOnKeptThreads, storage/Worker.h).
 class TRecordScan {
 public:
     // Blocks of about blockBytes (at least one record; 0: about 128 kB): small enough that a record
     // is still in the processor's cache when the caller reads it.
     explicit TRecordScan(TRecordFile& file, qint64 blockBytes = 0);
-    // For callers written when a scan could read ahead: the same scan.
-    enum class ReadAhead { Never };
-    TRecordScan(TRecordFile& file, qint64 blockBytes, ReadAhead) : TRecordScan(file, blockBytes) {}
     // Reads only the stretches [from, end) of each record into their places of Buffer() (the rest
     // stays zero): for scans that need a few fields of large records. Same lock and checks. The
     // stretches of many records are read together, by this thread and up to three threads kept

@@ -248,7 +248,7 @@ std::unique_ptr<TCardScheme> TfrmFornitori::CreateScheme()
 
 QString TfrmFornitori::fieldText(const QString& field) const
 {
-    return Trim(TCardScheme::ControlText(m_fields.value(field)));
+    return Trim(TextOf(m_fields.value(field)));
 }
 
 void TfrmFornitori::FormShow()

@@ -19,8 +19,8 @@ void PickFornitore(const Record& record, qint64 position, const QString& tag)
         QWidget* card = StartupWindow(QStringLiteral("frmServizi"));
         if (!card)
             return;
-        SetControlText(card, QStringLiteral("txtFornitore"), FieldText(record, QStringLiteral("Ditta")));
-        SetControlText(card, QStringLiteral("txtOrdine"), FieldText(record, QStringLiteral("Ordine")));
+        SetTextOf(card, QStringLiteral("txtFornitore"), FieldText(record, QStringLiteral("Ditta")));
+        SetTextOf(card, QStringLiteral("txtOrdine"), FieldText(record, QStringLiteral("Ordine")));
     }
 }
 

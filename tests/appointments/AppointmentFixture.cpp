@@ -74,9 +74,9 @@ void BookTest::TearDown() { AppointmentTest::TearDown(); }
 
 QWidget* BookTest::ctl(const QString& name) { return Ctl<QWidget>(book, name); }
 
-QString BookTest::text(const QString& name) { return TCardScheme::ControlText(ctl(name)); }
+QString BookTest::text(const QString& name) { return TextOf(ctl(name)); }
 
-void BookTest::set(const QString& name, const QString& value) { TCardScheme::SetControlText(ctl(name), value); }
+void BookTest::set(const QString& name, const QString& value) { SetTextOf(ctl(name), value); }
 
 void BookTest::click(const QString& name) { Click(ctl(name)); }
 

@@ -13,8 +13,8 @@ namespace {
 void fillIfEmpty(TfrmScadenzario& w, const char* control, const char* value)
 {
     QWidget* c = w.findChild<QWidget*>(QLatin1String(control));
-    if (c && TCardScheme::ControlText(c).trimmed().isEmpty())
-        TCardScheme::SetControlText(c, QLatin1String(value));
+    if (c && TextOf(c).trimmed().isEmpty())
+        SetTextOf(c, QLatin1String(value));
 }
 
 struct AppointmentCard {
@@ -38,7 +38,7 @@ struct AppointmentCard {
     static void Open(Window& w)
     {
         w.Show();
-        TCardScheme::SetControlText(w.findChild<QWidget*>(QStringLiteral("txtAnno")), QStringLiteral("2025"));
+        SetTextOf(w.findChild<QWidget*>(QStringLiteral("txtAnno")), QStringLiteral("2025"));
         w.btnApriClick();
     }
     static void BeforeSave(Window& w)

@@ -77,8 +77,8 @@ protected:
     QLineEdit* ed(const QString& name) { return Ctl<QLineEdit>(w, name); }
     QLabel* lbl(const QString& name) { return Ctl<QLabel>(w, name); }
     QCheckBox* chk(const QString& name) { return Ctl<QCheckBox>(w, name); }
-    QString text(const QString& name) { return TCardScheme::ControlText(ctl(name)); }
-    void set(const QString& name, const QString& value) { TCardScheme::SetControlText(ctl(name), value); }
+    QString text(const QString& name) { return TextOf(ctl(name)); }
+    void set(const QString& name, const QString& value) { SetTextOf(ctl(name), value); }
     void click(const QString& name) { Click(ctl(name)); }
     QString pos() { return lbl(QStringLiteral("lblPosizione"))->text(); }
     QByteArray file() const { return readFile(kFile); }

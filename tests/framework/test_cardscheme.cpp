@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "framework/CardScheme.h"
+#include "framework/WindowAccess.h"
 #include "storage/Messages.h"
 #include "text/Text.h"
 
@@ -350,7 +351,7 @@ TEST_F(CardSchemeTest, ACharacterTheRecordCannotHoldIsRefusedWithNothingWritten)
             scheme->ClearCard();
             card.lblPosizione->setText(update ? QStringLiteral("1") : QString());
             card.txtNome->setText(QStringLiteral("Anna"));
-            TCardScheme::SetControlText(c.control, c.text);
+            SetTextOf(c.control, c.text);
             dialogs.clear();
             EXPECT_FALSE(scheme->Save());
             ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -360,7 +361,7 @@ TEST_F(CardSchemeTest, ACharacterTheRecordCannotHoldIsRefusedWithNothingWritten)
             if (c.control->isVisible()) {
                 EXPECT_EQ(card.focusWidget(), c.control);
             }
-            EXPECT_EQ(TCardScheme::ControlText(c.control), c.text);   // the card keeps what was typed
+            EXPECT_EQ(TextOf(c.control), c.text);   // the card keeps what was typed
             EXPECT_EQ(file(), before);
         }
     }

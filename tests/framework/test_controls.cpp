@@ -30,10 +30,10 @@ TEST(WindowControls, AWindowsOwnControlWinsOverTheSameNameInADialogItOwns)
     own->setObjectName(QStringLiteral("txtCliente"));
 
     EXPECT_EQ(WindowControl(&window, QStringLiteral("txtCliente")), own);
-    ASSERT_TRUE(SetControlText(&window, QStringLiteral("txtCliente"), QStringLiteral("ROSSI MARIO")));
+    ASSERT_TRUE(SetTextOf(&window, QStringLiteral("txtCliente"), QStringLiteral("ROSSI MARIO")));
     EXPECT_EQ(own->text(), QStringLiteral("ROSSI MARIO"));
     EXPECT_TRUE(filter->text().isEmpty());
-    EXPECT_EQ(ControlText(&window, QStringLiteral("txtCliente")), QStringLiteral("ROSSI MARIO"));
+    EXPECT_EQ(TextOf(&window, QStringLiteral("txtCliente")), QStringLiteral("ROSSI MARIO"));
     EXPECT_EQ(WindowControl(&window, QStringLiteral("txtNessuno")), nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "TestSupport.h"
+#include "../lists/ListFixtures.h"
 #include "framework/ListWindow.h"
 #include "platform/Report.h"
 #include "storage/Messages.h"
@@ -20,36 +21,9 @@
 #include "text/Text.h"
 
 using namespace varnholt;
+using namespace listtest;
 
 namespace {
-
-const RecordLayout& testLayout()
-{
-    static const RecordLayout layout(FieldKind::ShortString,
-                                     {{QStringLiteral("Nome"), 30}, {QStringLiteral("Citta"), 30}, {QStringLiteral("Flag"), 2}});
-    return layout;
-}
-
-QString testLine(const Record& r)
-{
-    return PadCut(FieldText(r, QStringLiteral("Nome")), 10) + QStringLiteral("  Città: ") + FieldText(r, QStringLiteral("Citta"));
-}
-
-struct Row { QString nome, citta, flag; };
-
-QByteArray records(const std::vector<Row>& rows)
-{
-    QByteArray all;
-    for (const Row& row : rows) {
-        QByteArray buf(testLayout().Size(), '\0');
-        Record r(testLayout(), buf);
-        r.Set(QStringLiteral("Nome"), row.nome);
-        r.Set(QStringLiteral("Citta"), row.citta);
-        r.Set(QStringLiteral("Flag"), row.flag);
-        all += buf;
-    }
-    return all;
-}
 
 class ListMachineryTest : public VarnholtTest {
 protected:
@@ -86,9 +60,9 @@ protected:
             if (tag != QLatin1String("prova"))
                 return;
             QWidget* w = StartupWindow(QStringLiteral("frmProva"));
-            SetControlText(w, QStringLiteral("txtNome"), FieldText(r, QStringLiteral("Nome")) + QLatin1Char('/') +
+            SetTextOf(w, QStringLiteral("txtNome"), FieldText(r, QStringLiteral("Nome")) + QLatin1Char('/') +
                                                             FieldText(r, QStringLiteral("Citta")));
-            SetControlText(w, QStringLiteral("lblPosizione"), QString::number(pos + 1));
+            SetTextOf(w, QStringLiteral("lblPosizione"), QString::number(pos + 1));
         };
         if (kind == TListKind::Flag)
             s.rule = [](const Record& r) { return FieldText(r, QStringLiteral("Flag")) == QStringLiteral("Sì"); };
@@ -108,117 +82,14 @@ protected:
             out << Trim(l.text.left(10));
         return out;
     }
-    QString targetText() { return ControlText(target, QStringLiteral("txtNome")); }
-    QString targetPos() { return ControlText(target, QStringLiteral("lblPosizione")); }
+    QString targetText() { return TextOf(target, QStringLiteral("txtNome")); }
+    QString targetPos() { return TextOf(target, QStringLiteral("lblPosizione")); }
 
     RecordingReportSeam reports;
     QWidget* target = nullptr;
 };
 
 } // namespace
-
-TEST_F(ListMachineryTest, FilterRuleTable)
-{
-    writeFile(QStringLiteral("Prova.qrv"),
-              records({{QStringLiteral("ROSSI"), QStringLiteral("Roma"), QString()},
-                       {QStringLiteral("Bianchi Rossini"), QStringLiteral("Milano"), QString()},
-                       {QStringLiteral("Àlberto"), QStringLiteral("San Donà"), QString()},
-                       {QStringLiteral("Verdi"), QStringLiteral("Roma Nord"), QString()}}));
-    struct Case { QString nome, citta; QStringList expected; };
-    const Case cases[] = {
-        {QString(), QString(), {"ROSSI", "Bianchi Ro", "Àlberto", "Verdi"}},
-        {QStringLiteral("   "), QStringLiteral(" \t "), {"ROSSI", "Bianchi Ro", "Àlberto", "Verdi"}},
-        {QStringLiteral("rossi"), QString(), {"ROSSI", "Bianchi Ro"}},
-        {QStringLiteral("ssi"), QStringLiteral("   "), {"ROSSI", "Bianchi Ro"}},          // blanks-only filter takes no part
-        {QStringLiteral("rossi"), QStringLiteral("roma"), {"ROSSI"}},                    // both must hit
-        {QStringLiteral("rossi "), QString(), {}},                                        // as typed: trailing blank
-        {QString(), QStringLiteral("roma "), {"Verdi"}},
-        {QStringLiteral("àlberto"), QString(), {}},                                       // accented capital is not its small form
-        {QStringLiteral("Àlb"), QStringLiteral("donà"), {"Àlberto"}},
-        {QString(), QStringLiteral("DONÀ"), {}},
-        {QStringLiteral("x"), QStringLiteral("roma"), {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE((c.nome + QLatin1Char('|') + c.citta).toStdString());
-        const auto lines = ScanList(def(), path(QStringLiteral("Prova.qrv")), {c.nome, c.citta});
-        EXPECT_EQ(names(lines), c.expected);
-    }
-    EXPECT_EQ(FiltersTakingPart({QStringLiteral("  "), QStringLiteral("a"), QString(), QStringLiteral(" b ")}), 2);
-}
-
-TEST_F(ListMachineryTest, SortedMembersCompareLettersAToZWithoutCaseAndOtherwiseByCode)
-{
-    writeFile(QStringLiteral("Prova.qrv"),
-              records({{QStringLiteral("zeta"), QStringLiteral("1"), QString()},
-                       {QStringLiteral("Àrgo"), QStringLiteral("2"), QString()},
-                       {QStringLiteral("beta"), QStringLiteral("3"), QString()},
-                       {QStringLiteral("Alfa"), QStringLiteral("4"), QString()},
-                       {QStringLiteral("BETA"), QStringLiteral("5"), QString()},
-                       {QStringLiteral("_x"), QStringLiteral("6"), QString()},
-                       {QStringLiteral("alfa"), QStringLiteral("7"), QString()}}));
-    TListDef s = def();
-    s.sorted = true;
-    const auto lines = ScanList(s, path(QStringLiteral("Prova.qrv")), {});
-    // '_' (0x5F) sorts after 'Z' (0x5A) once a-z count as A-Z; À (0xC0) after everything ASCII.
-    EXPECT_EQ(names(lines), QStringList({"Alfa", "alfa", "beta", "BETA", "zeta", "_x", "Àrgo"}));
-    EXPECT_EQ(lines[0].position, 3);
-    EXPECT_EQ(lines[1].position, 6);
-    s.sorted = false;
-    EXPECT_EQ(names(ScanList(s, path(QStringLiteral("Prova.qrv")), {})).first(), QStringLiteral("zeta"));
-}
-
-TEST_F(ListMachineryTest, FindNextCyclesThroughMatchesAndRestartsOnANewKey)
-{
-    const QStringList lines = {"uno", "Due rossi", "tre", "quattro", "cinque ROSSI", "sei"};
-    QString last;
-    int cur = -1;
-    cur = FindNextLine(lines, cur, QStringLiteral("rossi"), last);
-    EXPECT_EQ(cur, 1);
-    cur = FindNextLine(lines, cur, QStringLiteral("rossi"), last);
-    EXPECT_EQ(cur, 4);
-    cur = FindNextLine(lines, cur, QStringLiteral("Rossi"), last); // same key once lower-cased
-    EXPECT_EQ(cur, 1);
-    // The user clicks line 4 (index 3): the walk goes on after it.
-    EXPECT_EQ(FindNextLine(lines, 3, QStringLiteral("rossi"), last), 4);
-    // A new key starts from the top even with a later line current.
-    EXPECT_EQ(FindNextLine(lines, 5, QStringLiteral("uno"), last), 0);
-    // The only hit is the current line: it stays.
-    EXPECT_EQ(FindNextLine(lines, 0, QStringLiteral("uno"), last), 0);
-    // An empty key finds nothing; the current line stays.
-    EXPECT_EQ(FindNextLine(lines, 2, QString(), last), 2);
-    // No current line and no hit: the first line becomes current.
-    EXPECT_EQ(FindNextLine(lines, -1, QStringLiteral("nessuno"), last), 0);
-    // The key is not trimmed.
-    last.clear();
-    EXPECT_EQ(FindNextLine(lines, -1, QStringLiteral(" rossi"), last), 1);
-    EXPECT_EQ(FindNextLine(lines, 1, QStringLiteral("ssi "), last), 1);
-}
-
-TEST_F(ListMachineryTest, PickTakesTheRecordOfTheChosenLineAndRescansOnlyWhenTheFileChanged)
-{
-    const QString file = path(QStringLiteral("Prova.qrv"));
-    writeFile(QStringLiteral("Prova.qrv"),
-              records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QString()},
-                       {QStringLiteral("Verdi"), QStringLiteral("Pisa"), QString()},
-                       {QStringLiteral("Rossi"), QStringLiteral("Roma"), QStringLiteral("Sì")}}));
-    const TListDef s = def();
-    const QString line = QStringLiteral("Rossi       Città: Roma");
-    // Identical lines: each item loads its own record.
-    EXPECT_EQ(FindPickedRecord(s, file, line, 0).position, 0);
-    EXPECT_EQ(FindPickedRecord(s, file, line, 2).position, 2);
-    // The record at the item's position no longer gives the line: the last equal record wins.
-    EXPECT_EQ(FindPickedRecord(s, file, line, 1).position, 2);
-    // The file shrank below the item's position: rescan.
-    writeFile(QStringLiteral("Prova.qrv"), records({{QStringLiteral("Rossi"), QStringLiteral("Roma"), QString()},
-                                                    {QStringLiteral("Verdi"), QStringLiteral("Pisa"), QString()}}));
-    EXPECT_EQ(FindPickedRecord(s, file, line, 2).position, 0);
-    writeFile(QStringLiteral("Prova.qrv"), records({{QStringLiteral("Verdi"), QStringLiteral("Pisa"), QString()}}).left(40));
-    EXPECT_FALSE(FindPickedRecord(s, file, QStringLiteral("Verdi       Città: Pisa"), 0).found);
-    // A directory in the file's place is a file error.
-    QFile::remove(file);
-    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Prova.qrv")));
-    EXPECT_THROW(FindPickedRecord(s, file, line, 0), std::exception);
-}
 
 TEST_F(ListMachineryTest, ListPrintPutsTitleAndEveryLineIntoTheLandscapeReport)
 {

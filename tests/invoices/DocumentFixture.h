@@ -15,6 +15,7 @@
 
 #include "documents/DocumentRecord.h"
 #include "documents/DocumentWindow.h"
+#include "framework/WindowAccess.h"
 #include "estimates/TfrmPreventivi.h"
 #include "framework/CardScheme.h"
 #include "framework/ListWindow.h"
@@ -82,9 +83,9 @@ protected:
             all += r;
         writeFile(name, all);
     }
-    static QString text(QWidget* w, const QString& name) { return TCardScheme::ControlText(Ctl<QWidget>(w, name)); }
+    static QString text(QWidget* w, const QString& name) { return varnholt::TextOf(Ctl<QWidget>(w, name)); }
     static void set(QWidget* w, const QString& name, const QString& value)
     {
-        TCardScheme::SetControlText(Ctl<QWidget>(w, name), value);
+        varnholt::SetTextOf(Ctl<QWidget>(w, name), value);
     }
 };

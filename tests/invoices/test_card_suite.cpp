@@ -52,8 +52,8 @@ struct DocumentCard {
     {
         for (const auto& [control, value] : {std::pair{"txtNumFatt", "12"}, std::pair{"txtData", "03/05/2026"}}) {
             QWidget* c = w.template findChild<QWidget*>(QLatin1String(control));
-            if (c && Trim(TCardScheme::ControlText(c)).isEmpty())
-                TCardScheme::SetControlText(c, QLatin1String(value));
+            if (c && Trim(TextOf(c)).isEmpty())
+                SetTextOf(c, QLatin1String(value));
         }
     }
     static MsgType FailureBox(const QString& button)

@@ -53,7 +53,7 @@ TEST_F(InvoiceWindowTest, ToolbarButtonsOpenTheInvoiceWindows)
         QWidget* owner = nullptr;
         dialogs.modalHandlers.push_back([&](QDialog* d) {
             owner = d->parentWidget();
-            memory = ControlText(d, QStringLiteral("lblMemory"));
+            memory = TextOf(d, QStringLiteral("lblMemory"));
             return int(mrCancel);
         });
         Click(Ctl<QWidget>(w, QLatin1String(row.button)));

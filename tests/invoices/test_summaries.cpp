@@ -82,11 +82,11 @@ struct Shown {
 Shown readSummary(QDialog* d)
 {
     Shown s;
-    s.title = ControlText(d, QStringLiteral("titTipologia"));
+    s.title = TextOf(d, QStringLiteral("titTipologia"));
     s.lines = ListLines(Ctl<TListBox>(d, QStringLiteral("lstRecords")));
     for (const char* name : {"lblTotImponibile", "lblTotImposta", "lblTotEsente", "lblTotale"})
-        s.sums << ControlText(d, QLatin1String(name));
-    s.count = ControlText(d, QStringLiteral("panInfo"));
+        s.sums << TextOf(d, QLatin1String(name));
+    s.count = TextOf(d, QStringLiteral("panInfo"));
     s.resultPanel = Ctl<QWidget>(d, QStringLiteral("panContainer"))->isVisible();
     return s;
 }
@@ -629,7 +629,7 @@ TEST_F(ChartTest, HelpAndHints)
         EXPECT_EQ(w->panInfo->text(), QString::fromUtf8(row.hint));
     }
     dialogs.modalHandlers.push_back([](QDialog* d) {
-        EXPECT_EQ(ControlText(d, QStringLiteral("lblTitolo")), QStringLiteral("Grafici statistici incassi mensili."));
+        EXPECT_EQ(TextOf(d, QStringLiteral("lblTitolo")), QStringLiteral("Grafici statistici incassi mensili."));
         return int(mrOk);
     });
     Click(w->cmdGuida);

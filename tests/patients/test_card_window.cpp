@@ -714,7 +714,7 @@ TEST_F(VarnholtTest, ThePatientLookupLoadsARecordIntoTheStartUpCard)
     frmPazienti->Show();
     Process();
     ASSERT_TRUE(frmPazienti->LoadRecordAt(1));
-    EXPECT_EQ(TCardScheme::ControlText(Ctl<QWidget>(frmPazienti, QStringLiteral("txtCognome"))), QStringLiteral("BETA"));
+    EXPECT_EQ(TextOf(Ctl<QWidget>(frmPazienti, QStringLiteral("txtCognome"))), QStringLiteral("BETA"));
     EXPECT_EQ(Ctl<QLabel>(frmPazienti, QStringLiteral("lblPosizione"))->text(), QStringLiteral("2"));
     // A position beyond the archive reports the access error and changes nothing.
     EXPECT_FALSE(frmPazienti->LoadRecordAt(5));

@@ -309,7 +309,7 @@ protected:
     }
     void set(const char* column, int r, const QString& text)
     {
-        SetControlText(card, RowField(QLatin1String(column), r), text);
+        SetTextOf(card, RowField(QLatin1String(column), r), text);
     }
     TfrmExpPrestazioni* open()
     {

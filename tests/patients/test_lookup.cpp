@@ -70,7 +70,7 @@ public:
             w->setObjectName(c);
         }
     }
-    QString text(const QString& c) { return ControlText(this, c); }
+    QString text(const QString& c) { return TextOf(this, c); }
 };
 
 // A card as the pick sees it: the record read and its position.
@@ -423,7 +423,7 @@ TEST_F(LookupPazientiTest, APickAfterTheArchiveChangedNeverWritesTheWrongPatient
     }
     // The file became unreadable: the error is reported and nothing is written.
     {
-        SetControlText(&target, QStringLiteral("txtCliente"), QString());
+        SetTextOf(&target, QStringLiteral("txtCliente"), QString());
         std::unique_ptr<TfrmTrovaPazienti> f(open(QStringLiteral("fatture")));
         search(f.get(), {});
         QFile::remove(PazientiFile());
@@ -445,10 +445,10 @@ TEST_F(LookupPazientiTest, PazientiLoadsTheChosenPatientIntoTheRealCard)
     search(f.get(), {{"txtCodFisc", "rss"}});
     ASSERT_EQ(list(f.get())->count(), 1);
     dblClick(f.get(), 0);
-    EXPECT_EQ(ControlText(card, QStringLiteral("txtCognome")), QStringLiteral("Rossi"));
-    EXPECT_EQ(ControlText(card, QStringLiteral("txtNome")), QStringLiteral("Mario"));
-    EXPECT_EQ(ControlText(card, QStringLiteral("txtTessera")), QStringLiteral("80380001"));
-    EXPECT_EQ(ControlText(card, QStringLiteral("lblPosizione")), QStringLiteral("2"));
+    EXPECT_EQ(TextOf(card, QStringLiteral("txtCognome")), QStringLiteral("Rossi"));
+    EXPECT_EQ(TextOf(card, QStringLiteral("txtNome")), QStringLiteral("Mario"));
+    EXPECT_EQ(TextOf(card, QStringLiteral("txtTessera")), QStringLiteral("80380001"));
+    EXPECT_EQ(TextOf(card, QStringLiteral("lblPosizione")), QStringLiteral("2"));
     delete card;
 }
 

@@ -60,11 +60,11 @@ protected:
     }
     void SetControlTextOf(const QString& name, const QString& text)
     {
-        TCardScheme::SetControlText(Ctl<QWidget>(win, name), text);
+        varnholt::SetTextOf(Ctl<QWidget>(win, name), text);
     }
     QWidget* ctl(const QString& name) { return Ctl<QWidget>(win, name); }
     QLineEdit* ed(const QString& name) { return Ctl<QLineEdit>(win, name); }
-    QString text(const QString& name) { return TCardScheme::ControlText(ctl(name)); }
+    QString text(const QString& name) { return varnholt::TextOf(ctl(name)); }
     void set(const QString& name, const QString& value) { ed(name)->setText(value); }
     QString pos() { return Ctl<QLabel>(win, QStringLiteral("lblPosizione"))->text(); }
     void click(const QString& name) { Click(ctl(name)); }

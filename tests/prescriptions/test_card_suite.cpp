@@ -30,8 +30,8 @@ struct PrescriptionCard {
     {
         for (const auto& [field, value] : NewCardValues()) {
             QWidget* c = w.Scheme().ControlOf(field);
-            if (field != QLatin1String("NumFatt") || TCardScheme::ControlText(c).trimmed().isEmpty())
-                TCardScheme::SetControlText(c, value);
+            if (field != QLatin1String("NumFatt") || TextOf(c).trimmed().isEmpty())
+                SetTextOf(c, value);
         }
     }
     // No "Duplica" on this card (checked by the window's own tests).
@@ -39,8 +39,8 @@ struct PrescriptionCard {
     // A register: its year window leaves the year file and the year in the hidden labels first.
     static void Open(Window& w)
     {
-        SetControlText(&w, QStringLiteral("lblFile"), ProgramFolder() + ArchiveFile());
-        SetControlText(&w, QStringLiteral("lblAnno"), QStringLiteral("2026"));
+        SetTextOf(&w, QStringLiteral("lblFile"), ProgramFolder() + ArchiveFile());
+        SetTextOf(&w, QStringLiteral("lblAnno"), QStringLiteral("2026"));
         w.Show();
     }
 };

@@ -85,7 +85,7 @@ TEST_F(SearchTest, PickLoadsTheLaterOfTwoEqualLinesIntoTheWindow)
     dialogs.modalHandlers.push_back([&caption](QDialog* d) {
         auto* list = static_cast<TListWindow*>(d);
         caption = d->windowTitle();
-        EXPECT_EQ(ControlText(d, QStringLiteral("lblMemory")), QStringLiteral("prescrizioni"));
+        EXPECT_EQ(TextOf(d, QStringLiteral("lblMemory")), QStringLiteral("prescrizioni"));
         d->findChild<QLineEdit*>(QStringLiteral("txtPaziente"))->setText(QStringLiteral("marini"));
         list->btnCercaClick();
         EXPECT_EQ(list->lstRecords->count(), 2);

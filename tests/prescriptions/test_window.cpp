@@ -347,7 +347,7 @@ TEST_F(PrescWindowTest, RowPickersOpenTheDrugAndAnalysisLookupsWithTheRowTag)
         QString shown, tag;
         dialogs.modalHandlers.push_back([&](QDialog* d) {
             shown = d->objectName();
-            tag = ControlText(d, QStringLiteral("lblMemory"));
+            tag = TextOf(d, QStringLiteral("lblMemory"));
             return int(mrNone);
         });
         click(QLatin1String(p.button));
@@ -381,7 +381,7 @@ TEST_F(PrescWindowTest, ToolbarOpensItsDialogsAndTheDateButtonPutsToday)
     // The numbering dialog is told its register and its caption.
     QString tag, caption;
     dialogs.modalHandlers.push_back([&](QDialog* d) {
-        tag = ControlText(d, QStringLiteral("lblMemory"));
+        tag = TextOf(d, QStringLiteral("lblMemory"));
         caption = d->windowTitle();
         return int(mrNone);
     });
@@ -400,8 +400,8 @@ TEST_F(PrescWindowTest, ToolbarOpensItsDialogsAndTheDateButtonPutsToday)
     // The help tells about this window, in six paragraphs.
     QString title, body;
     dialogs.modalHandlers.push_back([&](QDialog* d) {
-        title = ControlText(d, QStringLiteral("lblTitolo"));
-        body = ControlText(d, QStringLiteral("txtGuida"));
+        title = TextOf(d, QStringLiteral("lblTitolo"));
+        body = TextOf(d, QStringLiteral("txtGuida"));
         return int(mrOk);
     });
     click(QStringLiteral("cmdGuida"));

@@ -19,8 +19,8 @@ namespace {
 void fillIfEmpty(TfrmReferti& w, const char* control, const char* value)
 {
     QWidget* c = w.findChild<QWidget*>(QLatin1String(control));
-    if (c && Trim(TCardScheme::ControlText(c)).isEmpty())
-        TCardScheme::SetControlText(c, QLatin1String(value));
+    if (c && Trim(TextOf(c)).isEmpty())
+        SetTextOf(c, QLatin1String(value));
 }
 
 struct ReportCard {

@@ -60,7 +60,7 @@ TEST_F(ReportLists, SearchFiltersWithoutCaseAndPicksTheLaterOfTwoEqualLines)
     show();
     run("cmdTrova", [&](TListWindow* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral(" Trova referti in archivio"));
-        EXPECT_EQ(ControlText(w, QStringLiteral("lblMemory")), QStringLiteral("referti"));
+        EXPECT_EQ(TextOf(w, QStringLiteral("lblMemory")), QStringLiteral("referti"));
         EXPECT_TRUE(w->findChild<QLineEdit*>(QStringLiteral("txtNumFatt"))->hasFocus());
         // A lower-case fragment of a surname, a lower-case tax code.
         w->findChild<QLineEdit*>(QStringLiteral("txtPaziente"))->setText(QStringLiteral("ssi ma"));

@@ -76,7 +76,7 @@ protected:
     static void fill(TCardWindow* w, const FieldList& fields)
     {
         for (const auto& [name, value] : fields)
-            TCardScheme::SetControlText(Ctl<QWidget>(w, name), value);
+            SetTextOf(Ctl<QWidget>(w, name), value);
     }
     void click(TCardWindow* w, const char* button)
     {

@@ -97,7 +97,7 @@ public:
 
 void setControl(QWidget* window, const QString& control, const QString& text)
 {
-    TCardScheme::SetControlText(Ctl<QWidget>(window, control), text);
+    SetTextOf(Ctl<QWidget>(window, control), text);
 }
 
 QImage Filled(int w, int h, const QColor& color)

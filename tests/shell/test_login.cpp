@@ -1,9 +1,11 @@
 // Login and password change through the real controls, with the store holding a hash only.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "TestSupport.h"
+#include "framework/Form.h"
 #include "shell/PasswordStore.h"
 #include "shell/Startup.h"
 #include "shell/TfrmAvvio.h"
@@ -241,11 +243,19 @@ TEST_F(PasswordChangeTest, ADamagedHashIsAChangeErrorAndNothingIsWritten)
     EXPECT_TRUE(frmCambiaPassword->isVisible());
 }
 
-// The program's own start: the login window is created and shown first, and the other windows are
-// created right after its first paint. A password typed and confirmed before then still opens the
-// main menu, and "Cambia Password" its window.
+// The program's own start: every start-up window is created before the login window shows, the
+// login window alone is shown, and a password confirmed or "Cambia Password" pressed at once opens
+// its window.
 class FirstStartTest : public VarnholtTest {
 protected:
+    void SetUp() override
+    {
+        VarnholtTest::SetUp();
+        // What an earlier test in this process left shown is put away.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TForm*>(w))
+                w->hide();
+    }
     static int windowsCreated()
     {
         int count = 0;
@@ -255,46 +265,44 @@ protected:
             created += table[i].global() != nullptr;
         return created;
     }
+    static QStringList visibleWindows()
+    {
+        QStringList visible;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<TForm*>(w))
+                visible << w->objectName();
+        return visible;
+    }
 };
 
-TEST_F(FirstStartTest, TheOtherWindowsAreCreatedOnceTheLoginWindowIsPainted)
+TEST_F(FirstStartTest, TheLoginWindowShowsAloneWithEveryWindowCreated)
 {
     RUN_IN_A_PROCESS_OF_ITS_OWN();
     ShowLoginWindow();
-    EXPECT_EQ(windowsCreated(), 1);
-    EXPECT_TRUE(frmPassword->isVisible());
-    for (int i = 0; i < 200 && windowsCreated() == 1; ++i)
-        Process();
     EXPECT_EQ(windowsCreated(), 83);
-    EXPECT_TRUE(frmPassword->isVisible());
-    EXPECT_FALSE(frmAvvio->isVisible());
+    Process();
+    EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("frmPassword")});
+    ShowLoginWindow();   // a second start creates nothing twice
+    EXPECT_EQ(windowsCreated(), 83);
 }
 
-// Each in a process of its own, so the button is pressed before any other window exists.
-TEST_F(FirstStartTest, ThePasswordConfirmedBeforeTheOtherWindowsExistOpensTheMainMenu)
+TEST_F(FirstStartTest, ThePasswordConfirmedAtOnceOpensTheMainMenu)
 {
     RUN_IN_A_PROCESS_OF_ITS_OWN();
     ASSERT_TRUE(CreateStore(path("unins000.dll"), QStringLiteral("contrassegnato")));
     ShowLoginWindow();
-    ASSERT_EQ(windowsCreated(), 1);
     TypeText(Ctl<QLineEdit>(frmPassword, "txtPassword"), QStringLiteral("contrassegnato"));
     Click(Ctl<QPushButton>(frmPassword, "cmdOK"));
-    EXPECT_EQ(windowsCreated(), 83);
     EXPECT_TRUE(frmAvvio->isVisible());
     EXPECT_FALSE(frmPassword->isVisible());
     EXPECT_TRUE(dialogs.messages.empty());
-    Process();
-    EXPECT_EQ(windowsCreated(), 83);   // the paint's turn creates nothing twice
 }
 
-TEST_F(FirstStartTest, ChangePasswordBeforeTheOtherWindowsExistOpensItsWindow)
+TEST_F(FirstStartTest, ChangePasswordPressedAtOnceOpensItsWindow)
 {
     RUN_IN_A_PROCESS_OF_ITS_OWN();
     ShowLoginWindow();
-    ASSERT_EQ(windowsCreated(), 1);
     Click(Ctl<QPushButton>(frmPassword, "btnCambiaPassword"));
     EXPECT_TRUE(frmCambiaPassword->isVisible());
     EXPECT_FALSE(frmPassword->isVisible());
-    Process();
-    EXPECT_EQ(windowsCreated(), 83);
 }

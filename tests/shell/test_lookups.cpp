@@ -187,11 +187,11 @@ TEST_F(LookupsTest, EveryOpeningOfAnotherArchivesWindowStartsAfreshAndItsPickLan
             EXPECT_TRUE(seen.fresh) << "the window opened on an earlier opening's state";
             EXPECT_EQ(seen.found, 1);
             EXPECT_TRUE(seen.window.isNull()) << "the window was not freed when it closed";
-            EXPECT_EQ(ControlText(caller, QLatin1String(o->target)), QLatin1String(o->value));
+            EXPECT_EQ(TextOf(caller, QLatin1String(o->target)), QLatin1String(o->value));
         }
         // The first pick stays where it went when the second went elsewhere.
         if (QLatin1String(c.first.target) != QLatin1String(c.second.target)) {
-            EXPECT_EQ(ControlText(caller, QLatin1String(c.first.target)), QLatin1String(c.first.value));
+            EXPECT_EQ(TextOf(caller, QLatin1String(c.first.target)), QLatin1String(c.first.value));
         }
         EXPECT_TRUE(dialogs.messages.empty());
         caller->close();   // as its user closes it: the next test finds it as the user would

@@ -177,7 +177,7 @@ TEST_F(StartupTest, AListWindowBuiltOnFirstShowingWorksThroughItsControls)
     w->lblMemory->setText(QStringLiteral("fornitori"));
     w->Show();
     Process();
-    EXPECT_EQ(Trim(ControlText(w, QStringLiteral("lblMemory"))), QStringLiteral("fornitori"));
+    EXPECT_EQ(Trim(TextOf(w, QStringLiteral("lblMemory"))), QStringLiteral("fornitori"));
     auto* filters = Ctl<QWidget>(w, QStringLiteral("panAvvio"));
     ASSERT_NE(filters, nullptr);
     EXPECT_TRUE(filters->isVisible());

@@ -47,6 +47,7 @@
 #include "TestSupport.h"
 #include "Unprivileged.h"
 #include "framework/CardScheme.h"
+#include "framework/WindowAccess.h"
 #include "storage/Messages.h"
 #include "storage/RecordLayout.h"
 
@@ -137,8 +138,8 @@ protected:
 
     QWidget* control(const QString& field) { return card->Scheme().ControlOf(field); }
     QWidget* key() { return control(Card::KeyField()); }
-    QString keyText() { return TCardScheme::ControlText(key()); }
-    void setKey(const QString& text) { TCardScheme::SetControlText(key(), text); }
+    QString keyText() { return varnholt::TextOf(key()); }
+    void setKey(const QString& text) { varnholt::SetTextOf(key(), text); }
     QString pos() { return Ctl<QLabel>(card.get(), QStringLiteral("lblPosizione"))->text(); }
     void setPos(const QString& p) { Ctl<QLabel>(card.get(), QStringLiteral("lblPosizione"))->setText(p); }
     void click(const QString& name)
@@ -293,7 +294,7 @@ TYPED_TEST_P(CardSuite, ARequiredFieldOfBlanksIsRefusedBeforeTheArchiveIsTouched
         SCOPED_TRACE(field.toStdString());
         this->setKey(QStringLiteral("ROSSI"));
         card_suite::BeforeSaveOf<TypeParam>::Run(*this->card);
-        TCardScheme::SetControlText(this->control(field), QStringLiteral("   "));
+        varnholt::SetTextOf(this->control(field), QStringLiteral("   "));
         this->dialogs.clear();
         Click(Ctl<QWidget>(this->card.get(), QStringLiteral("cmdSalva")));
         ASSERT_EQ(this->dialogs.messages.size(), 1u);

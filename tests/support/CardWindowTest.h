@@ -14,6 +14,7 @@
 #include "Fixtures.h"
 #include "TestSupport.h"
 #include "framework/CardScheme.h"
+#include "framework/WindowAccess.h"
 
 template <class Window>
 class CardWindowTest : public VarnholtTest {
@@ -37,7 +38,7 @@ protected:
     QWidget* ctl(const QString& name) { return Ctl<QWidget>(card.get(), name); }
     QLineEdit* ed(const QString& name) { return Ctl<QLineEdit>(card.get(), name); }
     // The text a control shows (edits, combos, memos).
-    QString text(const QString& name) { return TCardScheme::ControlText(ctl(name)); }
+    QString text(const QString& name) { return varnholt::TextOf(ctl(name)); }
     QString pos() { return Ctl<QLabel>(card.get(), QStringLiteral("lblPosizione"))->text(); }
     void setPos(const QString& p) { Ctl<QLabel>(card.get(), QStringLiteral("lblPosizione"))->setText(p); }
     void click(const QString& name) { Click(ctl(name)); }

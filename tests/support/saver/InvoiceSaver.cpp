@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     int saves = 0, stored = 0, refused = 0;
     for (int i = 0; i < invoices; ++i) {
         click(&window, "cmdNuovo");
-        TCardScheme::SetControlText(window.findChild<QLineEdit*>(QStringLiteral("txtCliente")),
+        SetTextOf(window.findChild<QLineEdit*>(QStringLiteral("txtCliente")),
                                     QStringLiteral("%1-%2").arg(prefix).arg(i));
         for (;;) {
             dialogs.last.clear();

@@ -1,12 +1,13 @@
-// Long lists (read ahead, sorted with prefixes taken as each line is built, on two threads): whatever
-// the filters, rule and order, the lines and positions equal those of the plain record-by-record
-// loop, and an error met anywhere in the scan reaches the caller as itself.
+// Long lists (sorted with prefixes taken as each line is built): whatever the filters, rule and
+// order, the lines and positions equal those of the plain record-by-record loop, and an error met
+// anywhere in the scan reaches the caller as itself.
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <stdexcept>
 
-#include "TestSupport.h"
-#include "framework/ListWindow.h"
+#include "ListFixtures.h"
+#include "lists/ListScan.h"
 #include "storage/RecordFile.h"
 #include "text/Text.h"
 
@@ -49,7 +50,7 @@ QString line(const Record& r)
         .Line();
 }
 
-class ListScanTest : public VarnholtTest {
+class ListScanTest : public listtest::ListFolderTest {
 protected:
     TListDef def() const
     {
@@ -81,7 +82,8 @@ protected:
         }
         file.Close();
         if (d.sorted)
-            SortListLines(out);
+            std::stable_sort(out.begin(), out.end(),
+                             [](const TListLine& a, const TListLine& b) { return CompareTextAZ(a.text, b.text) < 0; });
         return out;
     }
 };

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "framework/LineSort.h"
-#include "framework/ListWindow.h"
+#include "lists/LineSort.h"
+#include "lists/ListLines.h"
 #include "text/Cp1252.h"
 #include "text/Text.h"
 
@@ -46,17 +46,12 @@ void expectSameOrder(const QStringList& texts)
     }
     ASSERT_EQ(SortedOrderAZ(pointers, &prefixes), SortedOrderAZ(pointers));
 
-    std::vector<TListLine> lines;
-    for (int i = 0; i < texts.size(); ++i)
-        lines.push_back({texts.at(i), i});
-    SortListLines(lines);
     std::vector<qint64> expectedPositions;
     const QStringList expected = viaStableSort(texts, expectedPositions);
-    ASSERT_EQ(lines.size(), size_t(expected.size()));
-    for (size_t i = 0; i < lines.size(); ++i) {
-        ASSERT_EQ(lines[i].text, expected.at(int(i))) << "line " << i;
-        ASSERT_EQ(lines[i].position, expectedPositions[i]) << "line " << i << ": " << lines[i].text.toStdString();
-    }
+    const std::vector<uint32_t> order = SortedOrderAZ(pointers);
+    ASSERT_EQ(order.size(), size_t(expected.size()));
+    for (size_t i = 0; i < order.size(); ++i)
+        ASSERT_EQ(qint64(order[i]), expectedPositions[i]) << "line " << i << ": " << expected.at(int(i)).toStdString();
 
     // The sort prefix of a text's stored bytes is the prefix of the text.
     for (const QString& t : texts) {
@@ -181,7 +176,7 @@ TEST(ListSortTest, ThousandsOfRandomTextsComeInTheSameOrder)
         {"already sorted", sorted},
         {"sorted backwards", reversed},
         {"numbered names, each twice", numbered},
-        // Long lists are sorted on two threads once partitioned.
+        // Long lists: many levels of partitions.
         {"long list", randomTexts(5, 20000, wide, 20)},
         {"long list, one shared beginning", randomTexts(6, 20000, small, 10, u("Presc. n. 0000"))},
         {"long list, all equal", repeated(u("Rossi Mario"), 12000)},

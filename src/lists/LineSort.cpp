@@ -1,12 +1,9 @@
-#include "framework/LineSort.h"
+#include "lists/LineSort.h"
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
-#include <system_error>
-#include <thread>
 
-#include "platform/Heap.h"
+#include "heap/Heap.h"
 #include "text/Cp1252.h"
 
 namespace varnholt {
@@ -19,9 +16,6 @@ using Key = unsigned __int128;
 // text still has. A text that ends inside the key has zeros after its end and a smaller count, so
 // it comes before every longer text with the same characters (U+0000 included).
 constexpr uint32_t kChunk = 7;
-
-// Lists shorter than this are sorted on the calling thread alone.
-constexpr uint32_t kTwoThreadsFrom = 8192;
 
 // The characters of a text as the order compares them: UTF-16 code units with a-z folded to A-Z.
 // A text in UTF-16 (char16_t) or stored in Windows-1252 (uchar, each byte as the character it
@@ -199,12 +193,6 @@ template <class Unit> void step(Sorter<Unit>& sorter, std::vector<Task>& stack)
     }
 }
 
-template <class Unit> void run(Sorter<Unit>& sorter, std::vector<Task>& stack)
-{
-    while (!stack.empty())
-        step(sorter, stack);
-}
-
 template <class Unit> TSortPrefix prefixOf(const Unit* text, uint32_t size, const char16_t* table)
 {
     TSortPrefix prefix;
@@ -221,57 +209,8 @@ template <class Unit> void sortItems(Sorter<Unit>& sorter, uint32_t* order)
     std::vector<Task> stack;
     if (n > 1)
         stack.push_back({0, n, 0, false, partitionBudget(n)});
-    if (n < kTwoThreadsFrom) {
-        run(sorter, stack);
-    } else {
-        // Partition on this thread until no part holds most of the lines, then sort the parts on
-        // two threads: the ranges are apart, and both threads only read the texts.
-        for (int rounds = 0; rounds < 64 && !stack.empty(); ++rounds) {
-            auto largest = std::max_element(stack.begin(), stack.end(), [](const Task& a, const Task& b) {
-                return a.hi - a.lo < b.hi - b.lo;
-            });
-            if (largest->hi - largest->lo <= n / 10 * 6)
-                break;
-            std::swap(*largest, stack.back());
-            step(sorter, stack);
-        }
-        std::sort(stack.begin(), stack.end(), [](const Task& a, const Task& b) { return a.hi - a.lo > b.hi - b.lo; });
-        std::vector<Task> mine, theirs;
-        uint64_t mineSize = 0, theirSize = 0;
-        for (const Task& t : stack) {
-            if (mineSize <= theirSize) {
-                mine.push_back(t);
-                mineSize += t.hi - t.lo;
-            } else {
-                theirs.push_back(t);
-                theirSize += t.hi - t.lo;
-            }
-        }
-        std::exception_ptr failure;
-        std::thread other;
-        try {
-            other = std::thread([&sorter, &theirs, &failure] {
-                try {
-                    run(sorter, theirs);
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-            });
-        } catch (const std::system_error&) {
-            run(sorter, theirs); // no second thread to be had: this one sorts both
-        }
-        try {
-            run(sorter, mine);
-        } catch (...) {
-            if (other.joinable())
-                other.join();
-            throw;
-        }
-        if (other.joinable())
-            other.join();
-        if (failure)
-            std::rethrow_exception(failure);
-    }
+    while (!stack.empty())
+        step(sorter, stack);
     for (uint32_t i = 0; i < n; ++i)
         order[i] = sorter.items[i].index;
 }
