@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,10 +13,21 @@
 #include <unistd.h>
 
 #include "storage/FileIo.h"
+#include "storage/Worker.h"
 
 namespace varnholt {
 
 namespace {
+
+// Bytes written behind are gathered into pieces of 1 MB (copied: the caller's buffer is never
+// shared with the writing thread), each handed over whole.
+constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
+// Pieces handed over and not yet written, at most (about 4 MB): the caller waits beyond (measured
+// on 33 and 165 MB: 2, 4 and 8 MB wrote in the same time; every MB queued is memory held).
+constexpr size_t kQueuedPieces = 4;
+// Writeback is asked for every 8 MB written behind (measured on 160 MB: the commit's flush then
+// finds most of the file on the disk; every 4 MB or 16 MB gave about the same).
+constexpr qint64 kWritebackBytes = qint64(8) << 20;
 
 // Removes the new files of writes of the target base in folder (".<base>.<random>.tmp") whose
 // writer is gone (a program killed half-way): a writer holds a lock on its new file until it is
@@ -49,6 +61,83 @@ void RemoveLeftTemporaries(const QByteArray& folder, const QByteArray& base)
 }
 
 } // namespace
+
+// The writing thread, the pieces handed to it in order and the written ones it hands back for
+// reuse. A failed write stops the hand-over (the caller's next hand fails) and ends the thread
+// with the error, raised again when the caller joins it.
+struct TWholeFile::Behind {
+    int fd = -1;
+    TWorker writer;
+    THandOver<QByteArray> pieces{kQueuedPieces};
+    THandOver<QByteArray> written{kQueuedPieces + 2};
+    QByteArray gathering;               // caller's side
+    qint64 offset = 0;                  // writer's side: where the next piece goes
+    qint64 flushedTo = 0;               // writer's side: writeback asked for up to here
+
+    // Asks the system to start writing the pieces written so far to the disk, so that the final
+    // flush waits for little. Only a hint: a failure is found by the flush, never skipped.
+    void startWriteback(qint64 size)
+    {
+        offset += size;
+#ifdef __linux__
+        if (offset - flushedTo >= kWritebackBytes) {
+            ::sync_file_range(fd, flushedTo, offset - flushedTo, SYNC_FILE_RANGE_WRITE);
+            flushedTo = offset;
+        }
+#endif
+    }
+
+    void run()
+    {
+        for (QByteArray piece; pieces.Take(piece);) {
+            const size_t size = size_t(piece.size());
+            if (WriteAll(fd, piece.constData(), size) < size) {
+                const int err = errno ? errno : ENOSPC;
+                pieces.Stop();
+                throw std::system_error(err, std::generic_category(), "write failed");
+            }
+            startWriteback(qint64(size));
+            piece.resize(0);   // keeps its room for the caller's next bytes
+            written.TryPut(std::move(piece));
+        }
+    }
+
+    // An empty array with room for at least bytes: a written one when there is one.
+    QByteArray spare(qsizetype bytes)
+    {
+        QByteArray next;
+        written.TryTake(next);
+        next.resize(0);
+        if (next.capacity() < bytes)
+            next.reserve(bytes);
+        return next;
+    }
+
+    // Hands over the gathered bytes, taking an empty piece for the next ones; false once stopped.
+    bool handGathered()
+    {
+        if (gathering.isEmpty())
+            return !pieces.Stopped();
+        QByteArray full = std::move(gathering);
+        gathering = spare(kPieceBytes);
+        return pieces.Put(std::move(full));
+    }
+
+    bool gather(const char* data, qsizetype size)
+    {
+        if (gathering.capacity() < kPieceBytes)
+            gathering.reserve(kPieceBytes);
+        while (size > 0) {
+            const qsizetype n = qMin(size, kPieceBytes - gathering.size());
+            gathering.append(data, n);
+            data += n;
+            size -= n;
+            if (gathering.size() >= kPieceBytes && !handGathered())
+                return false;
+        }
+        return true;
+    }
+};
 
 TWholeFile::TWholeFile(const QString& path) : m_path(path) {}
 
@@ -128,6 +217,34 @@ bool TWholeFile::Open()
     return fail("cannot create", EEXIST);
 }
 
+bool TWholeFile::startBehind()
+{
+    // Without a thread for it the file is written in the caller's thread.
+    auto behind = std::make_unique<Behind>();
+    behind->fd = m_fd;
+    Behind* raw = behind.get();
+    if (!behind->writer.Start([raw] { raw->run(); }))
+        return false;
+    m_behind = std::move(behind);
+    return true;
+}
+
+void TWholeFile::stopBehind(bool drain)
+{
+    if (!m_behind)
+        return;
+    if (drain && m_behind->handGathered())
+        m_behind->pieces.Close();   // every piece handed over is written first
+    else
+        m_behind->pieces.Stop();
+    try {
+        m_behind->writer.Join();
+    } catch (const std::system_error& e) {
+        fail("write failed", e.code().value());
+    }
+    m_behind.reset();
+}
+
 bool TWholeFile::Write(const char* data, qsizetype size)
 {
     if (m_error)
@@ -136,6 +253,17 @@ bool TWholeFile::Write(const char* data, qsizetype size)
         return fail("file not open", EBADF);
     if (size <= 0)
         return true;
+    if (!m_behind && m_writeBehindAllowed && m_written + size > WriteBehindBytes)
+        startBehind();
+    if (m_behind) {
+        // A failed write of bytes handed over before is told here, at the next call.
+        if (!m_behind->gather(data, size) || m_behind->pieces.Stopped()) {
+            stopBehind(false);
+            return false;
+        }
+        m_written += size;
+        return true;
+    }
     const size_t done = WriteAll(m_fd, data, size_t(size));
     m_written += qint64(done);
     if (done < size_t(size))
@@ -145,6 +273,8 @@ bool TWholeFile::Write(const char* data, qsizetype size)
 
 QByteArray TWholeFile::Buffer(qsizetype bytes)
 {
+    if (m_behind)
+        return m_behind->spare(bytes);
     QByteArray b = std::move(m_spare);
     b.resize(0);
     if (b.capacity() < bytes)
@@ -154,15 +284,37 @@ QByteArray TWholeFile::Buffer(qsizetype bytes)
 
 bool TWholeFile::WriteBuffer(QByteArray&& bytes)
 {
-    const bool ok = Write(bytes.constData(), bytes.size());
+    if (m_error)
+        return false;
+    if (m_fd < 0)
+        return fail("file not open", EBADF);
+    const qsizetype size = bytes.size();
+    if (size <= 0)
+        return true;
+    if (!m_behind && m_writeBehindAllowed && m_written + size > WriteBehindBytes)
+        startBehind();
+    if (m_behind) {
+        // Bytes gathered from Write go first.
+        if (!m_behind->handGathered() || !m_behind->pieces.Put(std::move(bytes))) {
+            stopBehind(false);
+            return false;
+        }
+        m_written += size;
+        return true;
+    }
+    const size_t done = WriteAll(m_fd, bytes.constData(), size_t(size));
+    m_written += qint64(done);
     m_spare = std::move(bytes);
-    return ok;
+    if (done < size_t(size))
+        return fail("write failed", errno ? errno : ENOSPC);
+    return true;
 }
 
 bool TWholeFile::Commit()
 {
     if (m_fd < 0 && !m_error)
         fail("file not open", EBADF);
+    stopBehind(!m_error);   // every byte handed over is written before the flush
     if (!m_error) {
         int r;
         do
@@ -190,6 +342,7 @@ bool TWholeFile::Commit()
 
 void TWholeFile::Cancel()
 {
+    stopBehind(false);   // the thread ends before its file is closed
     if (!m_temp.isEmpty()) {
         ::unlink(m_temp.constData());   // while still locked, as at a commit
         m_temp.clear();

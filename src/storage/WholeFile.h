@@ -7,11 +7,15 @@
 // half-way is removed by the next write of the same target (one another process is still writing
 // is left alone: its writer holds a lock on it).
 //
-// The bytes are written in the caller's thread as they come (a second thread writing them behind
-// gained on the exports no more than the noise of the measure).
+// Once a file grows past WriteBehindBytes its bytes are written behind: a second thread writes
+// them while the caller prepares the next ones. A failed write is then reported by a later Write
+// or by Commit; Commit waits for every byte before the flush, and Cancel and the destructor stop
+// the thread before the new file is removed.
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+
+#include <memory>
 
 namespace varnholt {
 
@@ -25,13 +29,21 @@ public:
     // Creates the new file. Refused when the target exists and is not a regular file the user may
     // write (a folder, a device, a read-only file is never replaced behind the user's back).
     bool Open();
+    static constexpr qint64 WriteBehindBytes = qint64(1) << 20;
+    // Off: every byte is written in the caller's thread, however large the file (for comparisons).
+    void SetWriteBehind(bool on) { m_writeBehindAllowed = on; }
 
-    // Appends bytes; false on failure, and every later call fails too.
+    // Appends bytes; false on failure (written behind: a failure of bytes handed over before),
+    // and every later call fails too.
     bool Write(const char* data, qsizetype size);
+    // Written behind, the bytes are copied into pieces of about 1 MB that the writing thread
+    // takes: the caller may reuse its buffer at once, in pieces of any size.
     bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
-    // For a writer that fills large buffers of its own: Buffer gives an empty array with room for
-    // at least bytes (the last one written when there is one, so its memory is in use already),
-    // WriteBuffer writes a filled array and keeps it for the next Buffer.
+    // Writing without that copy, for a writer that fills large buffers of its own: Buffer gives an
+    // empty array with room for at least bytes (one whose bytes are already written when there is
+    // one, so its memory is in use already), WriteBuffer takes a filled array over whole, after
+    // every byte handed over before. Written behind, the array itself goes to the writing thread;
+    // else it is written at once and kept for the next Buffer.
     QByteArray Buffer(qsizetype bytes);
     bool WriteBuffer(QByteArray&& bytes);
     // Flushes to the disk, closes and renames over the target; false (target untouched) on failure.
@@ -46,7 +58,10 @@ public:
     qint64 BytesWritten() const { return m_written; }   // bytes taken by Write
 
 private:
+    struct Behind;
     bool fail(const char* what, int err);
+    bool startBehind();
+    void stopBehind(bool drain);
     QString m_path;
     QByteArray m_temp;     // local name of the new file
     int m_fd = -1;
@@ -54,7 +69,9 @@ private:
     const char* m_what = nullptr;
     qint64 m_written = 0;
     bool m_committed = false;
-    QByteArray m_spare;    // the last array written, for the next Buffer
+    bool m_writeBehindAllowed = true;
+    std::unique_ptr<Behind> m_behind;
+    QByteArray m_spare;    // written in the caller's thread: the last array handed over
 };
 
 // Writes bytes as the whole content of path through TWholeFile; false (old file kept) on failure.

@@ -87,6 +87,18 @@ public:
         return true;
     }
 
+    // Puts an item if there is room, without waiting; false (the item dropped) otherwise.
+    bool TryPut(T item)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_stopped || m_closed || m_items.size() >= m_capacity)
+            return false;
+        m_items.push_back(std::move(item));
+        lock.unlock();
+        m_toConsumer.notify_one();
+        return true;
+    }
+
     // Waits for an item; false once stopped, or closed with nothing left.
     bool Take(T& item)
     {

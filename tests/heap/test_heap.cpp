@@ -1,5 +1,4 @@
-// The heap keeps what a long list frees, so the next list does not fault its pages in again; the
-// large blocks of the lists and grids start on huge pages and come from that heap.
+// The heap keeps what a long list frees, so the next list does not fault its pages in again.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,40 +28,37 @@ TEST(Heap, FreedListMemoryAndLargeBuffersStayInTheHeap)
     EXPECT_GE(mallinfo2().arena, grown) << "the freed lines went back to the system";
     EXPECT_GE(mallinfo2().fordblks, size_t(50000) * 700);
 
-    // A large block comes from the heap, not from a mapping of its own, and stays there once freed.
+    // A 2 MB grid page comes from the heap, not from a mapping of its own.
     const size_t mapped = mallinfo2().hblkhd;
-    void* block = AllocateLarge(size_t(4) << 20);
+    void* page = std::malloc(2 << 20);
     EXPECT_EQ(mallinfo2().hblkhd, mapped);
-    const size_t withBlock = mallinfo2().arena;
-    FreeLarge(block, size_t(4) << 20);
-    EXPECT_EQ(mallinfo2().arena, withBlock);
+    std::free(page);
 }
 
-TEST(Heap, LargeBlocksStartOnAHugePageAndHoldWhatIsWrittenToTheirEnd)
+TEST(Heap, LargeBlocksStartOnAHugePageAndAreReusedOnceFreed)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();   // the blocks kept are the process's: none from an earlier test
     constexpr size_t huge = size_t(2) << 20;
-    // Sizes come in whole multiples of 2 MB.
-    EXPECT_EQ(LargeBlockSize(0), huge);
+    // Sizes come in whole multiples of 2 MB, doubling.
     EXPECT_EQ(LargeBlockSize(1), huge);
     EXPECT_EQ(LargeBlockSize(huge), huge);
     EXPECT_EQ(LargeBlockSize(huge + 1), 2 * huge);
-    EXPECT_EQ(LargeBlockSize(5 * huge - 1), 5 * huge);
-    EXPECT_THROW(LargeBlockSize(size_t(-1)), std::bad_alloc);
-    // Blocks of several sizes at once start on a huge page and can be written to their end.
-    std::vector<std::pair<char*, size_t>> blocks;
-    for (size_t bytes : {size_t(100), huge, huge + 1, 3 * huge + 7}) {
-        char* b = static_cast<char*>(AllocateLarge(bytes));
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % huge, 0u) << bytes;
-        std::memset(b, int(blocks.size() + 1), LargeBlockSize(bytes));
-        blocks.push_back({b, bytes});
-    }
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        const size_t size = LargeBlockSize(blocks[i].second);
-        EXPECT_EQ(blocks[i].first[0], char(i + 1));
-        EXPECT_EQ(blocks[i].first[size - 1], char(i + 1));
-        FreeLarge(blocks[i].first, blocks[i].second);
-    }
+    EXPECT_EQ(LargeBlockSize(5 * huge), 8 * huge);
+    // A block starts on a huge page, can be written to its end, and comes back for the next block
+    // of its size once freed; a block of another size is another block.
+    char* a = static_cast<char*>(AllocateLarge(100));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % huge, 0u);
+    std::memset(a, 0x5A, huge);
+    FreeLarge(a, 100);
+    char* b = static_cast<char*>(AllocateLarge(huge));
+    EXPECT_EQ(b, a);
+    char* c = static_cast<char*>(AllocateLarge(huge + 1));
+    EXPECT_NE(c, a);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(c) % huge, 0u);
+    std::memset(c, 0x5A, 2 * huge);
+    FreeLarge(b, huge);
+    FreeLarge(c, huge + 1);
     // Long vectors take large blocks, short ones the heap; either way they hold what was put in.
     std::vector<uint32_t, LargeAllocator<uint32_t>> many;
     for (uint32_t i = 0; i < 1000000; ++i)

@@ -1,7 +1,8 @@
-// The checked whole-file writer: the committed file holds every byte in order, however they are
-// handed over; a write that fails on the way (the disk full) is reported, the old file stays byte
-// for byte and no new file is left behind; a file dropped half-way leaves nothing either, and one
-// left by a writer killed half-way is removed by the next write of its target.
+// The checked whole-file writer, written in the caller's thread and written behind by a second
+// thread: the committed file holds every byte in order; a write that fails on the way (the disk
+// full) is reported by a later Write or by Commit, the old file stays byte for byte and no new
+// file is left behind; a file dropped half-way leaves nothing either, and one left by a writer
+// killed half-way is removed by the next write of its target.
 #include "FileSizeLimit.h"
 #include "TestBase.h"
 
@@ -84,47 +85,60 @@ protected:
 
 TEST_F(WholeFileTest, TheCommittedFileHoldsEveryByteInOrder)
 {
-    // Small files and large ones in every kind of piece: odd sizes, arrays the caller reuses,
-    // buffers of the writer's own, pieces larger than a MB.
+    // Small files, files just around the size where writing behind starts, and large files in
+    // every kind of piece: odd sizes, pieces larger than the writer's own, more than it queues.
     struct Case { const char* name; Hand hand; std::vector<qsizetype> sizes; qint64 total; };
+    const qint64 behind = TWholeFile::WriteBehindBytes;
     const Case cases[] = {
         {"a few bytes", Hand::Raw, {5}, 12},
-        {"raw pieces", Hand::Raw, {64 << 10, 1}, kMB + 1},
+        {"up to the start, raw", Hand::Raw, {64 << 10}, behind},
+        {"one byte past the start, raw", Hand::Raw, {64 << 10, 1}, behind + 1},
+        {"one byte past the start, arrays", Hand::Arrays, {64 << 10, 1}, behind + 1},
         {"odd sizes mixed", Hand::Mixed, {1, 7, 16383, 16384, 65536, kMB + 3, 3 * kMB, 100}, 12 * kMB + 17},
+        {"64 kB arrays past the queue", Hand::Arrays, {64 << 10}, 20 * kMB},
         {"small arrays", Hand::Arrays, {3000}, 3 * kMB},
         {"one large array", Hand::Arrays, {5 * kMB}, 5 * kMB},
-        {"buffers", Hand::Buffers, {kMB + 65536, 100, 3 * kMB}, 25 * kMB},
+        {"one byte past the start, buffers", Hand::Buffers, {64 << 10, 1}, behind + 1},
+        {"buffers past the queue", Hand::Buffers, {kMB + 65536, 100, 3 * kMB}, 25 * kMB},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        writeFile(QStringLiteral("Esportazione.xls"), "vecchio");
-        QByteArray expected;
-        TWholeFile f(target());
-        ASSERT_TRUE(f.Open());
-        EXPECT_EQ(writePieces(f, c.hand, c.sizes, c.total, &expected), -1);
-        EXPECT_EQ(f.BytesWritten(), c.total);
-        ASSERT_TRUE(f.Commit()) << f.ErrorText().toStdString();
-        EXPECT_TRUE(f.Ok());
-        const QByteArray written = readFile(QStringLiteral("Esportazione.xls"));
-        EXPECT_EQ(written.size(), expected.size());
-        EXPECT_TRUE(written == expected) << "the file differs from the bytes written";
-        EXPECT_TRUE(leftovers().isEmpty());
+        for (bool writeBehind : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (writeBehind ? ", written behind" : ", caller's thread"));
+            writeFile(QStringLiteral("Esportazione.xls"), "vecchio");
+            QByteArray expected;
+            TWholeFile f(target());
+            f.SetWriteBehind(writeBehind);
+            ASSERT_TRUE(f.Open());
+            EXPECT_EQ(writePieces(f, c.hand, c.sizes, c.total, &expected), -1);
+            EXPECT_EQ(f.BytesWritten(), c.total);
+            ASSERT_TRUE(f.Commit()) << f.ErrorText().toStdString();
+            EXPECT_TRUE(f.Ok());
+            const QByteArray written = readFile(QStringLiteral("Esportazione.xls"));
+            EXPECT_EQ(written.size(), expected.size());
+            EXPECT_TRUE(written == expected) << "the file differs from the bytes written";
+            EXPECT_TRUE(leftovers().isEmpty());
+        }
     }
 }
 
 TEST_F(WholeFileTest, AFailedWriteIsReportedAndTheOldFileStays)
 {
-    // The disk fills up (a file size limit in a child process), early or within the last bytes:
-    // the write that fails says so, and so does every later call.
-    struct Case { const char* name; Hand hand; qint64 total; long long limit; };
+    // The disk fills up (a file size limit in a child process): early, while the caller still
+    // hands bytes over (more than the writer queues, so a later Write must see it), and within the
+    // last bytes, when the commit may be the first to tell (raw bytes: surely the commit, as the
+    // last gathered piece goes over then).
+    struct Case { const char* name; Hand hand; bool writeBehind; qint64 total; long long limit; const char* seenBy; };
     const qint64 end = 6 * kMB + 1000;
     const Case cases[] = {
-        {"early, raw", Hand::Raw, 16 * kMB, 2 * kMB + 5},
-        {"early, arrays", Hand::Arrays, 16 * kMB, 2 * kMB + 5},
-        {"early, buffers", Hand::Buffers, 16 * kMB, 2 * kMB + 5},
-        {"early, mixed", Hand::Mixed, 16 * kMB, 3 * kMB},
-        {"at the end, raw", Hand::Raw, end, end - 3},
-        {"at the end, buffers", Hand::Buffers, end, end - 3},
+        {"early, arrays written behind", Hand::Arrays, true, 16 * kMB, 2 * kMB + 5, "write"},
+        {"early, raw written behind", Hand::Raw, true, 16 * kMB, 2 * kMB + 5, "write"},
+        {"early, mixed written behind", Hand::Mixed, true, 16 * kMB, 3 * kMB, "write"},
+        {"early, buffers written behind", Hand::Buffers, true, 16 * kMB, 2 * kMB + 5, "write"},
+        {"early, buffers in the caller's thread", Hand::Buffers, false, 16 * kMB, 2 * kMB + 5, "write"},
+        {"early, caller's thread", Hand::Arrays, false, 16 * kMB, 2 * kMB + 5, "write"},
+        {"at the end, raw written behind", Hand::Raw, true, end, end - 3, "commit"},
+        {"at the end, arrays written behind", Hand::Arrays, true, end, end - 3, nullptr},
+        {"at the end, buffers written behind", Hand::Buffers, true, end, end - 3, nullptr},
     };
     const QByteArray old = bytesAt(7, 1000);
     for (const Case& c : cases) {
@@ -132,6 +146,7 @@ TEST_F(WholeFileTest, AFailedWriteIsReportedAndTheOldFileStays)
         writeFile(QStringLiteral("Esportazione.xls"), old);
         const auto report = RunWithFileSizeLimit(c.limit, [&] {
             TWholeFile f(target());
+            f.SetWriteBehind(c.writeBehind);
             if (!f.Open())
                 return QStringLiteral("open failed");
             const int failedAt = writePieces(f, c.hand, {64 << 10, 100000}, c.total, nullptr);
@@ -146,7 +161,11 @@ TEST_F(WholeFileTest, AFailedWriteIsReportedAndTheOldFileStays)
                 .arg(f.ErrorText());
         });
         ASSERT_TRUE(report.has_value()) << "the child did not finish";
-        EXPECT_EQ(report->section(QLatin1Char('|'), 0, 0), QStringLiteral("write refused refused EFBIG failed"));
+        const QString summary = report->section(QLatin1Char('|'), 0, 0);
+        if (c.seenBy)
+            EXPECT_EQ(summary, QStringLiteral("%1 refused refused EFBIG failed").arg(c.seenBy));
+        else
+            EXPECT_TRUE(summary.endsWith(QStringLiteral(" refused refused EFBIG failed"))) << summary.toStdString();
         EXPECT_TRUE(report->section(QLatin1Char('|'), 1).startsWith(QStringLiteral("write failed: ")))
             << report->toStdString();
         EXPECT_TRUE(readFile(QStringLiteral("Esportazione.xls")) == old) << "the old file must stay byte for byte";
@@ -156,16 +175,21 @@ TEST_F(WholeFileTest, AFailedWriteIsReportedAndTheOldFileStays)
 
 TEST_F(WholeFileTest, AFileDroppedHalfWayLeavesNothingBehind)
 {
-    // Cancelled, or simply gone out of scope.
+    // Cancelled, or simply gone out of scope, with bytes still waiting to be written.
+    struct Case { const char* name; bool cancel; bool writeBehind; };
+    const Case cases[] = {{"cancelled", true, true},
+                          {"out of scope", false, true},
+                          {"cancelled, caller's thread", true, false}};
     const QByteArray old = bytesAt(3, 500);
-    for (const bool cancel : {true, false}) {
-        SCOPED_TRACE(cancel ? "cancelled" : "out of scope");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         writeFile(QStringLiteral("Esportazione.xls"), old);
         {
             TWholeFile f(target());
+            f.SetWriteBehind(c.writeBehind);
             ASSERT_TRUE(f.Open());
             EXPECT_EQ(writePieces(f, Hand::Mixed, {64 << 10, 3 * kMB}, 30 * kMB, nullptr), -1);
-            if (cancel) {
+            if (c.cancel) {
                 f.Cancel();
                 EXPECT_TRUE(leftovers().isEmpty());
                 EXPECT_FALSE(f.Write("x", 1));
@@ -194,6 +218,7 @@ pid_t otherWriter(const QString& target, const QByteArray& bytes, int& hear, int
         ::close(up[0]);
         ::close(down[1]);
         TWholeFile f(target);
+        f.SetWriteBehind(false);
         const char ready = f.Open() && f.Write(bytes) ? 'r' : 'f';
         if (::write(up[1], &ready, 1) != 1)
             ::_exit(4);

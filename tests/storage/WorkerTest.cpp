@@ -87,6 +87,18 @@ TEST(Worker, HandOverKeepsOrderAndBoundsWhatWaits)
     EXPECT_FALSE(queue.Take(item));   // closed and empty
     producer.Join();
     EXPECT_FALSE(queue.Put("late"));
+
+    // TryPut never waits: it refuses when the hand-over is full.
+    THandOver<int> bounded(2);
+    EXPECT_TRUE(bounded.TryPut(1));
+    EXPECT_TRUE(bounded.TryPut(2));
+    EXPECT_FALSE(bounded.TryPut(3));
+    int first = 0;
+    ASSERT_TRUE(bounded.TryTake(first));
+    EXPECT_EQ(first, 1);
+    EXPECT_TRUE(bounded.TryPut(4));
+    bounded.Close();
+    EXPECT_FALSE(bounded.TryPut(5));
 }
 
 TEST(Worker, StopWakesBothSidesAndDropsWhatWaits)
