@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries below the windows and their tests (the varnholt_core_tests of
 # tests/CMakeLists.txt) with AddressSanitizer and UndefinedBehaviorSanitizer in <build>-asan, and
-# the storage tests with ThreadSanitizer in <build>-tsan, and runs them: any report fails the run.
+# the storage, list and export tests with ThreadSanitizer in <build>-tsan, and runs them: any report fails the run.
 # Only those libraries are compiled there: their test programs link no window.
 #
 #   scripts/sanitizers.sh          builds, then runs
@@ -13,7 +13,7 @@ BUILD_DIR="${VARNHOLT_BUILD_DIR:-build}"
 JOBS="$(nproc)"
 STEP="${1:-all}"
 # The ThreadSanitizer run: the test folders of the libraries that start threads of their own.
-TSAN_FOLDERS=(storage lists)
+TSAN_FOLDERS=(storage lists exports)
 
 configure() {   # <dir> <sanitizers>
   cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNHOLT_CORE_TESTS_ONLY=ON \

@@ -2,9 +2,9 @@
 // The export windows: a grid of the records of one file (column 0 the row number, then one column
 // per item, some editable) and its export to the spreadsheet file. A member is a TExportDef: its
 // file, optional selection and order, columns, file and sheet names and help title. The grid and
-// its fill are in framework/ExportGrid.h; the window shows them, asks before the export, reports
+// its fill are in exports/ExportGrid.h; the window shows them, asks before the export, reports
 // a failure and offers to open the file (framework/SpreadsheetExport.h).
-#include "framework/ExportGrid.h"
+#include "exports/ExportGrid.h"
 #include "framework/Form.h"
 #include "framework/SpreadsheetExport.h"
 

@@ -1,4 +1,4 @@
-#include "framework/ExportGrid.h"
+#include "exports/ExportGrid.h"
 
 #include <algorithm>
 #include <cstring>

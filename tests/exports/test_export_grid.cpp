@@ -4,8 +4,9 @@
 #include <QDir>
 #include <stdexcept>
 
-#include "TestSupport.h"
-#include "framework/ExportWindow.h"
+#include "TestBase.h"
+#include "exports/ExportGrid.h"
+#include "storage/RecordFile.h"
 #include "storage/RecordLayout.h"
 #include "text/Cp1252.h"
 #include "text/Text.h"
@@ -42,7 +43,7 @@ QByteArray records(const std::vector<Row>& rows)
     return all;
 }
 
-class ExportGridTest : public VarnholtTest {
+class ExportGridTest : public FolderTest {
 protected:
     TExportDef def()
     {
@@ -157,25 +158,14 @@ TEST_F(ExportGridTest, EditsAndCellsOutsideTheCodePageKeepTheirTextOnScreenAndBe
                               "<td class=\"t\" style=\"text-align: right;\">8 \x80 &lt;</td><td class=\"t\" style=\"text-align: left;\">x</td></tr>"));
 }
 
-TEST_F(ExportGridTest, AFileErrorLeavesAnEmptyGridAndAWindowThatOffersNoExport)
+TEST_F(ExportGridTest, AFileErrorLeavesAnEmptyGrid)
 {
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Prova.sca")));
     TExportDef s = def();
     TExportGrid g(s);
     g.SetRows({{"1", "prima"}});
-    EXPECT_THROW(FillExportGrid(s, g), std::exception);
+    EXPECT_THROW(FillExportGrid(s, g), EArchiveError);
     EXPECT_EQ(g.rowCount(), 0);
-
-    auto* w = new TExportWindow(QStringLiteral("TfrmProvaExport"), s);
-    w->show();
-    Process();
-    EXPECT_EQ(w->objectName(), QStringLiteral("frmProvaExport"));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].type, MsgType::Error);
-    EXPECT_FALSE(Ctl<QWidget>(w, QStringLiteral("cmdEsporta"))->isEnabled());
-    Click(Ctl<QWidget>(w, QStringLiteral("cmdEsci")));
-    EXPECT_FALSE(w->isVisible());
-    delete w;
 }
 
 namespace {

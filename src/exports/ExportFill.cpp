@@ -1,6 +1,6 @@
 // The fill of an export grid from its archive: one scan of the file under its shared lock, the
 // cells of a record copied as stored bytes by a flat list of steps.
-#include "framework/ExportGrid.h"
+#include "exports/ExportGrid.h"
 
 #include <cstring>
 #include <memory>
