@@ -30,7 +30,8 @@ public:
     // write (a folder, a device, a read-only file is never replaced behind the user's back).
     bool Open();
     static constexpr qint64 WriteBehindBytes = qint64(1) << 20;
-    // Off: every byte is written in the caller's thread, however large the file (for comparisons).
+    // Off: every byte is written in the caller's thread, however large the file (the tests write
+    // both ways).
     void SetWriteBehind(bool on) { m_writeBehindAllowed = on; }
 
     // Appends bytes; false on failure (written behind: a failure of bytes handed over before),

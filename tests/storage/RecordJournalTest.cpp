@@ -57,11 +57,6 @@ struct RecordFileKind {
 const RecordFileKind kRecordFiles[] = {
     {"Pazienti.qrv", LargeCard}, {"Farmaci.qrv", SmallCard}, {"2026.fat", NulCard}};
 
-QByteArray card(const RecordLayout& layout, const QString& save)
-{
-    return FilledCard(layout, save);
-}
-
 TRewriteStep g_step;
 bool failAtStep(TRewriteStep s)
 {
@@ -110,8 +105,8 @@ TEST_F(RecordJournalTest, ARewriteKilledAtAnyStepLeavesTheOldCardOrTheNewOne)
     for (const RecordFileKind& kind : kRecordFiles) {
         const RecordLayout& layout = kind.layout();
         const QString name = QString::fromLatin1(kind.name);
-        const std::vector<QByteArray> old = {card(layout, "primo"), card(layout, "vecchio"), card(layout, "terzo")};
-        const QByteArray fresh = card(layout, "nuovo");
+        const std::vector<QByteArray> old = {FilledCard(layout, "primo"), FilledCard(layout, "vecchio"), FilledCard(layout, "terzo")};
+        const QByteArray fresh = FilledCard(layout, "nuovo");
         ASSERT_NE(old[1], fresh);
         for (const TRewriteStep step : kRewriteSteps) {
             SCOPED_TRACE(testing::Message() << kind.name << ", killed " << RewriteStepName(step));
@@ -138,9 +133,9 @@ TEST_F(RecordJournalTest, WhoeverHadTheFileOpenSettlesTheJournalBeforeReadingOrW
     const RecordLayout& layout = LargeCard();
     const int size = layout.Size();
     const QString name = QStringLiteral("Pazienti.qrv");
-    const std::vector<QByteArray> old = {card(layout, "primo"), card(layout, "vecchio"), card(layout, "terzo")};
-    const QByteArray fresh = card(layout, "nuovo");
-    const QByteArray other = card(layout, "altro");
+    const std::vector<QByteArray> old = {FilledCard(layout, "primo"), FilledCard(layout, "vecchio"), FilledCard(layout, "terzo")};
+    const QByteArray fresh = FilledCard(layout, "nuovo");
+    const QByteArray other = FilledCard(layout, "altro");
 
     // What the taker reads of the second card (empty: it writes).
     struct Case { const char* name; std::function<QByteArray(TRecordFile&)> take; QByteArray thirdAfter; };
@@ -207,9 +202,9 @@ TEST_F(RecordJournalTest, TwoProcessesTakingAFileWithAJournalLeftBothSeeTheNewCa
     const int size = layout.Size();
     const QString name = QStringLiteral("Pazienti.qrv");
     const QString file = path(name);
-    const std::vector<QByteArray> old = {card(layout, "primo"), card(layout, "vecchio"), card(layout, "terzo")};
-    const QByteArray fresh = card(layout, "nuovo");
-    const QByteArray other = card(layout, "altro");
+    const std::vector<QByteArray> old = {FilledCard(layout, "primo"), FilledCard(layout, "vecchio"), FilledCard(layout, "terzo")};
+    const QByteArray fresh = FilledCard(layout, "nuovo");
+    const QByteArray other = FilledCard(layout, "altro");
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         setCards(name, old);
@@ -264,7 +259,7 @@ TEST_F(RecordJournalTest, ARewriteThatFailsLeavesTheOldCardAndNoJournal)
 {
     const RecordLayout& layout = SmallCard();
     const QString name = QStringLiteral("Farmaci.qrv");
-    const std::vector<QByteArray> old = {card(layout, "primo"), card(layout, "vecchio")};
+    const std::vector<QByteArray> old = {FilledCard(layout, "primo"), FilledCard(layout, "vecchio")};
     for (const TRewriteStep step : {TRewriteStep::JournalHalfWritten, TRewriteStep::RecordHalfWritten}) {
         SCOPED_TRACE(RewriteStepName(step));
         setCards(name, old);
@@ -272,7 +267,7 @@ TEST_F(RecordJournalTest, ARewriteThatFailsLeavesTheOldCardAndNoJournal)
         f.OpenOrCreate(path(name));
         g_step = step;
         SetRewriteHook(failAtStep);
-        f.Buffer() = card(layout, "nuovo");
+        f.Buffer() = FilledCard(layout, "nuovo");
         EXPECT_THROW(f.WriteAt(1), EArchiveError);
         SetRewriteHook(nullptr);
         f.ReadAt(1);
@@ -289,7 +284,7 @@ TEST_F(RecordJournalTest, AJournalCutShortOrFailingItsChecksumIsDroppedAndTheOld
 {
     const RecordLayout& layout = NulCard();
     const QString name = QStringLiteral("Analisi.qrv");
-    const std::vector<QByteArray> old = {card(layout, "primo"), card(layout, "vecchio")};
+    const std::vector<QByteArray> old = {FilledCard(layout, "primo"), FilledCard(layout, "vecchio")};
     struct Case { const char* name; std::function<void(QByteArray&)> spoil; };
     const Case cases[] = {
         {"the last byte missing", [](QByteArray& j) { j.chop(1); }},
@@ -300,7 +295,7 @@ TEST_F(RecordJournalTest, AJournalCutShortOrFailingItsChecksumIsDroppedAndTheOld
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setCards(name, old);
-        crashRewrite(name, layout.Size(), 1, card(layout, "nuovo"), TRewriteStep::JournalWritten);
+        crashRewrite(name, layout.Size(), 1, FilledCard(layout, "nuovo"), TRewriteStep::JournalWritten);
         QByteArray journal = readFile(QStringLiteral(".Analisi.qrv.journal"));
         ASSERT_EQ(journal.size(), 32 + layout.Size());
         c.spoil(journal);
