@@ -49,7 +49,7 @@ public:
         if (ev->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(ev);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                static_cast<QCheckBox*>(obj)->toggle();
+                static_cast<QCheckBox*>(obj)->click();
                 return true;
             }
         }
@@ -103,7 +103,8 @@ void TDocumentWindow::setupFields()
     });
 
     // Article lines: each line is a chain of its own that ends at its exemption box; quantity,
-    // price and discount empty the line's amount and the totals at every key.
+    // price and discount empty the line's amount and the totals at every key, the exemption box
+    // the totals when it changes (click, Space or Enter).
     auto exitShort = [](QLineEdit* e) {
         return [e] {
             const QString t = e->text();
@@ -138,6 +139,9 @@ void TDocumentWindow::setupFields()
                            }
                        });
         l.esente->installEventFilter(new EnterToggles(l.esente));
+        // The box moves the line's amount between the taxed and the exempt totals: they are
+        // emptied as a key in the line does; the amount itself stays.
+        connect(l.esente, &QCheckBox::clicked, this, [this] { emptyTotals(); });
         // A paste by the mouse or the menu is an edit as a key is.
         for (QLineEdit* e : {l.quant, l.prezzo, l.sconto})
             connect(e, &QLineEdit::textEdited, this, lineKeys);

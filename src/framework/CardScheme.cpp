@@ -335,31 +335,36 @@ bool TCardScheme::Save()
         return false;
 
     bool refused = false;
-    const bool stored = onArchive(Op::Save, [this, &refused](TRecordFile& f) {
-        const QString label = Position();
+    const QString label = Position();
+    const bool stored = onArchive(Op::Save, [this, &refused, &label](TRecordFile& f) {
         f.Buffer() = Store();
+        const QByteArray record = f.Buffer();
+        bool written = true;
         if (label.isEmpty()) {
-            const QByteArray record = f.Buffer();
-            bool appended = true;
             if (admitAppend)
-                appended = f.Append([&](qint64 count) { return admitAppend(f, record, count); });
+                written = f.Append([&](qint64 count) { return admitAppend(f, record, count); });
             else
                 f.Append();
-            if (!appended) {
-                refused = true;
-                f.Close();
-                return;
-            }
         } else {
-            f.WriteAt(positionNumber(label) - 1);
+            const qint64 position = positionNumber(label) - 1;
+            if (admitRewrite)
+                written = f.WriteAt(position, [&](const QByteArray& old) { return admitRewrite(f, record, old, position); });
+            else
+                f.WriteAt(position);
+        }
+        if (!written) {
+            refused = true;
+            f.Close();
+            return;
         }
         SetPosition(QString::number(f.Position()));
         f.Close();
         MessageDlg(label.isEmpty() ? m_texts.appended : m_texts.updated, MsgType::Information);
     });
     if (refused) {
-        if (refusedAppend)
-            refusedAppend();
+        const std::function<void()>& refusal = label.isEmpty() ? refusedAppend : refusedRewrite;
+        if (refusal)
+            refusal();
         return false;
     }
     return stored;

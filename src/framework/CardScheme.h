@@ -118,6 +118,13 @@ public:
     // is closed (its message, its field, the focus).
     std::function<bool(varnholt::TRecordFile& file, const QByteArray& record, qint64 count)> admitAppend;
     std::function<void()> refusedAppend;
+    // The same for a stored card's rewrite, run while the file is locked for it: stored is what the
+    // record at position (0-based) holds then. False refuses the save: nothing is written, and
+    // refusedRewrite runs once the file is closed.
+    std::function<bool(varnholt::TRecordFile& file, const QByteArray& record, const QByteArray& stored,
+                       qint64 position)>
+        admitRewrite;
+    std::function<void()> refusedRewrite;
     // Brings a control into view before it gets the focus (its section or page shown). Without
     // it the pages of stacked and tab widgets holding the control are made current.
     std::function<void(QWidget*)> showControl;

@@ -186,6 +186,23 @@ void KeepDocumentNumbersApart(TCardScheme& scheme, QWidget* window, const QStrin
 {
     const RecordLayout& layout = scheme.Layout();
     const StoredField field(layout, layout.IndexOf(QStringLiteral("NumFatt")));
+    auto numberOf = [field](const QByteArray& record) {
+        const QByteArrayView stored = field.Text(record);
+        return FromCp1252(stored.data(), int(stored.size()));
+    };
+    // The numbers the year file holds, as numberKey gives them; the record at skip (0-based, -1:
+    // none) left out. Read under the save's lock.
+    auto heldNumbers = [field](TRecordFile& file, const QString& year, qint64 skip) {
+        QSet<QString> held;
+        TRecordScan scan(file, {{field.Offset(), field.Offset() + field.Size()}});
+        while (scan.Next()) {
+            if (scan.Position() == skip)
+                continue;
+            const QByteArrayView stored = field.Text(scan.Buffer());
+            held.insert(numberKey(FromCp1252(stored.data(), int(stored.size())), year));
+        }
+        return held;
+    };
     // What the check under the lock found, for the steps after the file is closed.
     struct Refusal {
         QString number;     // the refused number, as typed (trimmed)
@@ -193,20 +210,13 @@ void KeepDocumentNumbersApart(TCardScheme& scheme, QWidget* window, const QStrin
     };
     auto refusal = std::make_shared<Refusal>();
 
-    scheme.admitAppend = [window, tag, field, refusal](TRecordFile& file, const QByteArray& record, qint64 count) {
-        const QByteArrayView typed = field.Text(record);
-        const QString number = Trim(FromCp1252(typed.data(), int(typed.size())));
+    scheme.admitAppend = [window, tag, numberOf, heldNumbers, refusal](TRecordFile& file, const QByteArray& record,
+                                                                       qint64 count) {
+        const QString number = Trim(numberOf(record));
         if (number.isEmpty())
             return true;
         const QString year = RegisterYear(window);
-        QSet<QString> held;
-        {
-            TRecordScan scan(file, {{field.Offset(), field.Offset() + field.Size()}});
-            while (scan.Next()) {
-                const QByteArrayView stored = field.Text(scan.Buffer());
-                held.insert(numberKey(FromCp1252(stored.data(), int(stored.size())), year));
-            }
-        }
+        const QSet<QString> held = heldNumbers(file, year, -1);
         if (!held.contains(numberKey(number, year)))
             return true;
         // The next number as "Nuovo" gives it now, past the numbers already held.
@@ -241,6 +251,33 @@ void KeepDocumentNumbersApart(TCardScheme& scheme, QWidget* window, const QStrin
                        .arg(refusal->number),
                    MsgType::Warning);
         if (number)
+            number->setFocus(Qt::OtherFocusReason);
+    };
+
+    // A stored card keeps its own number however it is written; the other records' numbers are
+    // read only when the number changed.
+    scheme.admitRewrite = [window, numberOf, heldNumbers, refusal](TRecordFile& file, const QByteArray& record,
+                                                                  const QByteArray& stored, qint64 position) {
+        const QString number = Trim(numberOf(record));
+        if (number.isEmpty())
+            return true;
+        const QString year = RegisterYear(window);
+        const QString key = numberKey(number, year);
+        if (key == numberKey(numberOf(stored), year))
+            return true;
+        if (!heldNumbers(file, year, position).contains(key))
+            return true;
+        refusal->number = number;
+        refusal->next.clear();
+        return false;
+    };
+
+    scheme.refusedRewrite = [window, refusal] {
+        MessageDlg(QStringLiteral("Attenzione: il numero «%1» è già stato assegnato a un'altra scheda di questo "
+                                  "archivio. Indicare un altro numero e ripetere il salvataggio.")
+                       .arg(refusal->number),
+                   MsgType::Warning);
+        if (QWidget* number = WindowControl(window, QStringLiteral("txtNumFatt")))
             number->setFocus(Qt::OtherFocusReason);
     };
 }

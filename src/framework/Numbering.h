@@ -74,7 +74,10 @@ void KeepDatesInRegisterYear(TCardScheme& scheme, QWidget* window, QWidget* date
 // already held), the warning "Attenzione: il numero «N» è già stato assegnato ..." names the
 // refused one and the focus goes to txtNumFatt. Numbers compare as trimmed text, the register's
 // year after a "/" left out ("7/2025" and "7" are one number of 2025), a number made of digits by
-// its value ("07", "7" and "007/2025" are one number of 2025; "7bis" and "7/2024" are as typed). A stored card's rewrite
-// keeps its own number and is not checked. Settings that give no number: the archive-access
-// message, the card as it was.
+// its value ("07", "7" and "007/2025" are one number of 2025; "7bis" and "7/2024" are as typed).
+// Settings that give no number: the archive-access message, the card as it was. A stored card's
+// rewrite keeps its own number, however it is written ("01" for "1"); a rewrite whose number
+// another record of the year file holds is refused under the rewrite's lock: the warning
+// "... Indicare un altro numero e ripetere il salvataggio.", the focus on txtNumFatt, which stays
+// as typed, nothing written. The other records are read only when the number changed.
 void KeepDocumentNumbersApart(TCardScheme& scheme, QWidget* window, const QString& tag);

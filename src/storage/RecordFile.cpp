@@ -22,6 +22,16 @@ namespace {
     throw EArchiveError(FileErrorText(what, path, err));
 }
 
+// Held while a save's own check runs under the save's exclusive lock: the check's reads and scans
+// find the file locked already, and neither take nor let go of the lock.
+struct ScanHold {
+    int& holds;
+    explicit ScanHold(int& h) : holds(h) { ++holds; }
+    ~ScanHold() { --holds; }
+    ScanHold(const ScanHold&) = delete;
+    ScanHold& operator=(const ScanHold&) = delete;
+};
+
 } // namespace
 
 // The file's lock for one operation (exclusive for writes, shared for reads), released when the
@@ -255,6 +265,11 @@ void TRecordFile::ReadBlockAt(qint64 position, qint64 count, char* dest)
 
 void TRecordFile::WriteAt(qint64 position)
 {
+    WriteAt(position, {});
+}
+
+bool TRecordFile::WriteAt(qint64 position, const std::function<bool(const QByteArray& stored)>& admit)
+{
     requireOpen();
     if (m_readOnly)
         fail("file is read-only", m_path, EACCES);
@@ -265,8 +280,17 @@ void TRecordFile::WriteAt(qint64 position)
         fail("rewrite beyond the last record", m_path, 0);
     if (m_buffer.size() != m_recordSize)
         m_buffer.resize(m_recordSize, '\0');
+    if (admit) {
+        QByteArray stored(m_recordSize, Qt::Uninitialized);
+        if (ReadAll(m_fd, stored.data(), size_t(m_recordSize), off_t(position) * m_recordSize) < size_t(m_recordSize))
+            fail("read failed", m_path, errno);
+        ScanHold hold(m_scanHolds);
+        if (!admit(stored))
+            return false;
+    }
     m_journal.Rewrite(m_fd, m_recordSize, position, m_buffer.constData());
     m_position = position + 1;
+    return true;
 }
 
 void TRecordFile::Append()
@@ -287,12 +311,7 @@ bool TRecordFile::Append(const std::function<bool(qint64 count)>& admit)
     const qint64 count = qint64(length) / m_recordSize; // an incomplete tail is not counted and gets overwritten
     m_count = count;
     if (admit) {
-        // The check's scans find the file locked already: they neither take nor let go of the lock.
-        struct Hold {
-            int& holds;
-            explicit Hold(int& h) : holds(h) { ++holds; }
-            ~Hold() { --holds; }
-        } hold(m_scanHolds);
+        ScanHold hold(m_scanHolds);
         if (!admit(count))
             return false;
     }

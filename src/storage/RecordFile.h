@@ -49,6 +49,10 @@ public:
     // Rewrites a record in place through the journal, flushed to the disk before it returns; a
     // position at or beyond the record count is refused. A failure leaves the record as it was.
     void WriteAt(qint64 position);
+    // The same, when admit, called under the exclusive lock with the bytes the record holds then,
+    // agrees; false (nothing written) when it does not. As Append's admit, it may read the file
+    // with a TRecordScan but must leave the buffer, the record to write, as it is.
+    bool WriteAt(qint64 position, const std::function<bool(const QByteArray& stored)>& admit);
     // Writes the buffer after the last whole record, under an exclusive lock (an incomplete tail is
     // overwritten), flushed to the disk before it returns. A write or flush that fails (full disk,
     // quota, I/O error) leaves the file as it was: it is cut back to its length before the write,

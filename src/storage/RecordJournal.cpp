@@ -128,7 +128,8 @@ void TRecordJournal::Settle(int fd, int recordSize, bool readOnly) const
     }
     if (!S_ISREG(st.st_mode))
         fail("the journal is not a file", 0);
-    const Closer journal{OpenFile(m_journal, O_RDWR | O_NOFOLLOW | O_NONBLOCK)};
+    // Only read: whoever may write the record file and its folder settles it, whoever left it.
+    const Closer journal{OpenFile(m_journal, O_RDONLY | O_NOFOLLOW | O_NONBLOCK)};
     if (journal.fd < 0)
         fail("cannot open the journal", errno);
     if (::fstat(journal.fd, &st) != 0)
@@ -156,16 +157,20 @@ void TRecordJournal::Settle(int fd, int recordSize, bool readOnly) const
     if (got < length && errno)
         fail("cannot read the journal", errno);
     const bool whole = got == length && checksum(header, bytes.data(), length) == get<quint64>(header + kChecksumAt);
+    bool writeAgain = whole;
     if (whole) {
+        // A record beyond the file's end: the file was cut or replaced since the crash, and the
+        // save was never told done. The journal is dropped as a partial one is.
+        struct stat file;
+        if (::fstat(fd, &file) != 0)
+            fail("cannot read the size", errno);
+        writeAgain = qint64(file.st_size) / recordSize > position;
+    }
+    if (writeAgain) {
         // Every check before the record changes: it is written again only when the journal can
         // then be removed.
         if (readOnly)
             fail("cannot write the journal's record again: the file is read-only", EACCES);
-        struct stat file;
-        if (::fstat(fd, &file) != 0)
-            fail("cannot read the size", errno);
-        if (qint64(file.st_size) / recordSize <= position)
-            fail("the journal's record is beyond the last record", 0);
         if (::access(m_folder.isEmpty() ? "." : m_folder.constData(), W_OK | X_OK) != 0)
             fail("cannot remove the journal", errno);
         const off_t at = off_t(position) * recordSize;
@@ -178,7 +183,7 @@ void TRecordJournal::Settle(int fd, int recordSize, bool readOnly) const
         fail("cannot remove the journal", errno);
 }
 
-void TRecordJournal::writeJournal(int recordSize, qint64 position, const char* bytes) const
+void TRecordJournal::writeJournal(int fd, int recordSize, qint64 position, const char* bytes) const
 {
     QByteArray journal(kHeaderBytes + recordSize, Qt::Uninitialized);
     char* header = journal.data();
@@ -194,6 +199,12 @@ void TRecordJournal::writeJournal(int recordSize, qint64 position, const char* b
         const Closer fresh{OpenFile(m_fresh, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666)};
         if (fresh.fd < 0)
             fail("cannot create the journal", errno);
+        // The record file's permission bits, not this user's umask: whoever may write the record
+        // file can settle the journal a crash leaves. A file system without permission bits
+        // refuses the change, and needs none.
+        struct stat file;
+        if (::fstat(fd, &file) == 0)
+            ::fchmod(fresh.fd, file.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
         err = writeInTwo(fresh.fd, journal.constData(), size_t(journal.size()), 0, TRewriteStep::JournalHalfWritten);
         if (!err)
             err = FlushData(fresh.fd);
@@ -219,7 +230,7 @@ void TRecordJournal::Rewrite(int fd, int recordSize, qint64 position, const char
     std::vector<char> old(size);
     if (ReadAll(fd, old.data(), size, at) < size)
         fail("read failed", errno);
-    writeJournal(recordSize, position, bytes);
+    writeJournal(fd, recordSize, position, bytes);
     step(TRewriteStep::JournalWritten);
     int err = writeInTwo(fd, bytes, size, at, TRewriteStep::RecordHalfWritten);
     if (!err)

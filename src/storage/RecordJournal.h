@@ -9,12 +9,15 @@
 //  3. the journal is removed.
 // A crash before step 1 ends leaves the record as it was (and perhaps a ".journal.new", removed
 // at the next open or overwritten by the next rewrite); a crash after it leaves the new card whole
-// in the journal. Whoever takes the file next settles the journal under the exclusive lock
-// (Settle): a whole one is written again in place and removed; one that is short or fails its
-// checksum (a disk that lost its last writes before the rename reached it) is dropped, as the
-// record was never touched; anything else under the journal's name (garbage, an empty file, a
-// folder, a file that cannot be opened for writing, a journal of another record size or beyond the
-// last record) raises EArchiveError and leaves the record file as it was.
+// in the journal. The journal carries the record file's permission bits, and settling only reads
+// it, so whoever may write the record file and its folder settles it, whoever left it. Whoever
+// takes the file next settles the journal under the exclusive lock (Settle): a whole one is
+// written again in place and removed; one that is short or fails its checksum (a disk that lost
+// its last writes before the rename reached it) is dropped, as the record was never touched, and
+// so is a whole one whose record lies beyond the file's end (the file cut or replaced since the
+// crash: that save was never told done); anything else under the journal's name (garbage, an
+// empty file, a folder, a file that cannot be read, a journal of another record size) raises
+// EArchiveError and leaves the record file as it was.
 //
 // A journal's bytes, integers little-endian: "VRNJRNL1", the record size (4 bytes), the length of
 // the bytes (4), the 0-based position (8), a checksum (8: 64-bit FNV-1a of the 24 bytes before it
@@ -58,7 +61,7 @@ public:
 
 private:
     [[noreturn]] void fail(const char* what, int err) const;
-    void writeJournal(int recordSize, qint64 position, const char* bytes) const;
+    void writeJournal(int fd, int recordSize, qint64 position, const char* bytes) const;
     QString m_path;        // the record file's, for messages
     QByteArray m_journal;  // local names
     QByteArray m_fresh;

@@ -542,9 +542,10 @@ TEST_F(EstimateWindowTest, EveryKeyButTabEmptiesTheShownAmountsAndRefusedKeysTyp
     PressKey(ed(QStringLiteral("txtQuant01")), Qt::Key_Tab);
     EXPECT_EQ(text(QStringLiteral("txtImporto01")), QStringLiteral("2,00"));
     EXPECT_EQ(text(QStringLiteral("txtTotFattura")), QStringLiteral("2,00"));
-    // Ticking an exemption box recalculates nothing.
+    // Ticking an exemption box recalculates nothing: it empties the totals, not the line.
     Click(chk(QStringLiteral("chkEs01")));
-    EXPECT_EQ(text(QStringLiteral("txtTotEsente")), QStringLiteral("0,00"));
+    EXPECT_EQ(totals(), QStringList(5, QString()));
+    EXPECT_EQ(text(QStringLiteral("txtImporto01")), QStringLiteral("2,00"));
 }
 
 TEST_F(EstimateWindowTest, EnterFollowsTheLineChainAndTheHeaderRing)

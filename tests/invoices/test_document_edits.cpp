@@ -9,11 +9,13 @@
 #include <QDialog>
 #include <QFile>
 #include <QTest>
+#include <functional>
 
 #include "Fixtures.h"
 #include "framework/ListBox.h"
 #include "pricelist/PriceListRecord.h"
 #include "storage/ProgramFolder.h"
+#include "text/Text.h"
 
 using namespace varnholt;
 using namespace varnholt::documents;
@@ -205,6 +207,88 @@ TEST_F(DocumentEditsTest, AVatExemptDocumentIsSavedOnlyWithoutTax)
         set(w, QStringLiteral("txtPercIva"), QStringLiteral("0"));
         EXPECT_EQ(save(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
         EXPECT_EQ(DocField(readFile(file), 1, QStringLiteral("TotImposta")), QStringLiteral("0,00"));
+    }
+}
+
+// A line's exemption box moves its amount between the taxed and the exempt totals: changing it by
+// click, Space or Enter empties the totals as a key in the line does (the amount stays), so neither
+// the window nor its print shows totals the lines no longer give. A card that is loaded does not.
+TEST_F(DocumentEditsTest, ChangingALinesExemptionBoxEmptiesTheTotalsButNotItsAmount)
+{
+    const QStringList empty(5, QString());
+    const QStringList taxed = {"50,00", "11,00", "61,00", "0,00", "61,00"};
+    const QStringList exempt = {"0,00", "0,00", "0,00", "50,00", "50,00"};
+    for (const bool invoice : {true, false}) {
+        SCOPED_TRACE(invoice ? "invoice" : "estimate");
+        TDocumentWindow* w = open(invoice);
+        auto* box = Ctl<QCheckBox>(w, QStringLiteral("chkEs01"));
+        auto calculate = [&] { Click(Ctl<QWidget>(w, QStringLiteral("cmdCalcola"))); };
+        Click(Ctl<QWidget>(w, QStringLiteral("cmdNuovo")));
+        set(w, QStringLiteral("txtCliente"), QStringLiteral("Rossi Mario"));
+        set(w, QStringLiteral("txtData"), QStringLiteral("03/02/2025"));
+        set(w, QStringLiteral("txtPercIva"), QStringLiteral("22"));
+        set(w, QStringLiteral("txtQuant01"), QStringLiteral("1"));
+        set(w, QStringLiteral("txtPrezzo01"), QStringLiteral("50"));
+        calculate();
+        ASSERT_EQ(totals(w), taxed);
+
+        struct Change { const char* how; std::function<void()> act; bool ticked; };
+        const Change changes[] = {
+            {"a click", [&] { Click(box); }, true},
+            {"Space", [&] { PressKey(box, Qt::Key_Space); }, false},
+            {"Enter", [&] { PressKey(box, Qt::Key_Return); }, true},
+            {"a click again", [&] { Click(box); }, false},
+        };
+        for (const Change& c : changes) {
+            SCOPED_TRACE(c.how);
+            calculate();
+            ASSERT_EQ(totals(w), c.ticked ? taxed : exempt);
+            c.act();
+            EXPECT_EQ(box->isChecked(), c.ticked);
+            EXPECT_EQ(totals(w), empty);
+            EXPECT_EQ(text(w, QStringLiteral("txtImporto01")), QStringLiteral("50,00"));
+            // The print shows no stale totals either.
+            reports.clear();
+            dialogs.modalHandlers.push_back([](QDialog* d) {
+                Click(Ctl<QWidget>(d, QStringLiteral("btnStampa")));
+                return int(mrOk);
+            });
+            Click(Ctl<QWidget>(w, QStringLiteral("cmdAnteprima")));
+            dialogs.modalHandlers.clear();
+            ASSERT_EQ(reports.jobs.size(), 1u);
+            for (const char* total : {"txtTotImposta", "txtTotEsente", "txtTotFattura"})
+                EXPECT_EQ(varnholt::Trim(reports.jobs[0].Text(QLatin1String(total))), QString()) << total;
+        }
+
+        // Saved exempt, then unticked after the save: the totals go again, and a save stores the
+        // taxed ones.
+        Click(box);
+        ASSERT_TRUE(box->isChecked());
+        dialogs.clear();
+        Click(Ctl<QWidget>(w, QStringLiteral("cmdSalva")));
+        ASSERT_EQ(dialogs.lastText(), QStringLiteral("La scheda corrente è stata inserita in archivio."));
+        EXPECT_EQ(totals(w), exempt);
+        Click(box);
+        EXPECT_EQ(totals(w), empty);
+        dialogs.clear();
+        Click(Ctl<QWidget>(w, QStringLiteral("cmdSalva")));
+        EXPECT_EQ(totals(w), taxed);
+        const QString file = invoice ? QStringLiteral("2025.fat") : QStringLiteral("2025.pre");
+        EXPECT_EQ(DocField(readFile(file), 1, QStringLiteral("TotFattura")), QStringLiteral("61,00"));
+
+        // A card loaded onto the window keeps its stored totals, whatever its boxes.
+        writeYear(file, {DocRecord({{"NumFatt", "1"}, {"Cliente", "Rossi"}, {"Quant01", "1"}, {"Prezzo01", "50,00"},
+                                    {"Importo01", "50,00"}, {"Es01", "Sì"}, {"TotEsente", "50,00"},
+                                    {"TotFattura", "50,00"}}),
+                         DocRecord({{"NumFatt", "2"}, {"Cliente", "Bianchi"}, {"Quant01", "1"}, {"Prezzo01", "50,00"},
+                                    {"Importo01", "50,00"}, {"TotImponibile", "50,00"}, {"TotFattura", "50,00"}})});
+        Click(Ctl<QWidget>(w, QStringLiteral("cmdPrimo")));
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(text(w, QStringLiteral("txtTotEsente")), QStringLiteral("50,00"));
+        Click(Ctl<QWidget>(w, QStringLiteral("cmdAvanti")));
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(text(w, QStringLiteral("txtTotImponibile")), QStringLiteral("50,00"));
+        EXPECT_EQ(text(w, QStringLiteral("txtTotFattura")), QStringLiteral("50,00"));
     }
 }
 

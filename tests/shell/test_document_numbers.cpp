@@ -205,6 +205,110 @@ TEST_F(DocumentNumbers, EveryRegisterRefusesANumberItsYearFileHoldsAndOffersTheN
     }
 }
 
+// A stored document given a number another record of its year file holds is refused under the
+// rewrite's lock, the number left as typed; its own number, however written, or a free one is
+// saved. A number stored by another workstation after the card was loaded counts as well.
+TEST_F(DocumentNumbers, AStoredDocumentIsNeverRenumberedOntoANumberAnotherOneHolds)
+{
+    const QString refusedText = QStringLiteral("Attenzione: il numero «%1» è già stato assegnato a un'altra scheda di "
+                                               "questo archivio. Indicare un altro numero e ripetere il salvataggio.");
+    struct Case {
+        const Register& reg;
+        const char* settings;
+        std::vector<const char*> stored;  // the year file; the first record is loaded
+        const char* typed;                // over the loaded number
+        const char* refused;              // nullptr: saved
+    };
+    const Case cases[] = {
+        {kInvoices, "", {"1", "2"}, "02", "02"},
+        {kInvoices, "", {"1", "2"}, " 2 ", "2"},
+        {kInvoices, "", {"1", "2"}, "2/2026", "2/2026"},
+        {kInvoices, "", {"1", "2"}, "01", nullptr},
+        {kInvoices, "", {"1", "2"}, "1/2026", nullptr},
+        {kInvoices, "", {"1", "2"}, "3", nullptr},
+        {kInvoices, "", {"13/2026", "12/2026"}, "12", "12"},
+        {kEstimates, "Indicazione Anno Solare=Sì", {"1/2026", "2/2026"}, "2", "2"},
+        {kEstimates, "Indicazione Anno Solare=Sì", {"1/2026", "2/2026"}, "001", nullptr},
+        {kEstimates, "", {"1", "2/2025"}, "2", nullptr},
+        {kReports, "", {"1", "2", "3"}, "3", "3"},
+        {kReports, "", {"1", "2", "3"}, "1", nullptr},
+        {kReports, "", {"1", "2bis"}, "2bis", "2bis"},
+        {kPrescriptions, "", {"1", "2"}, "2/2026", "2/2026"},
+        {kPrescriptions, "Indicazione Anno Solare=Sì", {"1/2026", "2/2026"}, "1", nullptr},
+        // An old file that holds one number twice: the card keeps the number it has.
+        {kPrescriptions, "", {"4", "4"}, "4", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1, stored %2 and %3, typed %4")
+                         .arg(QLatin1String(c.reg.name), QString::fromUtf8(c.stored[0]),
+                              QString::fromUtf8(c.stored[1]), QString::fromUtf8(c.typed))
+                         .toStdString());
+        const RecordLayout& layout = c.reg.layout();
+        const QByteArray section = QByteArray("[Numerazione ") + QByteArray(c.reg.name).left(1).toUpper() +
+                                   QByteArray(c.reg.name).mid(1) + "]\n" + c.settings + "\n";
+        writeFile(QStringLiteral("Varnholt.ini"), section);
+        QByteArray year;
+        for (const char* n : c.stored)
+            year += RecordOf(layout, {{"NumFatt", QString::fromUtf8(n)}, {"Data", "02/01/2026"}});
+        writeFile(yearFile(c.reg), year);
+        auto w = open(c.reg);
+        click(w.get(), "cmdPrimo");
+        ASSERT_EQ(position(w.get()), QStringLiteral("1"));
+        number(w.get())->setText(QString::fromUtf8(c.typed));
+        fill(w.get(), c.reg.fields);
+        click(w.get(), "cmdSalva");
+        if (c.refused) {
+            expectOnly(MsgType::Warning, refusedText.arg(QString::fromUtf8(c.refused)));
+            EXPECT_EQ(number(w.get())->text(), QString::fromUtf8(c.typed)) << "no other number is proposed";
+            EXPECT_EQ(w->focusWidget(), number(w.get()));
+            EXPECT_EQ(position(w.get()), QStringLiteral("1"));
+            EXPECT_EQ(readFile(yearFile(c.reg)), year) << "the refused save wrote nothing";
+            // Pressed again, the same answer.
+            click(w.get(), "cmdSalva");
+            expectOnly(MsgType::Warning, refusedText.arg(QString::fromUtf8(c.refused)));
+            EXPECT_EQ(readFile(yearFile(c.reg)), year);
+        } else {
+            expectOnly(MsgType::Information, kUpdated);
+            const QByteArray after = readFile(yearFile(c.reg));
+            ASSERT_EQ(after.size(), year.size());
+            EXPECT_EQ(FieldOf(layout, after, 1, QStringLiteral("NumFatt")), QString::fromUtf8(c.typed));
+            EXPECT_EQ(after.mid(layout.Size()), year.mid(layout.Size())) << "the other records untouched";
+        }
+    }
+
+    // Workstation A loads invoice 1; B then stores invoice 3; A's renumbering onto 3 is refused, on
+    // to 4 saved.
+    for (const Register* reg : {&kInvoices, &kEstimates, &kReports, &kPrescriptions}) {
+        SCOPED_TRACE(reg->name);
+        const RecordLayout& layout = reg->layout();
+        writeFile(QStringLiteral("Varnholt.ini"), QByteArray());
+        const QByteArray year = RecordOf(layout, {{"NumFatt", "1"}, {"Data", "02/01/2026"}}) +
+                                RecordOf(layout, {{"NumFatt", "2"}, {"Data", "02/01/2026"}});
+        writeFile(yearFile(*reg), year);
+        auto a = open(*reg);
+        auto b = open(*reg);
+        click(a.get(), "cmdPrimo");
+        click(b.get(), "cmdNuovo");
+        ASSERT_EQ(number(b.get())->text(), QStringLiteral("3"));
+        fill(b.get(), reg->fields);
+        click(b.get(), "cmdSalva");
+        expectOnly(MsgType::Information, kInserted);
+        const QByteArray afterB = readFile(yearFile(*reg));
+        number(a.get())->setText(QStringLiteral("3"));
+        fill(a.get(), reg->fields);
+        click(a.get(), "cmdSalva");
+        expectOnly(MsgType::Warning, refusedText.arg(QStringLiteral("3")));
+        EXPECT_EQ(readFile(yearFile(*reg)), afterB);
+        number(a.get())->setText(QStringLiteral("4"));
+        click(a.get(), "cmdSalva");
+        expectOnly(MsgType::Information, kUpdated);
+        const QByteArray after = readFile(yearFile(*reg));
+        ASSERT_EQ(after.size(), 3 * layout.Size());
+        EXPECT_EQ(FieldOf(layout, after, 1, QStringLiteral("NumFatt")), QStringLiteral("4"));
+        EXPECT_EQ(after.mid(layout.Size()), afterB.mid(layout.Size()));
+    }
+}
+
 // Two processes, each a workstation saving invoices through its invoice window into the same year
 // file, "Salva" pressed again whenever a number was taken meanwhile: every invoice is stored, none
 // is lost, and the numbers are 1 to 2,000 with none twice.

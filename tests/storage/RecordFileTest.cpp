@@ -188,6 +188,43 @@ TEST_F(RecordFileTest, AnAppendsCheckRunsUnderItsLockAndMayRefuse)
     EXPECT_EQ(bytes(), recordBytes('a') + recordBytes('b') + recordBytes('c'));
 }
 
+// A rewrite with a check: the check sees what the record holds under the exclusive lock, may scan
+// the file without letting the lock go, and a refusal writes nothing (no journal either).
+TEST_F(RecordFileTest, ARewritesCheckSeesTheStoredRecordUnderItsLockAndMayRefuse)
+{
+    setBytes(recordBytes('a') + recordBytes('b') + recordBytes('c'));
+    TRecordFile f(kSize);
+    f.OpenOrCreate(file());
+    const int other = ::open(QFile::encodeName(file()).constData(), O_RDWR);
+    ASSERT_GE(other, 0);
+    for (const bool admit : {false, true}) {
+        SCOPED_TRACE(admit);
+        f.Buffer() = recordBytes('z');
+        QByteArray stored, scanned;
+        const bool written = f.WriteAt(1, [&](const QByteArray& old) {
+            stored = old;
+            {
+                TRecordScan scan(f, {{0, 1}});
+                while (scan.Next())
+                    scanned += scan.Buffer().at(0);
+            }
+            EXPECT_NE(::flock(other, LOCK_SH | LOCK_NB), 0) << "still locked after the scan";
+            EXPECT_TRUE(QDir(folder()).entryList(QDir::Hidden | QDir::Files).size() == 1) << "no journal yet";
+            return admit;
+        });
+        EXPECT_EQ(written, admit);
+        EXPECT_TRUE(stored == recordBytes('b'));
+        EXPECT_EQ(scanned, QByteArray("abc"));
+        EXPECT_TRUE(f.Buffer() == recordBytes('z')) << "the record to write is left as it was";
+        EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "the lock is let go after the rewrite";
+        ::flock(other, LOCK_UN);
+        EXPECT_TRUE(bytes() == recordBytes('a') + (admit ? recordBytes('z') : recordBytes('b')) + recordBytes('c'));
+        setBytes(recordBytes('a') + recordBytes('b') + recordBytes('c'));
+    }
+    ::close(other);
+    f.Close();
+}
+
 TEST_F(RecordFileTest, ReadsAndRewritesOutsideTheRecordsAreRefused)
 {
     setBytes(recordBytes('a') + recordBytes('b'));

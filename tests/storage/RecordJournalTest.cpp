@@ -333,10 +333,6 @@ TEST_F(RecordJournalTest, WhatIsNoJournalOfTheFileIsAnArchiveErrorAndTheFileStay
         {"an empty file", [&] { writeFile(QStringLiteral(".Prova.qrv.journal"), QByteArray()); }, kSize},
         {"a folder", [&] { QDir().mkdir(journal); }, kSize},
         {"a journal of another record size", [&] { wholeJournal(); }, kSize / 2},
-        {"a journal beyond the last record", [&] {
-             wholeJournal();
-             writeFile(name, content.left(kSize));
-         }, kSize},
         {"a journal with bytes after its record", [&] {
              writeFile(QStringLiteral(".Prova.qrv.journal"), wholeJournal() + "x");
          }, kSize},
@@ -377,37 +373,127 @@ TEST_F(RecordJournalTest, WhatIsNoJournalOfTheFileIsAnArchiveErrorAndTheFileStay
     }
 }
 
-// A journal that cannot be opened for writing, or a whole journal of a file this user may only
-// read, cannot be settled: an archive error, the file and the journal as they were.
-TEST_F(RecordJournalTest, AJournalThatCannotBeSettledHereIsAnArchiveError)
+// A whole journal of a file this user may only read cannot be written again: an archive error,
+// the file and the journal as they were.
+TEST_F(RecordJournalTest, AWholeJournalOfAFileThisUserMayOnlyReadIsAnArchiveError)
 {
     constexpr int kSize = 16;
     const QString name = QStringLiteral("Prova.qrv");
     const QByteArray content = QByteArray(kSize, 'a') + QByteArray(kSize, 'b');
-    for (const bool readOnlyFile : {false, true}) {
-        SCOPED_TRACE(readOnlyFile ? "the record file read-only" : "the journal read-only");
+    writeFile(name, content);
+    crashRewrite(name, kSize, 1, QByteArray(kSize, 'N'), TRewriteStep::JournalWritten);
+    const QString file = path(name);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    EXPECT_AS_UNPRIVILEGED(folder(), [&] {
+        TRecordFile f(kSize);
+        bool refused = false;
+        try {
+            f.OpenOrCreate(file);
+        } catch (const EArchiveError&) {
+            refused = true;
+        }
+        CHECK_THAT(refused);
+        CHECK_THAT(!f.IsOpen());
+        return true;
+    });
+    ::chmod(QFile::encodeName(file).constData(), 0644);
+    EXPECT_TRUE(readFile(name) == content);
+    EXPECT_TRUE(QFile::exists(journalOf(name)));
+}
+
+// One user's save is killed; another user who may write the record file and the folder settles
+// its journal at the next opening, whatever the first user's umask: the journal carries the
+// record file's permission bits and is only read. The same with a read-only journal.
+TEST_F(RecordJournalTest, AJournalLeftByOneUserIsSettledByAnotherWhoMayWriteTheFile)
+{
+    constexpr int kSize = 16;
+    const QString name = QStringLiteral("Prova.qrv");
+    const QByteArray content = QByteArray(kSize, 'a') + QByteArray(kSize, 'b');
+    const QByteArray fresh(kSize, 'N');
+    const QString file = path(name);
+    const QByteArray journal = QFile::encodeName(journalOf(name));
+    for (const mode_t fileMode : {mode_t(0666), mode_t(0664), mode_t(0646)}) {
+        for (const bool readOnlyJournal : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "record file " << std::oct << fileMode
+                                            << (readOnlyJournal ? ", the journal made read-only" : ""));
+            writeFile(name, content);
+            ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), fileMode), 0);
+            // The first user keeps everything it creates to itself.
+            const mode_t umaskBefore = ::umask(077);
+            crashRewrite(name, kSize, 1, fresh, TRewriteStep::JournalWritten);
+            ::umask(umaskBefore);
+            struct stat st;
+            ASSERT_EQ(::stat(journal.constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, fileMode) << std::oct << (st.st_mode & 0777);
+            if (readOnlyJournal) {
+                ASSERT_EQ(::chmod(journal.constData(), 0444), 0);
+            }
+            // "nobody" is another user, and in none of the root group's: only the bits for others
+            // let it in.
+            const bool othersWrite = (fileMode & S_IWOTH) != 0;
+            EXPECT_AS_UNPRIVILEGED(folder(), [&] {
+                TRecordFile f(kSize);
+                bool refused = false;
+                try {
+                    f.OpenOrCreate(file);
+                } catch (const EArchiveError&) {
+                    refused = true;
+                }
+                if (!othersWrite) {
+                    // It may only read the file: the whole journal cannot be written again.
+                    CHECK_THAT(refused);
+                    return true;
+                }
+                CHECK_THAT(!refused);
+                f.ReadAt(1);
+                CHECK_THAT(f.Buffer() == fresh);
+                return true;
+            });
+            if (othersWrite) {
+                EXPECT_TRUE(readFile(name) == content.left(kSize) + fresh);
+                EXPECT_FALSE(QFile::exists(journalOf(name)));
+            } else {
+                EXPECT_TRUE(readFile(name) == content);
+                EXPECT_TRUE(QFile::exists(journalOf(name)));
+            }
+            EXPECT_TRUE(others({name}).size() == (othersWrite ? 0 : 1))
+                << others({name}).join(QLatin1Char(' ')).toStdString();
+            QFile::remove(journalOf(name));
+        }
+    }
+}
+
+// The archive was emptied, cut or replaced after a crash: a whole journal whose record lies beyond
+// the file's end belongs to a save never told done. It is dropped, and the archive takes new
+// cards at once.
+TEST_F(RecordJournalTest, AWholeJournalBeyondTheEndOfACutArchiveIsDropped)
+{
+    constexpr int kSize = 16;
+    const QString name = QStringLiteral("Prova.qrv");
+    const QByteArray content = QByteArray(kSize, 'a') + QByteArray(kSize, 'b') + QByteArray(kSize, 'c');
+    struct Case { const char* name; QByteArray after; };
+    const Case cases[] = {
+        {"emptied", QByteArray()},
+        {"cut before the record", content.left(kSize)},
+        {"cut inside the record", content.left(kSize + 5)},
+        {"replaced by a shorter archive", QByteArray(kSize, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         writeFile(name, content);
         crashRewrite(name, kSize, 1, QByteArray(kSize, 'N'), TRewriteStep::JournalWritten);
-        const QString file = path(name);
-        const QByteArray journal = QFile::encodeName(journalOf(name));
-        ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), readOnlyFile ? 0444 : 0666), 0);
-        ASSERT_EQ(::chmod(journal.constData(), readOnlyFile ? 0666 : 0444), 0);
-        EXPECT_AS_UNPRIVILEGED(folder(), [&] {
-            TRecordFile f(kSize);
-            bool refused = false;
-            try {
-                f.OpenOrCreate(file);
-            } catch (const EArchiveError&) {
-                refused = true;
-            }
-            CHECK_THAT(refused);
-            CHECK_THAT(!f.IsOpen());
-            return true;
-        });
-        ::chmod(QFile::encodeName(file).constData(), 0644);
-        EXPECT_TRUE(readFile(name) == content);
-        EXPECT_TRUE(QFile::exists(journalOf(name)));
-        QFile::remove(journalOf(name));
+        ASSERT_TRUE(QFile::exists(journalOf(name)));
+        writeFile(name, c.after);
+        TRecordFile f(kSize);
+        f.OpenOrCreate(path(name));
+        EXPECT_TRUE(others({name}).isEmpty()) << others({name}).join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(f.RecordCount(), qint64(c.after.size() / kSize));
+        f.Buffer() = QByteArray(kSize, 'M');
+        f.Append();
+        f.Close();
+        const qsizetype whole = c.after.size() / kSize * kSize;
+        EXPECT_TRUE(readFile(name) == c.after.left(whole) + QByteArray(kSize, 'M'));
     }
 }
