@@ -71,6 +71,19 @@ protected:
         Process();
         return w;
     }
+    // The register's numbering section and its year file of 2026 holding documents of numbers;
+    // returns the year file's bytes.
+    QByteArray storeYear(const Register& r, const char* settings, const std::vector<const char*>& numbers)
+    {
+        const QByteArray name(r.name);
+        writeFile(QStringLiteral("Varnholt.ini"),
+                  "[Numerazione " + name.left(1).toUpper() + name.mid(1) + "]\n" + settings + "\n");
+        QByteArray year;
+        for (const char* n : numbers)
+            year += RecordOf(r.layout(), {{"NumFatt", QString::fromUtf8(n)}, {"Data", "02/01/2026"}});
+        writeFile(yearFile(r), year);
+        return year;
+    }
     static QLineEdit* number(TCardWindow* w) { return Ctl<QLineEdit>(w, QStringLiteral("txtNumFatt")); }
     static QString position(TCardWindow* w) { return Ctl<QLabel>(w, QStringLiteral("lblPosizione"))->text(); }
     static void fill(TCardWindow* w, const FieldList& fields)
@@ -167,13 +180,7 @@ TEST_F(DocumentNumbers, EveryRegisterRefusesANumberItsYearFileHoldsAndOffersTheN
                               QString::fromUtf8(c.typed ? c.typed : "-"))
                          .toStdString());
         const RecordLayout& layout = c.reg.layout();
-        const QByteArray section = QByteArray("[Numerazione ") + QByteArray(c.reg.name).left(1).toUpper() +
-                                   QByteArray(c.reg.name).mid(1) + "]\n" + c.settings + "\n";
-        writeFile(QStringLiteral("Varnholt.ini"), section);
-        QByteArray year;
-        for (const char* n : c.stored)
-            year += RecordOf(layout, {{"NumFatt", QString::fromUtf8(n)}, {"Data", "02/01/2026"}});
-        writeFile(yearFile(c.reg), year);
+        const QByteArray year = storeYear(c.reg, c.settings, c.stored);
         auto w = open(c.reg);
         click(w.get(), "cmdNuovo");
         EXPECT_EQ(number(w.get())->text(), QString::fromUtf8(c.proposed));
@@ -244,13 +251,7 @@ TEST_F(DocumentNumbers, AStoredDocumentIsNeverRenumberedOntoANumberAnotherOneHol
                               QString::fromUtf8(c.stored[1]), QString::fromUtf8(c.typed))
                          .toStdString());
         const RecordLayout& layout = c.reg.layout();
-        const QByteArray section = QByteArray("[Numerazione ") + QByteArray(c.reg.name).left(1).toUpper() +
-                                   QByteArray(c.reg.name).mid(1) + "]\n" + c.settings + "\n";
-        writeFile(QStringLiteral("Varnholt.ini"), section);
-        QByteArray year;
-        for (const char* n : c.stored)
-            year += RecordOf(layout, {{"NumFatt", QString::fromUtf8(n)}, {"Data", "02/01/2026"}});
-        writeFile(yearFile(c.reg), year);
+        const QByteArray year = storeYear(c.reg, c.settings, c.stored);
         auto w = open(c.reg);
         click(w.get(), "cmdPrimo");
         ASSERT_EQ(position(w.get()), QStringLiteral("1"));
@@ -281,10 +282,7 @@ TEST_F(DocumentNumbers, AStoredDocumentIsNeverRenumberedOntoANumberAnotherOneHol
     for (const Register* reg : {&kInvoices, &kEstimates, &kReports, &kPrescriptions}) {
         SCOPED_TRACE(reg->name);
         const RecordLayout& layout = reg->layout();
-        writeFile(QStringLiteral("Varnholt.ini"), QByteArray());
-        const QByteArray year = RecordOf(layout, {{"NumFatt", "1"}, {"Data", "02/01/2026"}}) +
-                                RecordOf(layout, {{"NumFatt", "2"}, {"Data", "02/01/2026"}});
-        writeFile(yearFile(*reg), year);
+        storeYear(*reg, "", {"1", "2"});
         auto a = open(*reg);
         auto b = open(*reg);
         click(a.get(), "cmdPrimo");

@@ -373,38 +373,11 @@ TEST_F(RecordJournalTest, WhatIsNoJournalOfTheFileIsAnArchiveErrorAndTheFileStay
     }
 }
 
-// A whole journal of a file this user may only read cannot be written again: an archive error,
-// the file and the journal as they were.
-TEST_F(RecordJournalTest, AWholeJournalOfAFileThisUserMayOnlyReadIsAnArchiveError)
-{
-    constexpr int kSize = 16;
-    const QString name = QStringLiteral("Prova.qrv");
-    const QByteArray content = QByteArray(kSize, 'a') + QByteArray(kSize, 'b');
-    writeFile(name, content);
-    crashRewrite(name, kSize, 1, QByteArray(kSize, 'N'), TRewriteStep::JournalWritten);
-    const QString file = path(name);
-    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
-    EXPECT_AS_UNPRIVILEGED(folder(), [&] {
-        TRecordFile f(kSize);
-        bool refused = false;
-        try {
-            f.OpenOrCreate(file);
-        } catch (const EArchiveError&) {
-            refused = true;
-        }
-        CHECK_THAT(refused);
-        CHECK_THAT(!f.IsOpen());
-        return true;
-    });
-    ::chmod(QFile::encodeName(file).constData(), 0644);
-    EXPECT_TRUE(readFile(name) == content);
-    EXPECT_TRUE(QFile::exists(journalOf(name)));
-}
-
 // One user's save is killed; another user who may write the record file and the folder settles
 // its journal at the next opening, whatever the first user's umask: the journal carries the
-// record file's permission bits and is only read. The same with a read-only journal.
+// record file's permission bits and is only read. The same with a read-only journal. A user who
+// may only read the record file cannot write the whole journal again: an archive error, the file
+// and the journal as they were.
 TEST_F(RecordJournalTest, AJournalLeftByOneUserIsSettledByAnotherWhoMayWriteTheFile)
 {
     constexpr int kSize = 16;
@@ -413,7 +386,7 @@ TEST_F(RecordJournalTest, AJournalLeftByOneUserIsSettledByAnotherWhoMayWriteTheF
     const QByteArray fresh(kSize, 'N');
     const QString file = path(name);
     const QByteArray journal = QFile::encodeName(journalOf(name));
-    for (const mode_t fileMode : {mode_t(0666), mode_t(0664), mode_t(0646)}) {
+    for (const mode_t fileMode : {mode_t(0666), mode_t(0664), mode_t(0646), mode_t(0444)}) {
         for (const bool readOnlyJournal : {false, true}) {
             SCOPED_TRACE(testing::Message() << "record file " << std::oct << fileMode
                                             << (readOnlyJournal ? ", the journal made read-only" : ""));
