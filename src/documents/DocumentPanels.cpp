@@ -40,13 +40,7 @@ QLineEdit* newEdit(QWidget* parent, const QString& name, Qt::Alignment align = Q
 
 QComboBox* newProvince(QWidget* parent, const QString& name)
 {
-    auto* cb = new QComboBox(parent);
-    cb->setObjectName(name);
-    cb->setEditable(true);
-    cb->setInsertPolicy(QComboBox::NoInsert);
-    cb->setCompleter(nullptr); // the field holds what is typed, never a completion of it
-    cb->addItems(ProvinceCodes());
-    cb->setCurrentIndex(-1);
+    QComboBox* cb = NewProvinceBox(parent, name);
     cb->setFixedWidth(70);
     return cb;
 }

@@ -192,15 +192,12 @@ void KeepDocumentNumbersApart(TCardScheme& scheme, QWidget* window, const QStrin
     };
     // The numbers the year file holds, as numberKey gives them; the record at skip (0-based, -1:
     // none) left out. Read under the save's lock.
-    auto heldNumbers = [field](TRecordFile& file, const QString& year, qint64 skip) {
+    auto heldNumbers = [field, numberOf](TRecordFile& file, const QString& year, qint64 skip) {
         QSet<QString> held;
         TRecordScan scan(file, {{field.Offset(), field.Offset() + field.Size()}});
-        while (scan.Next()) {
-            if (scan.Position() == skip)
-                continue;
-            const QByteArrayView stored = field.Text(scan.Buffer());
-            held.insert(numberKey(FromCp1252(stored.data(), int(stored.size())), year));
-        }
+        while (scan.Next())
+            if (scan.Position() != skip)
+                held.insert(numberKey(numberOf(scan.Buffer()), year));
         return held;
     };
     // What the check under the lock found, for the steps after the file is closed.
@@ -268,7 +265,6 @@ void KeepDocumentNumbersApart(TCardScheme& scheme, QWidget* window, const QStrin
         if (!heldNumbers(file, year, position).contains(key))
             return true;
         refusal->number = number;
-        refusal->next.clear();
         return false;
     };
 

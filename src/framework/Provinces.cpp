@@ -1,5 +1,7 @@
 #include "framework/Provinces.h"
 
+#include <QComboBox>
+
 const QStringList& ProvinceCodes()
 {
     static const QStringList codes = QStringLiteral(
@@ -11,4 +13,16 @@ const QStringList& ProvinceCodes()
         "RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA "
         "TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV").split(QLatin1Char(' '));
     return codes;
+}
+
+QComboBox* NewProvinceBox(QWidget* parent, const QString& name)
+{
+    auto* cb = new QComboBox(parent);
+    cb->setObjectName(name);
+    cb->setEditable(true);
+    cb->setInsertPolicy(QComboBox::NoInsert);
+    cb->setCompleter(nullptr); // the field holds what is typed, never a completion of it
+    cb->addItems(ProvinceCodes());
+    cb->setCurrentIndex(-1);
+    return cb;
 }

@@ -53,13 +53,7 @@ void TRegisterWindow::AddCustomerBlock()
                     {"txtCapCliente", "CAP:"},
                     {"txtCittaCliente", "Città:"},
                 });
-    auto* prov = new QComboBox(this);
-    prov->setObjectName(QStringLiteral("txtProvCliente"));
-    prov->setEditable(true);
-    prov->setInsertPolicy(QComboBox::NoInsert);
-    prov->setCompleter(nullptr); // what is typed is what is kept, never a completion of it
-    prov->addItems(ProvinceCodes());
-    prov->setCurrentIndex(-1);
+    QComboBox* prov = NewProvinceBox(this, QStringLiteral("txtProvCliente"));
     m_fields->addRow(QStringLiteral("Prov."), prov);
 }
 

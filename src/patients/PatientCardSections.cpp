@@ -107,13 +107,7 @@ QWidget* TfrmPazienti::buildPersonal()
         grid->addWidget(cap, row, col);
         QWidget* control;
         if (field == QLatin1String("ProvNasc") || field == QLatin1String("ProvRes")) {
-            auto* cb = new QComboBox(body);
-            cb->setObjectName(QStringLiteral("txt") + field);
-            cb->setEditable(true);
-            cb->setInsertPolicy(QComboBox::NoInsert);
-            cb->setCompleter(nullptr); // the field holds what is typed, never a completion of it
-            cb->addItems(ProvinceCodes());
-            cb->setCurrentIndex(-1);
+            QComboBox* cb = NewProvinceBox(body, QStringLiteral("txt") + field);
             cb->setFixedWidth(80);
             m_fields.insert(field, cb);
             control = cb;

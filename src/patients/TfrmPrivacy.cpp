@@ -244,13 +244,7 @@ QLineEdit* TfrmPrivacy::addEdit(QWidget* parent, const QString& name)
 
 QComboBox* TfrmPrivacy::addProvince(QWidget* parent, const QString& name)
 {
-    auto* cb = new QComboBox(parent);
-    cb->setObjectName(name);
-    cb->setEditable(true);
-    cb->setInsertPolicy(QComboBox::NoInsert);
-    cb->setCompleter(nullptr);
-    cb->addItems(ProvinceCodes());
-    cb->setCurrentIndex(-1);
+    QComboBox* cb = NewProvinceBox(parent, name);
     cb->lineEdit()->setMaxLength(2);
     cb->setFixedWidth(64);
     // Upper case and trimmed on every key release.

@@ -280,15 +280,16 @@ bool TRecordFile::WriteAt(qint64 position, const std::function<bool(const QByteA
         fail("rewrite beyond the last record", m_path, 0);
     if (m_buffer.size() != m_recordSize)
         m_buffer.resize(m_recordSize, '\0');
+    // What the record holds now: for the check, and written back should the write in place fail.
+    QByteArray stored(m_recordSize, Qt::Uninitialized);
+    if (ReadAll(m_fd, stored.data(), size_t(m_recordSize), off_t(position) * m_recordSize) < size_t(m_recordSize))
+        fail("read failed", m_path, errno);
     if (admit) {
-        QByteArray stored(m_recordSize, Qt::Uninitialized);
-        if (ReadAll(m_fd, stored.data(), size_t(m_recordSize), off_t(position) * m_recordSize) < size_t(m_recordSize))
-            fail("read failed", m_path, errno);
         ScanHold hold(m_scanHolds);
         if (!admit(stored))
             return false;
     }
-    m_journal.Rewrite(m_fd, m_recordSize, position, m_buffer.constData());
+    m_journal.Rewrite(m_fd, m_recordSize, position, m_buffer.constData(), stored.constData());
     m_position = position + 1;
     return true;
 }

@@ -222,21 +222,17 @@ void TRecordJournal::writeJournal(int fd, int recordSize, qint64 position, const
     }
 }
 
-void TRecordJournal::Rewrite(int fd, int recordSize, qint64 position, const char* bytes) const
+void TRecordJournal::Rewrite(int fd, int recordSize, qint64 position, const char* bytes, const char* old) const
 {
     const off_t at = off_t(position) * recordSize;
     const size_t size = size_t(recordSize);
-    // The old bytes, written back should the write in place fail.
-    std::vector<char> old(size);
-    if (ReadAll(fd, old.data(), size, at) < size)
-        fail("read failed", errno);
     writeJournal(fd, recordSize, position, bytes);
     step(TRewriteStep::JournalWritten);
     int err = writeInTwo(fd, bytes, size, at, TRewriteStep::RecordHalfWritten);
     if (!err)
         err = FlushData(fd);
     if (err) {
-        if (WriteAll(fd, old.data(), size, at) == size && FlushData(fd) == 0)
+        if (WriteAll(fd, old, size, at) == size && FlushData(fd) == 0)
             ::unlink(m_journal.constData());
         fail("write failed", err);
     }

@@ -54,10 +54,10 @@ public:
     void Settle(int fd, int recordSize, bool readOnly) const;
 
     // Under the exclusive lock, the journal settled: rewrites the record at position whole, as
-    // the header says. A failure raises EArchiveError with the record as it was (its old bytes
-    // written back when the write in place failed half-way; should that fail too, the journal
-    // stays and the next take writes the new record whole).
-    void Rewrite(int fd, int recordSize, qint64 position, const char* bytes) const;
+    // the header says; old is what the record holds now. A failure raises EArchiveError with the
+    // record as it was (old written back when the write in place failed half-way; should that fail
+    // too, the journal stays and the next take writes the new record whole).
+    void Rewrite(int fd, int recordSize, qint64 position, const char* bytes, const char* old) const;
 
 private:
     [[noreturn]] void fail(const char* what, int err) const;

@@ -181,13 +181,7 @@ QWidget* TfrmFornitori::buildSection(QWidget* parent, const QString& name, const
         const QString field = QLatin1String(kFields[i].field);
         QWidget* control;
         if (field == QLatin1String("ProvRes")) {
-            auto* cb = new QComboBox(box);
-            cb->setObjectName(QStringLiteral("txtProvRes"));
-            cb->setEditable(true);
-            cb->setInsertPolicy(QComboBox::NoInsert);
-            cb->setCompleter(nullptr); // the field holds what is typed, never a completion of it
-            cb->addItems(ProvinceCodes());
-            cb->setCurrentIndex(-1);
+            QComboBox* cb = NewProvinceBox(box, QStringLiteral("txtProvRes"));
             cb->setFixedWidth(70);
             txtProvRes = cb;
             control = cb;
